@@ -1,0 +1,54 @@
+#include "app/brindle.h"
+
+#include "res/resource.h"
+#include "ui/main/brindle_dlg.h"
+
+const MessageMap* CBrindle::GetThisMessageMap() {
+  static constexpr MessageMapEntry entries[] = {
+      MapCommand<&CBrindle::OnHelp>(BN_CLICKED, ID_HELP),
+  };
+  static constexpr MessageMap map{&CWinApp::GetThisMessageMap, entries};
+  return &map;
+}
+
+const MessageMap* CBrindle::GetMessageMap() const { return GetThisMessageMap(); }
+
+CBrindle::CBrindle() { m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART; }
+
+BOOL CBrindle::InitInstance() {
+  INITCOMMONCONTROLSEX controls;
+  controls.dwSize = sizeof(controls);
+  controls.dwICC = ICC_WIN95_CLASSES;
+  InitCommonControlsEx(&controls);
+
+  CWinApp::InitInstance();
+
+  if (!AfxOleInit()) {
+    AfxMessageBox(IDP_OLE_INIT_FAILED);
+    return FALSE;
+  }
+
+  AfxEnableControlContainer();
+
+  auto* shellManager = new CShellManager;
+
+  CMFCVisualManager::SetDefaultManager<CMFCVisualManagerWindows>();
+
+  SetRegistryKey("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
+
+  {
+    CBrindleDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+
+    delete shellManager;
+    ControlBarCleanUp();
+    m_pMainWnd = nullptr;
+  }
+  return FALSE;
+}
+
+int CBrindle::ExitInstance() {
+  AfxOleTerm(FALSE);
+  return CWinApp::ExitInstance();
+}

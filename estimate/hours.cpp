@@ -1,0 +1,39 @@
+#include "estimate/hours.h"
+
+#include "framework/format.h"
+
+// Every step keeps the precision and the order of operations the recorders'
+// own figures were made with; a different order changes the last digit shown.
+
+float SmallModelHours(std::uint32_t totalByteRate, std::uint32_t gigabytes) {
+  const std::uint64_t capacity = static_cast<std::uint64_t>(gigabytes - 1u) << 30;
+  const auto capacitySingle = static_cast<float>(static_cast<double>(capacity));
+  const auto rate = static_cast<float>(static_cast<double>(totalByteRate));
+  float hours = capacitySingle / rate;
+  hours = hours / 3600.0f;
+  if (kSmallModelHoursCap < hours) hours = kSmallModelHoursCap;
+  return hours;
+}
+
+std::string SmallModelResultText(float hours) {
+  return FormatText("About %0.1f hours", static_cast<double>(hours));
+}
+
+namespace {
+
+std::int32_t HoursOf(std::uint64_t capacity, std::uint32_t total) {
+  const auto hours = static_cast<std::int32_t>((capacity / total) / 3600u);
+  return hours > kEightChannelHoursCap ? kEightChannelHoursCap : hours;
+}
+
+}  // namespace
+
+EightChannelHours EightChannelHoursFor(std::uint32_t ntscTotal, std::uint32_t palTotal,
+                                       std::uint32_t gigabytes) {
+  const std::uint64_t capacity = static_cast<std::uint64_t>(gigabytes) << 30;
+  return EightChannelHours{HoursOf(capacity, ntscTotal), HoursOf(capacity, palTotal)};
+}
+
+std::string EightChannelResultText(const EightChannelHours& hours) {
+  return FormatText("NTSC (PAL)\nAbout %d (%d) hours", hours.ntsc, hours.pal);
+}

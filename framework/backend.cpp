@@ -1,0 +1,16 @@
+#include "framework/backend.h"
+
+#include "framework/headless/headless_backend.h"
+
+namespace {
+
+Backend* g_installed = nullptr;
+
+}  // namespace
+
+Backend& CurrentBackend() {
+  static HeadlessBackend fallback;
+  return g_installed != nullptr ? *g_installed : fallback;
+}
+
+void InstallBackend(Backend* backend) { g_installed = backend; }

@@ -1,0 +1,57 @@
+#pragma once
+
+// The backend without a display: for tests and for the command line. It keeps
+// nothing but what a test may want to look at afterwards, and uses fixed dialog
+// base units so that pixel positions are the same on every machine.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/backend.h"
+
+class HeadlessBackend : public Backend {
+ public:
+  struct DrawnIcon {
+    int x = 0;
+    int y = 0;
+    HICON icon;
+  };
+
+  BaseUnits DialogBaseUnits(const std::string& face, int pointSize) override;
+  void Created(Window&) override {}
+  void Changed(Window&, Change) override {}
+  void Destroying(Window&) override {}
+  // Runs the modal driver, if one is set, which acts as the user of the
+  // dialog; a dialog the driver leaves open is closed as its close box would.
+  void RunModalLoop(Window& dialog) override;
+  void EndModalLoop(Window& dialog) override;
+  void DrawIcon(Window&, int x, int y, HICON icon) override;
+  void ShowMessageBox(const std::string& caption, const std::string& text) override;
+  bool InitializeComponentServices() override { return m_componentServicesAvailable; }
+  void SetOrganizationName(const std::string& name) override { m_organizationName = name; }
+  void RequestRestartBySession() override { m_restartRequested = true; }
+
+  // What the user does while a modal dialog runs; called once per modal loop.
+  std::function<void(Window& dialog)> modalDriver;
+
+  // For tests of start-up.
+  bool m_componentServicesAvailable = true;
+  std::string m_organizationName;
+  bool m_restartRequested = false;
+  std::vector<std::string> m_messageBoxes;  // "caption: text"
+  std::vector<DrawnIcon> m_drawnIcons;
+
+ private:
+  std::vector<Window*> m_open;  // modal dialogs whose loop runs, innermost last
+};
+
+// Installs a headless backend for as long as this object lives.
+class ScopedHeadlessBackend {
+ public:
+  ScopedHeadlessBackend() { InstallBackend(&backend); }
+  ~ScopedHeadlessBackend() { InstallBackend(nullptr); }
+  ScopedHeadlessBackend(const ScopedHeadlessBackend&) = delete;
+  ScopedHeadlessBackend& operator=(const ScopedHeadlessBackend&) = delete;
+  HeadlessBackend backend;
+};

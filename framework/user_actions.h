@@ -1,0 +1,34 @@
+#pragma once
+
+// What a user can do to the window, as the one path by which anything is
+// notified. Each function changes the state as the user's action does (an
+// automatic check box toggles first), then sends the notification through the
+// owning dialog's message map. A backend calls these for real input; tests and
+// the command line call them directly. An action a user could not take (a
+// hidden or disabled control, an entry that does not exist) changes nothing
+// and returns the reason.
+
+#include <optional>
+#include <string>
+
+class Window;
+
+// Empty when the action was taken; otherwise why a user could not take it.
+using ActionRefusal = std::optional<std::string>;
+
+// Picks entry `position` of a drop-down list. Picking the entry that is already
+// selected leaves the selection as it is and notifies nothing.
+ActionRefusal SelectListEntry(Window& list, int position);
+
+// Clicks a push button or a check box.
+ActionRefusal ClickButton(Window& button);
+
+// Selects tab `index` of a tab strip: TCN_SELCHANGING, then (unless refused by
+// its handler) the change and TCN_SELCHANGE. The selected tab changes nothing.
+ActionRefusal SelectTab(Window& tabs, int index);
+
+// The window's close box (or Alt+F4): WM_CLOSE to the dialog.
+ActionRefusal CloseDialog(Window& dialog);
+
+// A system command to a top-level dialog (the About entry, for example).
+ActionRefusal SendSystemCommand(Window& dialog, unsigned int command);

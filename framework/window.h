@@ -1,0 +1,148 @@
+#pragma once
+
+// The state of one window or control, kept by the layer itself so that every
+// rule of the program can run and be inspected without a display. A backend
+// shows this state; it never owns it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/dialog_template.h"
+#include "framework/types.h"
+
+class CWnd;
+
+enum class WindowKind { Dialog, PushButton, CheckBox, GroupBox, Static, ComboBox, TabControl };
+
+// What changed, so that a backend can mirror only that.
+enum class Change {
+  Text,
+  Visible,
+  Enabled,
+  Geometry,
+  Parent,
+  ZOrder,
+  Entries,    // a list's entries (texts or item data)
+  Selection,  // a list's or a tab strip's selected position
+  Check,
+  TabItems,
+  Icon,
+};
+
+struct ListEntry {
+  std::string text;
+  DWORD_PTR data = 0;
+};
+
+class Window {
+ public:
+  Window(WindowKind kind, int id, std::string text, DWORD style);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  WindowKind Kind() const { return m_kind; }
+  int Id() const { return m_id; }
+  DWORD Style() const { return m_style; }
+  bool IsPushButton() const { return m_kind == WindowKind::PushButton; }
+  bool IsDefaultButton() const;
+
+  Window* Parent() const { return m_parent; }
+  // Children in creation order, which for a dialog is its template order and
+  // therefore its tab order.
+  const std::vector<std::unique_ptr<Window>>& Children() const { return m_children; }
+  Window* AddChild(std::unique_ptr<Window> child);
+  // Moves this window under another parent; a top-level window cannot move.
+  void Reparent(Window& newParent);
+  // The nearest direct child with this number, or nullptr.
+  Window* FindChild(int id) const;
+  // The first window with this number in the whole subtree below, or nullptr.
+  Window* FindDescendant(int id) const;
+  // The dialog this control belongs to (its nearest ancestor that is a dialog).
+  Window* OwningDialog() const;
+
+  // The C++ object that handles this dialog's messages; set for dialogs only.
+  CWnd* Handler() const { return m_handler; }
+  void SetHandler(CWnd* handler) { m_handler = handler; }
+
+  const std::string& Text() const { return m_text; }
+  void SetText(std::string text);
+
+  bool IsVisibleFlag() const { return m_visible; }
+  // Visible on screen: this window and all of its ancestors are visible.
+  bool IsShown() const;
+  void SetVisible(bool visible);
+  bool IsEnabled() const { return m_enabled; }
+  // Takes input: this window and all of its ancestors are enabled.
+  bool AcceptsInput() const;
+  void SetEnabled(bool enabled);
+  bool IsIconic() const { return m_iconic; }
+  void SetIconic(bool iconic) { m_iconic = iconic; }
+
+  // In pixels, relative to the parent's client area (a top-level window's
+  // rectangle is its client area on the screen).
+  const Rect& Geometry() const { return m_rect; }
+  void SetGeometry(const Rect& rect);
+  void BringToTop();
+
+  // A dialog's font and its base units (pixels per 4 horizontal and per 8
+  // vertical dialog units).
+  const std::string& FontFace() const { return m_fontFace; }
+  int FontPointSize() const { return m_pointSize; }
+  void SetFont(std::string face, int pointSize) {
+    m_fontFace = std::move(face);
+    m_pointSize = pointSize;
+  }
+
+  // Drop-down list.
+  const std::vector<ListEntry>& Entries() const { return m_entries; }
+  int Selection() const { return m_selection; }
+  void ClearEntries();
+  int AppendEntry(std::string text);
+  bool SetEntryData(int index, DWORD_PTR data);
+  bool SetSelection(int index);  // -1 clears; false (and cleared) if out of range
+
+  // Check box.
+  int CheckState() const { return m_check; }
+  void SetCheckState(int state);
+
+  // Tab strip.
+  const std::vector<std::string>& TabItems() const { return m_tabItems; }
+  int InsertTabItem(int index, std::string text);
+  int TabSelection() const { return m_tabSelection; }
+  bool SetTabSelection(int index);
+
+  // Icons: a dialog's big and small icon, or a static's picture.
+  HICON Icon(bool big) const { return big ? m_iconBig : m_iconSmall; }
+  void SetIcon(HICON icon, bool big);
+
+  // Backend's own data for this window (its widget, for example).
+  void* Peer() const { return m_peer; }
+  void SetPeer(void* peer) { m_peer = peer; }
+
+ private:
+  void Changed(Change what);
+
+  WindowKind m_kind;
+  int m_id;
+  std::string m_text;
+  DWORD m_style;
+  Window* m_parent = nullptr;
+  std::vector<std::unique_ptr<Window>> m_children;
+  CWnd* m_handler = nullptr;
+  bool m_visible = false;
+  bool m_enabled = true;
+  bool m_iconic = false;
+  Rect m_rect;
+  std::string m_fontFace;
+  int m_pointSize = 0;
+  std::vector<ListEntry> m_entries;
+  int m_selection = -1;
+  int m_check = BST_UNCHECKED;
+  std::vector<std::string> m_tabItems;
+  int m_tabSelection = -1;
+  HICON m_iconBig;
+  HICON m_iconSmall;
+  void* m_peer = nullptr;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+// Handles on the layer's windows: CCmdTarget routes messages through message
+// maps, CWnd wraps one window, and the control wrappers add the operations the
+// program uses on each kind of control. A wrapper holds no state of its own;
+// everything lives in the Window it is bound to.
+
+#include <string>
+
+#include "framework/message_map.h"
+#include "framework/types.h"
+#include "framework/window.h"
+
+// Declares a class's message map; the table itself is written out in the
+// class's source file (see framework/message_map.h).
+#define DECLARE_MESSAGE_MAP()                                 \
+ public:                                                      \
+  static const MessageMap* GetThisMessageMap();               \
+  const MessageMap* GetMessageMap() const override;           \
+                                                              \
+ private:
+
+class CCmdTarget {
+ public:
+  CCmdTarget() = default;
+  virtual ~CCmdTarget() = default;
+  CCmdTarget(const CCmdTarget&) = delete;
+  CCmdTarget& operator=(const CCmdTarget&) = delete;
+
+  static const MessageMap* GetThisMessageMap();
+  virtual const MessageMap* GetMessageMap() const;
+
+  // Runs the first matching entry of this class's map or a base class's map.
+  // False when no entry matched.
+  bool RouteMessage(Message& message);
+};
+
+class CWnd : public CCmdTarget {
+ public:
+  CWnd() = default;
+  ~CWnd() override;
+
+  Window* GetSafeHwnd() const { return m_pWindow; }
+  // Binds this handle to a window (see DDX_Control).
+  void Attach(Window* window) { m_pWindow = window; }
+
+  BOOL ShowWindow(int command);
+  BOOL EnableWindow(BOOL enable);
+  BOOL IsWindowEnabled() const;
+  BOOL IsWindowVisible() const;
+  BOOL IsIconic() const;
+  void SetWindowText(const std::string& text);
+  std::string GetWindowText() const;
+  // Moves the window under another parent; its position stays in the new
+  // parent's client coordinates.
+  void SetParent(CWnd* newParent);
+  // insertAfter == &wndTop brings the window to the top of the z-order.
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+  void GetClientRect(Rect* rect) const;
+  HICON SetIcon(HICON icon, BOOL bigIcon);
+  HICON GetIcon(BOOL bigIcon) const;
+
+  // Delivers a message to this window's handler as the window system would,
+  // with the default handling when no map entry takes it.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Routes a message through the map and falls back to DefWindowProc.
+  void HandleMessage(Message& message);
+
+  // The window was destroyed under this handle.
+  void WindowDestroyed() { m_pWindow = nullptr; }
+
+ protected:
+  virtual void DefWindowProc(Message& message);
+  void OnClose();
+  void OnPaint();
+  void OnSysCommand(UINT id, LPARAM lParam);
+
+  Window* m_pWindow = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+};
+
+// Marker for SetWindowPos: the top of the z-order.
+extern const CWnd wndTop;
+
+class CButton : public CWnd {
+ public:
+  int GetCheck() const;
+  void SetCheck(int state);
+};
+
+class CStatic : public CWnd {};
+
+class CComboBox : public CWnd {
+ public:
+  void ResetContent();
+  // Appends an entry (the lists are never sorted); returns its position.
+  int AddString(const std::string& text);
+  int SetItemData(int index, DWORD_PTR data);  // CB_ERR for a bad position
+  DWORD_PTR GetItemData(int index) const;       // CB_ERR (all bits set) for a bad position
+  int SetCurSel(int index);                     // -1 clears; CB_ERR if out of range
+  int GetCurSel() const;                        // CB_ERR when nothing is selected
+  int GetCount() const;
+  std::string GetLBText(int index) const;
+};
+
+class CTabCtrl : public CWnd {
+ public:
+  int InsertItem(UINT mask, int index, const std::string& text);
+  int GetCurSel() const;
+  int SetCurSel(int index);
+  int GetItemCount() const;
+  std::string GetItemText(int index) const;
+};
+
+// Drawing on a window. Painting belongs to the backend; the only drawing the
+// program does itself is the icon of a minimized window, which is recorded
+// here for the backend and for tests.
+class CPaintDC {
+ public:
+  explicit CPaintDC(CWnd* window) : m_window(window) {}
+  WPARAM GetSafeHdc() const { return reinterpret_cast<WPARAM>(this); }
+  void DrawIcon(int x, int y, HICON icon);
+
+ private:
+  CWnd* m_window;
+};
+
+inline constexpr int SM_CXICON = 11;
+inline constexpr int SM_CYICON = 12;
+int GetSystemMetrics(int index);

@@ -1,0 +1,238 @@
+// The window layer on its own, with templates of the test's own: how dialogs
+// are built from templates, and that only user actions notify.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/dialog.h"
+#include "framework/format.h"
+#include "framework/headless/headless_backend.h"
+#include "framework/user_actions.h"
+
+namespace {
+
+constexpr int kTestDialog = 500;
+constexpr int kTestPage = 501;
+
+constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
+
+constexpr ControlTemplate kDialogControls[] = {
+    {ControlKind::PushButton, IDOK, "OK", 10, 10, 40, 14, BS_DEFPUSHBUTTON | WS_VISIBLE},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", 60, 10, 40, 14, WS_DISABLED},
+    {ControlKind::TabControl, 700, nullptr, 4, 30, 100, 80, WS_VISIBLE},
+    {ControlKind::ComboBox, 701, nullptr, 10, 120, 40, 30, kList},
+    {ControlKind::CheckBox, 702, "Box", 60, 120, 40, 9, kCheck},
+    {ControlKind::CheckBox, 703, "Other", 60, 130, 40, 9, kCheck},
+    {ControlKind::PushButton, 704, "Off", 60, 140, 40, 9, WS_VISIBLE | WS_DISABLED},
+};
+constexpr ControlTemplate kPageControls[] = {
+    {ControlKind::ComboBox, 801, nullptr, 2, 2, 40, 30, kList},
+};
+constexpr DialogTemplate kTemplates[] = {
+    {kTestDialog, 120, 160, "Test", "MS Shell Dlg", 9, WS_POPUP | WS_VISIBLE | WS_CAPTION, 0,
+     kDialogControls},
+    {kTestPage, 60, 40, nullptr, "MS Shell Dlg", 8, WS_CHILD, 0, kPageControls},
+};
+
+}  // namespace
+
+// The program's resources, here the test's own.
+const DialogTemplate* FindDialogTemplate(int id) {
+  for (const DialogTemplate& t : kTemplates) {
+    if (t.id == id) return &t;
+  }
+  return nullptr;
+}
+const char* LoadResourceString(int id) { return id == 7 ? "seven" : ""; }
+
+namespace {
+
+// Records every notification it receives, and what the controls held then.
+class CTestDlg : public CDialogEx {
+ public:
+  CTestDlg() : CDialogEx(kTestDialog) {}
+
+  std::vector<std::string> log;
+  CComboBox m_list;
+  CButton m_box;
+  CTabCtrl m_tabs;
+  LRESULT refuseTabChange = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    CDialogEx::DoDataExchange(pDX);
+    DDX_Control(pDX, 701, m_list);
+    DDX_Control(pDX, 702, m_box);
+    DDX_Control(pDX, 700, m_tabs);
+  }
+  BOOL OnInitDialog() override {
+    CDialogEx::OnInitDialog();
+    m_tabs.InsertItem(TCIF_TEXT, 0, "zero");
+    m_tabs.InsertItem(TCIF_TEXT, 1, "one");
+    for (const char* text : {"a", "b", "c"}) m_list.SetItemData(m_list.AddString(text), 10);
+    m_list.SetCurSel(0);
+    m_box.SetCheck(BST_CHECKED);  // from code: no notification
+    return TRUE;
+  }
+  void OnListChange() { log.push_back("list " + std::to_string(m_list.GetCurSel())); }
+  void OnBoxes() { log.push_back("box " + std::to_string(m_box.GetCheck())); }
+  void OnChanging(NMHDR* header, LRESULT* result) {
+    log.push_back("changing " + std::to_string(m_tabs.GetCurSel()) + " from " +
+                  std::to_string(header->idFrom));
+    *result = refuseTabChange;
+  }
+  void OnChange(NMHDR*, LRESULT*) { log.push_back("change " + std::to_string(m_tabs.GetCurSel())); }
+  void OnOK() override {
+    log.push_back("ok");
+    CDialogEx::OnOK();
+  }
+
+  DECLARE_MESSAGE_MAP()
+};
+
+const MessageMap* CTestDlg::GetThisMessageMap() {
+  static constexpr MessageMapEntry entries[] = {
+      MapCommand<&CTestDlg::OnListChange>(CBN_SELCHANGE, 701),
+      MapCommandRange<&CTestDlg::OnBoxes>(BN_CLICKED, 702, 703),
+      MapNotify<&CTestDlg::OnChanging>(TCN_SELCHANGING, 700),
+      MapNotify<&CTestDlg::OnChange>(TCN_SELCHANGE, 700),
+  };
+  static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
+  return &map;
+}
+const MessageMap* CTestDlg::GetMessageMap() const { return GetThisMessageMap(); }
+
+class CTestPage : public CDialogEx {
+ public:
+  CTestPage() : CDialogEx(kTestPage) {}
+};
+
+class WindowLayer : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dlg.Create(kTestDialog)); }
+  Window& Control(int id) { return *dlg.GetSafeHwnd()->FindChild(id); }
+
+  ScopedHeadlessBackend headless;
+  CTestDlg dlg;
+};
+
+TEST_F(WindowLayer, BuildsTheTemplateInPixelsAndInTemplateOrder) {
+  Window& window = *dlg.GetSafeHwnd();
+  EXPECT_EQ(window.Text(), "Test");
+  EXPECT_TRUE(window.IsShown());
+  // 9-point base units are 7 x 14: x * 7 / 4 and y * 14 / 8, rounded.
+  EXPECT_EQ(window.Geometry(), (Rect{0, 0, 210, 280}));
+  EXPECT_EQ(Control(700).Geometry(), (Rect{7, 53, 182, 193}));
+  std::vector<int> ids;
+  for (const auto& child : window.Children()) ids.push_back(child->Id());
+  EXPECT_EQ(ids, (std::vector<int>{IDOK, IDCANCEL, 700, 701, 702, 703, 704}));
+  EXPECT_FALSE(Control(IDCANCEL).IsShown());
+  EXPECT_FALSE(Control(IDCANCEL).IsEnabled());
+  EXPECT_TRUE(Control(IDOK).IsDefaultButton());
+}
+
+TEST_F(WindowLayer, StateSetFromCodeNotifiesNothing) {
+  EXPECT_TRUE(dlg.log.empty());
+  EXPECT_EQ(Control(702).CheckState(), BST_CHECKED);
+  EXPECT_EQ(Control(701).Selection(), 0);
+}
+
+TEST_F(WindowLayer, UserActionsNotifyThroughTheMessageMap) {
+  EXPECT_FALSE(SelectListEntry(Control(701), 2));
+  EXPECT_FALSE(ClickButton(Control(702)));  // toggles before the handler runs
+  EXPECT_FALSE(ClickButton(Control(703)));  // second control of the range
+  EXPECT_FALSE(SelectTab(Control(700), 1));
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"list 2", "box 0", "box 0", "changing 0 from 700",
+                                               "change 1"}));
+}
+
+TEST_F(WindowLayer, PickingTheSelectedEntryOrTabChangesNothing) {
+  EXPECT_FALSE(SelectListEntry(Control(701), 0));
+  EXPECT_FALSE(SelectTab(Control(700), 0));
+  EXPECT_TRUE(dlg.log.empty());
+}
+
+TEST_F(WindowLayer, TabChangeRefusedByItsHandlerKeepsTheTab) {
+  dlg.refuseTabChange = 1;
+  EXPECT_FALSE(SelectTab(Control(700), 1));
+  EXPECT_EQ(Control(700).TabSelection(), 0);
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"changing 0 from 700"}));
+}
+
+TEST_F(WindowLayer, ActionsAUserCouldNotTakeAreRefusedAndChangeNothing) {
+  EXPECT_EQ(SelectListEntry(Control(701), 3), "control 701 has no entry 3 (it has 3)");
+  EXPECT_EQ(SelectListEntry(Control(701), -1), "control 701 has no entry -1 (it has 3)");
+  EXPECT_EQ(ClickButton(Control(704)), "control 704 is disabled");
+  EXPECT_EQ(ClickButton(Control(IDCANCEL)), "control 2 is not visible");
+  EXPECT_EQ(SelectTab(Control(700), 2), "there is no tab 2 (tabs 0 to 1)");
+  EXPECT_EQ(ClickButton(Control(701)), "control 701 is not a button or check box");
+  EXPECT_EQ(SelectListEntry(Control(702), 0), "control 702 is not a list");
+
+  Control(702).SetEnabled(false);
+  EXPECT_EQ(ClickButton(Control(702)), "control 702 is disabled");
+  EXPECT_EQ(Control(702).CheckState(), BST_CHECKED);
+  EXPECT_TRUE(dlg.log.empty());
+}
+
+TEST_F(WindowLayer, ControlsOfAHiddenChildDialogCannotBeReached) {
+  CTestPage page;
+  ASSERT_TRUE(page.Create(kTestPage, &dlg));
+  Window& list = *page.GetSafeHwnd()->FindChild(801);
+  list.AppendEntry("x");
+  list.AppendEntry("y");
+  EXPECT_EQ(SelectListEntry(list, 1), "control 801 is not visible");  // the page is hidden
+  page.ShowWindow(SW_SHOW);
+  EXPECT_FALSE(SelectListEntry(list, 1));
+  // 8-point base units are 6 x 13.
+  EXPECT_EQ(page.GetSafeHwnd()->Geometry(), (Rect{0, 0, 90, 65}));
+}
+
+TEST_F(WindowLayer, ReparentingKeepsTheWindowAndItsHandler) {
+  CTestPage page;
+  ASSERT_TRUE(page.Create(kTestPage, &dlg.m_tabs));
+  page.SetParent(&dlg);
+  Window* window = page.GetSafeHwnd();
+  EXPECT_EQ(window->Parent(), dlg.GetSafeHwnd());
+  EXPECT_EQ(window->Handler(), &page);
+  page.SetWindowPos(&wndTop, 8, 27, 50, 40, SWP_HIDEWINDOW);
+  EXPECT_EQ(window->Geometry(), (Rect{8, 27, 58, 67}));
+  EXPECT_FALSE(window->IsVisibleFlag());
+}
+
+TEST(ModalDialog, RunsUntilEndDialogAndDestroysItsWindow) {
+  ScopedHeadlessBackend headless;
+  CTestDlg dlg;
+  headless.backend.modalDriver = [](Window& window) {
+    EXPECT_TRUE(window.IsShown());
+    EXPECT_FALSE(ClickButton(*window.FindChild(IDOK)));
+  };
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"ok"}));
+  EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
+}
+
+TEST(ModalDialog, CloseBoxDoesNothingWhileCancelIsDisabled) {
+  ScopedHeadlessBackend headless;
+  CTestDlg dlg;
+  headless.backend.modalDriver = [&dlg](Window& window) {
+    EXPECT_FALSE(CloseDialog(window));
+    EXPECT_FALSE(dlg.IsEnded());
+    window.FindChild(IDCANCEL)->SetEnabled(true);
+    EXPECT_FALSE(CloseDialog(window));
+  };
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST(FormatText, PrintsAPointWhateverTheLocale) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
+      std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  }
+  EXPECT_EQ(FormatText("About %0.1f hours", 50.15564), "About 50.2 hours");
+  std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
