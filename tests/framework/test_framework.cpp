@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -226,11 +229,19 @@ TEST(ModalDialog, CloseBoxDoesNothingWhileCancelIsDisabled) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+// Qt sets the desktop's locale at start-up; a German desktop writes "50,2".
 TEST(FormatText, PrintsAPointWhateverTheLocale) {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
-      std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const std::string dir = ::testing::TempDir() + "brindle-locale";
+  const std::string build =
+      "mkdir -p " + dir + " && localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 2>/dev/null";
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    if (std::system(build.c_str()) != 0) GTEST_SKIP() << "cannot build a German locale";
+    setenv("LOCPATH", dir.c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
   }
+  char plain[32];
+  std::snprintf(plain, sizeof plain, "%0.1f", 50.15564);
+  EXPECT_STREQ(plain, "50,2");  // the locale is really in force
   EXPECT_EQ(FormatText("About %0.1f hours", 50.15564), "About 50.2 hours");
   std::setlocale(LC_ALL, "C");
 }
