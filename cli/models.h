@@ -1,0 +1,49 @@
+#pragma once
+
+// The recorder models brindle-calc knows, and where their controls are on the
+// main window. Everything about what a control offers comes from the pages
+// themselves; this only says which tab and which controls belong to a model.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CBrindleDlg;
+class Window;
+
+struct ModelInfo {
+  const char* name;       // as typed on the command line, any case
+  int tab;                // the main window's tab
+  const char* modelEntry; // the page's Model list entry, or nullptr
+  int channels;
+  bool hasSchema;
+  bool hasVideoType;
+  bool hasAudioBox;       // one "Audio" box for the recorder
+  bool perChannelAudio;   // an "Audio" box on every channel row
+  bool eightChannel;
+};
+
+const std::vector<ModelInfo>& Models();
+const ModelInfo* FindModel(std::string_view name);
+std::string ModelNames();  // "TRV8010, TRV8110, ..."
+
+// The controls of one channel row.
+struct RowControls {
+  Window* enable = nullptr;
+  Window* resolution = nullptr;
+  Window* fps = nullptr;
+  Window* quality = nullptr;
+  Window* audio = nullptr;  // eight-channel rows only
+};
+
+// The controls of a model's page.
+struct PageControls {
+  std::vector<RowControls> rows;
+  Window* schema = nullptr;
+  Window* videoType = nullptr;
+  Window* model = nullptr;
+  Window* audio = nullptr;
+};
+
+PageControls ControlsOf(const CBrindleDlg& dlg, const ModelInfo& model);

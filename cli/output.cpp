@@ -1,0 +1,106 @@
+#include "cli/output.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string EntryText(const Window& list) { return SelectedText(list); }
+
+DWORD_PTR EntryData(const Window& list) {
+  const int sel = list.Selection();
+  return sel < 0 ? 0 : list.Entries()[static_cast<size_t>(sel)].data;
+}
+
+bool Checked(const Window* box) { return box != nullptr && box->CheckState() != BST_UNCHECKED; }
+
+// Bytes per second to megabits per second.
+double Mbps(std::uint32_t bytesPerSecond) { return bytesPerSecond * 8.0 / 1'000'000.0; }
+
+std::string Entries(const Window& list) {
+  std::string text;
+  for (const ListEntry& e : list.Entries()) text += (text.empty() ? "" : ", ") + e.text;
+  return text;
+}
+
+}  // namespace
+
+std::string OneLine(const std::string& text) {
+  std::string line = text;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line;
+}
+
+nlohmann::ordered_json ResultJson(const Session& session, const std::string& label) {
+  const ModelInfo& model = session.Model();
+  const PageControls& controls = session.Controls();
+  const CalculationResult details = session.Details();
+
+  nlohmann::ordered_json json;
+  json["model"] = model.name;
+  json["disk"] = session.SelectedDisk();
+  json["result"] = label;
+  if (controls.schema != nullptr) json["schema"] = EntryText(*controls.schema);
+  if (controls.videoType != nullptr) json["video_type"] = EntryText(*controls.videoType);
+  nlohmann::ordered_json channels = nlohmann::ordered_json::array();
+  for (size_t i = 0; i < controls.rows.size(); ++i) {
+    const RowControls& row = controls.rows[i];
+    nlohmann::ordered_json channel;
+    channel["channel"] = i + 1;
+    channel["records"] = Checked(row.enable);
+    channel["resolution"] = EntryText(*row.resolution);
+    channel["fps"] = EntryData(*row.fps);
+    channel["fps_text"] = EntryText(*row.fps);
+    channel["quality"] = EntryText(*row.quality);
+    if (row.audio != nullptr) channel["audio"] = Checked(row.audio);
+    channels.push_back(channel);
+  }
+  json["channels"] = channels;
+  if (model.eightChannel) {
+    json["ntsc_total"] = details.totals.ntsc;
+    json["pal_total"] = details.totals.pal;
+    json["ntsc_hours"] = details.eightChannelHours.ntsc;
+    json["pal_hours"] = details.eightChannelHours.pal;
+    json["ntsc_mbps"] = Mbps(details.totals.ntsc);
+    json["pal_mbps"] = Mbps(details.totals.pal);
+    json["ntsc_days"] = details.eightChannelHours.ntsc / 24.0;
+    json["pal_days"] = details.eightChannelHours.pal / 24.0;
+  } else {
+    json["audio"] = Checked(controls.audio);
+    json["total_byte_rate"] = details.totalByteRate;
+    json["hours"] = static_cast<double>(details.hours);
+    json["mbps"] = Mbps(details.totalByteRate);
+    json["days"] = static_cast<double>(details.hours) / 24.0;
+  }
+  return json;
+}
+
+std::string ListText(const ModelInfo* model) {
+  std::string text;
+  if (model == nullptr) {
+    for (const ModelInfo& m : Models()) {
+      text += std::string(m.name) + "\t" + std::to_string(m.channels) + " channels\n";
+    }
+    return text;
+  }
+  Session session(*model);
+  const PageControls& controls = session.Controls();
+  text += std::string(model->name) + ", " + std::to_string(model->channels) + " channels\n";
+  if (controls.schema != nullptr) text += "schema: " + Entries(*controls.schema) + "\n";
+  if (controls.videoType != nullptr) text += "video type: " + Entries(*controls.videoType) + "\n";
+  if (controls.audio != nullptr) {
+    text += std::string("audio: ") + (Checked(controls.audio) ? "on" : "off") + "\n";
+  }
+  std::string disks;
+  for (const std::string& d : session.DiskEntries()) disks += (disks.empty() ? "" : ", ") + d;
+  text += "disk: " + disks + " (default " + session.SelectedDisk() + ")\n";
+  for (size_t i = 0; i < controls.rows.size(); ++i) {
+    const RowControls& row = controls.rows[i];
+    text += "channel " + std::to_string(i + 1) + ": " + (Checked(row.enable) ? "on" : "off") +
+            ", " + EntryText(*row.resolution) + ", " + EntryText(*row.fps) + ", " +
+            EntryText(*row.quality);
+    if (row.audio != nullptr) text += Checked(row.audio) ? ", audio" : "";
+    text += "\n  resolution: " + Entries(*row.resolution) + "\n  fps: " + Entries(*row.fps) +
+            "\n  quality: " + Entries(*row.quality) + "\n";
+  }
+  return text;
+}

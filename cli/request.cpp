@@ -1,0 +1,98 @@
+#include "cli/request.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string WithoutSpaces(std::string text) {
+  text.erase(std::remove_if(text.begin(), text.end(),
+                            [](unsigned char c) { return std::isspace(c) != 0; }),
+             text.end());
+  return text;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+
+bool SameIgnoringCaseAndSpaces(const std::string& a, const std::string& b) {
+  return Lower(WithoutSpaces(a)) == Lower(WithoutSpaces(b));
+}
+
+ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model) {
+  ChannelRequest request;
+  request.argument = "--ch " + value;
+  const std::string format = model.perChannelAudio ? "N=off or N=RES,FPS,QUALITY[,audio]"
+                                                   : "N=off or N=RES,FPS,QUALITY";
+  const size_t equals = value.find('=');
+  if (equals == std::string::npos) {
+    throw InputError(request.argument + ": expected " + format);
+  }
+  const std::string number = Trim(value.substr(0, equals));
+  const std::string range = "1 to " + std::to_string(model.channels);
+  if (number.empty() || number.size() > 2 ||
+      !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    throw InputError(request.argument + ": channel \"" + number + "\" is not a number; " +
+                     model.name + " has channels " + range);
+  }
+  request.channel = std::stoi(number);
+  if (request.channel < 1 || request.channel > model.channels) {
+    throw InputError(request.argument + ": " + model.name + " has no channel " + number +
+                     " (channels " + range + ")");
+  }
+
+  const std::string setting = Trim(value.substr(equals + 1));
+  if (SameIgnoringCase(setting, "off")) return request;
+
+  std::vector<std::string> fields = Split(setting, ',');
+  for (std::string& f : fields) f = Trim(f);
+  const bool withAudio = fields.size() == 4 && SameIgnoringCase(fields[3], "audio");
+  if (fields.size() == 4 && !withAudio) {
+    throw InputError(request.argument + ": the fourth field must be \"audio\", not \"" +
+                     fields[3] + "\" (expected " + format + ")");
+  }
+  if (withAudio && !model.perChannelAudio) {
+    throw InputError(request.argument + ": " + model.name +
+                     " has no audio per channel; use --audio for the recorder's Audio box");
+  }
+  if (fields.size() != 3 && !withAudio) {
+    throw InputError(request.argument + ": expected " + format);
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    if (fields[i].empty()) {
+      static const char* const kNames[] = {"resolution", "frame rate", "quality"};
+      throw InputError(request.argument + ": the " + kNames[i] + " is missing (expected " +
+                       format + ")");
+    }
+  }
+  request.records = true;
+  request.resolution = fields[0];
+  request.fps = fields[1];
+  request.quality = fields[2];
+  request.audio = withAudio;
+  return request;
+}

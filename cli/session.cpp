@@ -1,0 +1,292 @@
+#include "cli/session.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "estimate/disk_size.h"
+#include "framework/user_actions.h"
+#include "res/resource.h"
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& t : texts) joined += (joined.empty() ? "" : ", ") + t;
+  return joined;
+}
+
+std::vector<std::string> EntryTexts(const Window& list) {
+  std::vector<std::string> texts;
+  for (const ListEntry& e : list.Entries()) texts.push_back(e.text);
+  return texts;
+}
+
+std::vector<std::string> OfferedRates(const Window& list) {
+  std::vector<std::string> rates;
+  for (const ListEntry& e : list.Entries()) rates.push_back(LeadingNumber(e.text));
+  return rates;
+}
+
+bool IsNumber(const std::string& text) {
+  return !text.empty() && text.size() < 6 &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+bool Records(const RowControls& row) { return row.enable->CheckState() != BST_UNCHECKED; }
+
+}  // namespace
+
+std::string SelectedText(const Window& list) {
+  const int sel = list.Selection();
+  return sel < 0 ? std::string() : list.Entries()[static_cast<size_t>(sel)].text;
+}
+
+std::string LeadingNumber(const std::string& text) {
+  const size_t space = text.find(' ');
+  return space == std::string::npos ? text : text.substr(0, space);
+}
+
+Session::Session(const ModelInfo& model) : m_model(model) {
+  m_dlg.Create(IDD_BRINDLE_DIALOG);
+  m_controls = ControlsOf(m_dlg, model);
+  Act("tab " + std::to_string(model.tab),
+      SelectTab(*m_dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS), model.tab));
+  if (model.modelEntry != nullptr) {
+    ChooseText(*m_controls.model, model.modelEntry, model.name, "model");
+  }
+}
+
+void Session::Act(const std::string& context, const ActionRefusal& refusal) const {
+  if (refusal) throw InputError(context + ": " + *refusal);
+}
+
+void Session::ChooseText(Window& list, const std::string& text, const std::string& argument,
+                         const std::string& what) {
+  const auto& entries = list.Entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (SameIgnoringCase(entries[i].text, text)) {
+      Act(argument, SelectListEntry(list, static_cast<int>(i)));
+      return;
+    }
+  }
+  throw InputError(argument + ": " + what + " \"" + text + "\" is not offered (offered: " +
+                   Joined(EntryTexts(list)) + ")");
+}
+
+void Session::Apply(const Request& request) {
+  if (request.schema) {
+    const std::string entry = SameIgnoringCase(*request.schema, "4ch") ? "4ch RealTime Mode"
+                                                                       : "8ch Mode";
+    ChooseText(*m_controls.schema, entry, "--schema " + *request.schema, "schema");
+  }
+  if (request.videoType) {
+    ChooseText(*m_controls.videoType, *request.videoType, "--video-type " + *request.videoType,
+               "video type");
+  }
+  ApplyBoxes(request);
+  ApplyResolutions(request);
+  ApplyFrameRates(request);
+  ApplyQualitiesAndAudio(request);
+  if (request.disk) SelectDisk(*request.disk);
+  Verify(request);
+}
+
+std::string Session::WhyCannotRecord(int channel) const {
+  const std::string name = "channel " + std::to_string(channel);
+  if (m_model.hasSchema) {
+    const Window& schema = *m_controls.schema;
+    if (schema.Selection() > 0 && channel >= 5) {
+      return name + " cannot record in " + SelectedText(schema);
+    }
+    if (channel % 2 == 0 &&
+        SelectedText(*m_controls.rows[static_cast<size_t>(channel - 2)].resolution) == "1080p") {
+      return name + " cannot record while channel " + std::to_string(channel - 1) +
+             " is at 1080p";
+    }
+  }
+  return name + " cannot record with these settings";
+}
+
+void Session::ApplyBoxes(const Request& request) {
+  for (const ChannelRequest& c : request.channels) {
+    const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
+    if (Records(row) == c.records) continue;
+    if (!row.enable->AcceptsInput()) throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
+    Act(c.argument, ClickButton(*row.enable));
+  }
+}
+
+void Session::ApplyResolutions(const Request& request) {
+  for (const ChannelRequest& c : request.channels) {
+    if (!c.records) continue;
+    const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
+    if (!Records(row) || !row.resolution->AcceptsInput()) {
+      throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
+    }
+    ChooseText(*row.resolution, c.resolution, c.argument, "resolution");
+  }
+}
+
+int Session::FindFps(const Window& list, const std::string& text) const {
+  const auto& entries = list.Entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (SameIgnoringCaseAndSpaces(entries[i].text, text) ||
+        LeadingNumber(entries[i].text) == text) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+unsigned Session::FrameLoad() const {
+  unsigned load = 0;
+  for (const RowControls& row : m_controls.rows) {
+    if (!Records(row) || row.fps->Selection() < 0 || row.resolution->Selection() < 0) continue;
+    const auto rate = static_cast<DWORD>(row.fps->Entries()[static_cast<size_t>(row.fps->Selection())].data);
+    const auto code = static_cast<DWORD>(
+        row.resolution->Entries()[static_cast<size_t>(row.resolution->Selection())].data);
+    load += rate * CDlgMQ4::FrameWeight(code);
+  }
+  return load;
+}
+
+void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) const {
+  const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
+  const std::string resolution = SelectedText(*row.resolution);
+  if (m_model.tab == 2 && IsNumber(fps)) {
+    // A rate the Video Type offers but the shared frame budget has no room for.
+    const bool pal = m_controls.videoType->Selection() > 0;
+    const auto rate = static_cast<DWORD>(std::stoul(fps));
+    const auto candidates = CDlgMQ4::FpsCandidates(pal);
+    if (std::find(candidates.begin(), candidates.end(), rate) != candidates.end()) {
+      const auto code = static_cast<DWORD>(
+          row.resolution->Entries()[static_cast<size_t>(row.resolution->Selection())].data);
+      const unsigned load = FrameLoad() + rate * CDlgMQ4::FrameWeight(code);
+      throw InputError(c.argument + ": channel " + std::to_string(c.channel) + " at " + fps +
+                       ": the frame budget of " + std::to_string(CDlgMQ4::kFrameBudget) +
+                       " D1 frames per second is exceeded (load " + std::to_string(load) + ")");
+    }
+  }
+  std::string where = "for " + resolution;
+  if (m_model.hasSchema) {
+    where += " in " + SelectedText(*m_controls.schema);
+  } else if (m_model.hasVideoType) {
+    where += " on channel " + std::to_string(c.channel) + " under " +
+             SelectedText(*m_controls.videoType);
+  } else {
+    where += " on channel " + std::to_string(c.channel);
+  }
+  throw InputError(c.argument + ": frame rate " + fps + " is not offered " + where +
+                   " (offered: " + Joined(OfferedRates(*row.fps)) + ")");
+}
+
+void Session::ApplyFrameRates(const Request& request) {
+  const bool budget = m_model.tab == 2;
+  std::vector<DWORD> before(m_controls.rows.size(), 0);
+  if (budget) {
+    // Every checked rate drops to "0" first, so that the frame budget refuses
+    // only what does not fit with all the requested rates together.
+    for (size_t i = 0; i < m_controls.rows.size(); ++i) {
+      const RowControls& row = m_controls.rows[i];
+      if (!Records(row)) continue;
+      before[i] = static_cast<DWORD>(row.fps->Entries()[static_cast<size_t>(row.fps->Selection())].data);
+      Act("frame rate of channel " + std::to_string(i + 1), SelectListEntry(*row.fps, 0));
+    }
+  }
+  std::vector<bool> named(m_controls.rows.size(), false);
+  for (const ChannelRequest& c : request.channels) {
+    named[static_cast<size_t>(c.channel - 1)] = true;
+    if (!c.records) continue;
+    const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
+    const int position = FindFps(*row.fps, c.fps);
+    if (position < 0) FpsNotOffered(c, c.fps);
+    Act(c.argument, SelectListEntry(*row.fps, position));
+  }
+  if (!budget) return;
+  // Channels not named get back the rate the page gave them.
+  for (size_t i = 0; i < m_controls.rows.size(); ++i) {
+    const RowControls& row = m_controls.rows[i];
+    if (named[i] || !Records(row) || before[i] == 0) continue;
+    const auto& entries = row.fps->Entries();
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const ListEntry& e) { return e.data == before[i]; });
+    ChannelRequest unnamed;
+    unnamed.channel = static_cast<int>(i) + 1;
+    unnamed.argument = "channel " + std::to_string(i + 1) + " (not named, at its start rate)";
+    if (it == entries.end()) FpsNotOffered(unnamed, std::to_string(before[i]));
+    Act(unnamed.argument, SelectListEntry(*row.fps, static_cast<int>(it - entries.begin())));
+  }
+}
+
+void Session::ApplyQualitiesAndAudio(const Request& request) {
+  for (const ChannelRequest& c : request.channels) {
+    if (!c.records) continue;
+    const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
+    ChooseText(*row.quality, c.quality, c.argument, "quality");
+    if (row.audio != nullptr && (row.audio->CheckState() != BST_UNCHECKED) != c.audio) {
+      Act(c.argument, ClickButton(*row.audio));
+    }
+  }
+  if (request.audio && m_controls.audio != nullptr &&
+      m_controls.audio->CheckState() == BST_UNCHECKED) {
+    Act("--audio", ClickButton(*m_controls.audio));
+  }
+}
+
+void Session::Verify(const Request& request) const {
+  // A later setting may undo an earlier one through the page's rules (a
+  // 1080p channel switching off the next one, for example).
+  for (const ChannelRequest& c : request.channels) {
+    const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
+    if (Records(row) != c.records) throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
+    if (!c.records) continue;
+    const bool same = SameIgnoringCase(SelectedText(*row.resolution), c.resolution) &&
+                      row.fps->Selection() == FindFps(*row.fps, c.fps) &&
+                      SameIgnoringCase(SelectedText(*row.quality), c.quality);
+    if (!same) {
+      throw InputError(c.argument + ": the other settings change channel " +
+                       std::to_string(c.channel) + " to " + SelectedText(*row.resolution) + ", " +
+                       SelectedText(*row.fps) + ", " + SelectedText(*row.quality));
+    }
+  }
+}
+
+std::vector<std::string> Session::DiskEntries() const {
+  return EntryTexts(*m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE));
+}
+
+void Session::SelectDisk(const std::string& text) {
+  Window& list = *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
+  const auto& entries = list.Entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (SameIgnoringCaseAndSpaces(entries[i].text, text)) {
+      Act("--disk " + text, SelectListEntry(list, static_cast<int>(i)));
+      return;
+    }
+  }
+  throw InputError("--disk " + text + ": not a disk size of " + m_model.name + " (offered: " +
+                   Joined(EntryTexts(list)) + ")");
+}
+
+void Session::SelectDiskPosition(int position) {
+  Act("disk size", SelectListEntry(*m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE), position));
+}
+
+std::string Session::SelectedDisk() const {
+  return SelectedText(*m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE));
+}
+
+std::string Session::Calculate() {
+  Window& main = *m_dlg.GetSafeHwnd();
+  Act("Calculation", ClickButton(*main.FindChild(IDC_BUTTON_CALCULATION)));
+  return main.FindChild(IDC_STATIC_RESULT)->Text();
+}
+
+CalculationResult Session::Details() const {
+  const DevicePages pages{m_dlg.PageTRV8010(), m_dlg.PageTRV8110(), m_dlg.PageMQ4(),
+                          m_dlg.PageMQ2(), m_dlg.PageLQ2()};
+  const Window& disk = *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
+  const auto gigabytes =
+      static_cast<std::uint32_t>(disk.Entries()[static_cast<size_t>(disk.Selection())].data);
+  return RunCalculation(m_model.tab, pages, gigabytes).value_or(CalculationResult{});
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// One run of the main window without a display: brindle-calc builds it as
+// brindle does at start-up, then does what a user would do to reach the
+// requested settings, through the pages' own handlers.
+
+#include <string>
+#include <vector>
+
+#include "cli/models.h"
+#include "cli/request.h"
+#include "estimate/calculation.h"
+#include "framework/headless/headless_backend.h"
+#include "ui/main/brindle_dlg.h"
+
+class Session {
+ public:
+  explicit Session(const ModelInfo& model);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Reaches the requested settings or throws InputError with the reason the
+  // window cannot reach them.
+  void Apply(const Request& request);
+
+  std::vector<std::string> DiskEntries() const;
+  // Selects a Disk Size entry by its text, ignoring case and spaces; throws
+  // InputError naming the entries offered.
+  void SelectDisk(const std::string& text);
+  void SelectDiskPosition(int position);
+  std::string SelectedDisk() const;
+
+  // Presses "Calculation" and returns the result label's text.
+  std::string Calculate();
+  // The figures behind the label, from the same estimate the button runs.
+  CalculationResult Details() const;
+
+  const ModelInfo& Model() const { return m_model; }
+  const PageControls& Controls() const { return m_controls; }
+
+ private:
+  void Act(const std::string& context, const ActionRefusal& refusal) const;
+  void ChooseText(Window& list, const std::string& text, const std::string& argument,
+                  const std::string& what);
+  void ApplyBoxes(const Request& request);
+  void ApplyResolutions(const Request& request);
+  void ApplyFrameRates(const Request& request);
+  void ApplyQualitiesAndAudio(const Request& request);
+  void Verify(const Request& request) const;
+  int FindFps(const Window& list, const std::string& text) const;
+  std::string WhyCannotRecord(int channel) const;
+  [[noreturn]] void FpsNotOffered(const ChannelRequest& c, const std::string& fps) const;
+  unsigned FrameLoad() const;
+
+  ScopedHeadlessBackend m_headless;  // before the window, which uses it
+  CBrindleDlg m_dlg;
+  const ModelInfo& m_model;
+  PageControls m_controls;
+};
+
+// The text of a list's selected entry, or "".
+std::string SelectedText(const Window& list);
+// The figure at the start of an FPS entry's text: "30" of "30 (25)".
+std::string LeadingNumber(const std::string& text);

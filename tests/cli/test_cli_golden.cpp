@@ -1,0 +1,118 @@
+// brindle-calc's golden files: each case in tests/cli/cases holds the
+// arguments, the expected exit code and what must appear on stdout and stderr.
+//
+//   # what the case shows
+//   args: MQ4 --ch 1=720p,30,high
+//   exit: 0
+//   stdout:
+//   About 50.2 hours
+//
+// "stdout:" takes the rest of the file (or up to "stderr:"); a case whose
+// arguments contain --json compares the parsed JSON, so key order and spacing
+// do not matter. "stderr:" lines must each appear in stderr. A bad input case
+// (exit 2) must leave stdout empty and print one line starting "brindle-calc: ".
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GoldenCase {
+  std::string name;
+  std::string args;
+  int exitCode = 0;
+  std::string stdoutText;
+  std::vector<std::string> stderrLines;
+};
+
+GoldenCase ReadCase(const fs::path& path) {
+  GoldenCase c;
+  c.name = path.stem().string();
+  std::ifstream in(path);
+  std::string line;
+  enum { kHeader, kStdout, kStderr } part = kHeader;
+  while (std::getline(in, line)) {
+    if (part == kHeader && (line.empty() || line[0] == '#')) continue;
+    if (line.rfind("args:", 0) == 0 && part == kHeader) {
+      c.args = line.substr(5);
+    } else if (line.rfind("exit:", 0) == 0 && part == kHeader) {
+      c.exitCode = std::stoi(line.substr(5));
+    } else if (line == "stdout:") {
+      part = kStdout;
+    } else if (line == "stderr:") {
+      part = kStderr;
+    } else if (part == kStdout) {
+      c.stdoutText += line + "\n";
+    } else if (part == kStderr) {
+      c.stderrLines.push_back(line);
+    }
+  }
+  return c;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class CliGolden : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(CliGolden, MatchesItsCase) {
+  const GoldenCase c = ReadCase(GetParam());
+  const fs::path dir = fs::path(::testing::TempDir()) / ("brindle-calc-" + c.name);
+  fs::create_directories(dir);
+  const std::string command = std::string(BRINDLE_CALC) + " " + c.args + " >" +
+                              (dir / "out").string() + " 2>" + (dir / "err").string();
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  const std::string out = ReadAll(dir / "out");
+  const std::string err = ReadAll(dir / "err");
+
+  EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << command << "\nstderr: " << err;
+  if (c.args.find("--json") != std::string::npos && c.exitCode == 0) {
+    EXPECT_EQ(nlohmann::json::parse(out), nlohmann::json::parse(c.stdoutText)) << command;
+  } else {
+    EXPECT_EQ(out, c.stdoutText) << command;
+  }
+  for (const std::string& line : c.stderrLines) {
+    EXPECT_NE(err.find(line), std::string::npos) << command << "\nstderr: " << err;
+  }
+  if (c.exitCode == 2) {
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(err.rfind("brindle-calc: ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+std::vector<fs::path> Cases() {
+  std::vector<fs::path> cases;
+  for (const auto& entry : fs::directory_iterator(BRINDLE_CLI_CASES)) {
+    if (entry.path().extension() == ".case") cases.push_back(entry.path());
+  }
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliGolden, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) {
+                           std::string name = info.param.stem().string();
+                           for (char& ch : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
