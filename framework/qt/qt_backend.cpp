@@ -380,10 +380,7 @@ void QtBackend::Destroying(Window& window) {
 void QtBackend::RunModalLoop(Window& dialog) {
   QEventLoop loop;
   m_modalLoops.push_back(ModalLoop{&dialog, &loop, false});
-  if (QWidget* widget = Peer(dialog)) {
-    widget->raise();
-    widget->activateWindow();
-  }
+  if (QWidget* widget = Peer(dialog)) widget->activateWindow();
   loop.exec(QEventLoop::DialogExec);
   const auto it = std::find_if(m_modalLoops.begin(), m_modalLoops.end(),
                                [&](const ModalLoop& modal) { return modal.loop == &loop; });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QtMath>
 #include <QStringList>
 #include <array>
 
@@ -14,7 +15,7 @@ namespace {
 // (195 units in the 9-point font) that has to hold it.
 //
 // Liberation Sans (fonts-liberation) has the narrower letters the templates
-// were drawn for. Measured at 96 dpi: 6 x 12 px at 8 pt and 7 x 14 px at 9 pt,
+// were drawn for. Measured at 96 dpi: 6 x 13 px at 8 pt and 7 x 14 px at 9 pt,
 // so the widest page is 335 px and sits inside the tab strip with the room the
 // layout always had. Every caption fits its control by the font's own metrics
 // (see tests/qt).
@@ -45,7 +46,13 @@ QFont DialogFont(const std::string& face, int pointSize) {
 BaseUnits MeasureBaseUnits(const QFont& font) {
   const QFontMetrics metrics(font);
   const int width = metrics.horizontalAdvance(QString::fromLatin1(kLatinLetters));
-  return BaseUnits{(width / 26 + 1) / 2, metrics.height()};
+  // The height counts ascent and descent each rounded up, as the classic
+  // desktop counts a font's height. QFontMetrics::height() rounds each to the
+  // nearest pixel: 12 px for Liberation Sans at 8 pt, whose lines Qt lays out
+  // 12.3 px apart, so an 8-unit label would cut off its descenders and a
+  // two-line header would not hold its second line.
+  const QFontMetricsF exact(font);
+  return BaseUnits{(width / 26 + 1) / 2, qCeil(exact.ascent()) + qCeil(exact.descent())};
 }
 
 void UseDialogFontForApplication() { QApplication::setFont(DialogFont("MS Shell Dlg", 9)); }
