@@ -29,9 +29,13 @@ namespace {
 
 constexpr DWORD kStaticTypeMask = 0x1Fu;
 
-QWidget* Peer(const Window& window) { return static_cast<QWidget*>(window.Peer()); }
+QWidget* Peer(const Window& window) {
+  return static_cast<QWidget*>(window.Peer());
+}
 
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+QString ToQt(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 bool IsTopLevelDialog(const Window& window) {
   return window.Kind() == WindowKind::Dialog && window.Parent() == nullptr;
@@ -166,7 +170,9 @@ bool DialogEnded(const Window& dialog) {
 
 }  // namespace
 
-QWidget* QtBackend::WidgetOf(const Window& window) { return Peer(window); }
+QWidget* QtBackend::WidgetOf(const Window& window) {
+  return Peer(window);
+}
 
 BaseUnits QtBackend::DialogBaseUnits(const std::string& face, int pointSize) {
   return MeasureBaseUnits(DialogFont(face, pointSize));
@@ -327,9 +333,8 @@ void QtBackend::Changed(Window& window, Change what) {
 void QtBackend::Apply(Window& window, Change what) {
   QWidget* widget = Peer(window);
   const QSignalBlocker blocker(widget);
-  const QSignalBlocker barBlocker(window.Kind() == WindowKind::TabControl
-                                      ? static_cast<TabStrip*>(widget)->Bar()
-                                      : nullptr);
+  const QSignalBlocker barBlocker(
+      window.Kind() == WindowKind::TabControl ? static_cast<TabStrip*>(widget)->Bar() : nullptr);
   switch (what) {
     case Change::Text: ApplyText(window, widget); break;
     case Change::Visible: ApplyVisible(window, widget); break;
@@ -357,9 +362,8 @@ void QtBackend::Resync(Window& window) {
   QWidget* widget = Peer(window);
   if (widget == nullptr) return;
   const QSignalBlocker blocker(widget);
-  const QSignalBlocker barBlocker(window.Kind() == WindowKind::TabControl
-                                      ? static_cast<TabStrip*>(widget)->Bar()
-                                      : nullptr);
+  const QSignalBlocker barBlocker(
+      window.Kind() == WindowKind::TabControl ? static_cast<TabStrip*>(widget)->Bar() : nullptr);
   ApplySelection(window, widget);
   ApplyCheck(window, widget);
 }
@@ -381,7 +385,7 @@ void QtBackend::RunModalLoop(Window& dialog) {
   QEventLoop loop;
   m_modalLoops.push_back(ModalLoop{&dialog, &loop, false});
   if (QWidget* widget = Peer(dialog)) widget->activateWindow();
-  loop.exec(QEventLoop::DialogExec);
+  if (!m_modalLoops.back().ended) loop.exec(QEventLoop::DialogExec);
   const auto it = std::find_if(m_modalLoops.begin(), m_modalLoops.end(),
                                [&](const ModalLoop& modal) { return modal.loop == &loop; });
   if (it != m_modalLoops.end()) m_modalLoops.erase(it);

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QtMath>
 #include <QStringList>
+#include <QtMath>
 #include <array>
 
 namespace {
@@ -55,4 +55,6 @@ BaseUnits MeasureBaseUnits(const QFont& font) {
   return BaseUnits{(width / 26 + 1) / 2, qCeil(exact.ascent()) + qCeil(exact.descent())};
 }
 
-void UseDialogFontForApplication() { QApplication::setFont(DialogFont("MS Shell Dlg", 9)); }
+void UseDialogFontForApplication() {
+  QApplication::setFont(DialogFont("MS Shell Dlg", 9));
+}

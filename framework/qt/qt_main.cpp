@@ -67,8 +67,7 @@ void Forward(QtMsgType type, const QMessageLogContext& context, const QString& t
   }
 }
 
-void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context,
-                           const QString& text) {
+void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (g_starting && type == QtFatalMsg) {
     QString reason = g_platformProblem.isEmpty() ? text : g_platformProblem;
     reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();

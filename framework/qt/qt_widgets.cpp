@@ -99,7 +99,9 @@ void TabStrip::paintEvent(QPaintEvent*) {
   painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
 }
 
-void TabStrip::resizeEvent(QResizeEvent*) { Relayout(); }
+void TabStrip::resizeEvent(QResizeEvent*) {
+  Relayout();
+}
 
 void TabStrip::Relayout() {
   const QStyleOptionTabWidgetFrame option = FrameOption(*this, *m_bar);

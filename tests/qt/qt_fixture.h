@@ -28,7 +28,9 @@ class ScopedQtBackend {
   QtBackend backend;
 };
 
-inline QWidget* WidgetOf(const Window& window) { return QtBackend::WidgetOf(window); }
+inline QWidget* WidgetOf(const Window& window) {
+  return QtBackend::WidgetOf(window);
+}
 
 // The visible top-level window with this title, or nullptr.
 inline QWidget* TopLevelTitled(const QString& title) {

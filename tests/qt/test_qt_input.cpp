@@ -78,7 +78,9 @@ const MessageMap* CRecordingDlg::GetThisMessageMap() {
   return &map;
 }
 
-const MessageMap* CRecordingDlg::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CRecordingDlg::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 class QtControls : public ::testing::Test {
  protected:
@@ -207,15 +209,16 @@ const MessageMap* CKeepTabDlg::GetThisMessageMap() {
   return &map;
 }
 
-const MessageMap* CKeepTabDlg::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CKeepTabDlg::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 TEST(QtTabStrip, ARefusedTabChangeLeavesTheOldTabSelected) {
   ScopedQtBackend qt;
   CKeepTabDlg dlg;
   ASSERT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG));
-  QTabBar* bar = static_cast<TabStrip*>(
-                     WidgetOf(*dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS)))
-                     ->Bar();
+  QTabBar* bar =
+      static_cast<TabStrip*>(WidgetOf(*dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS)))->Bar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
   EXPECT_EQ(bar->currentIndex(), 0);
   EXPECT_EQ(dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS)->TabSelection(), 0);
@@ -228,6 +231,10 @@ struct Ending {
   const char* name;
   std::function<void(QWidget* window, Window& dialog)> act;
 };
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
 
 class QtModalMainWindow : public ::testing::TestWithParam<Ending> {
  protected:

@@ -45,7 +45,9 @@ std::string Name(const Window& control) {
   return "control " + std::to_string(control.Id()) + " \"" + control.Text() + "\"";
 }
 
-bool Inside(const QRect& outer, const QRect& inner) { return outer.contains(inner); }
+bool Inside(const QRect& outer, const QRect& inner) {
+  return outer.contains(inner);
+}
 
 // Why a control's text does not fit it; empty when it fits.
 std::string TextMisfit(const Window& control) {
@@ -121,8 +123,8 @@ std::string TextMisfit(const Window& control) {
       QStyleOptionComboBox option;
       option.initFrom(combo);
       option.editable = false;
-      const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option,
-                                                QStyle::SC_ComboBoxEditField, combo);
+      const QRect field =
+          style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
       if (metrics.height() > field.height()) return "entries are taller than the list";
       for (int i = 0; i < combo->count(); ++i) {
         if (metrics.horizontalAdvance(combo->itemText(i)) > field.width()) {
@@ -198,7 +200,8 @@ TEST(QtDialogFont, HangulIsDrawnWithNanumGothic) {
   layout.endLayout();
   QStringList families;
   for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
-  EXPECT_TRUE(families.contains(QStringLiteral("NanumGothic"))) << families.join(", ").toStdString();
+  EXPECT_TRUE(families.contains(QStringLiteral("NanumGothic")))
+      << families.join(", ").toStdString();
   EXPECT_TRUE(families.contains(QStringLiteral("Liberation Sans")))
       << families.join(", ").toStdString();
 }
@@ -226,16 +229,14 @@ TEST_F(QtMainWindowLayout, EveryWidgetSitsWhereItsTemplateSays) {
   EXPECT_FALSE(window->windowIcon().pixmap(32).isNull());
 
   for (const ControlTemplate& control : tmpl.controls) {
-    const Rect r =
-        DialogUnitsToPixels(Rect{control.x, control.y, control.x + control.cx,
-                                 control.y + control.cy},
-                            units);
+    const Rect r = DialogUnitsToPixels(
+        Rect{control.x, control.y, control.x + control.cx, control.y + control.cy}, units);
     QWidget* widget = WidgetOf(*Main().FindChild(control.id));
     ASSERT_NE(widget, nullptr) << "control " << control.id;
     EXPECT_EQ(widget->parentWidget(), window) << "control " << control.id;
-    const QRect expected(r.left, r.top, r.Width(),
-                         control.kind == ControlKind::ComboBox ? widget->sizeHint().height()
-                                                               : r.Height());
+    const QRect expected(
+        r.left, r.top, r.Width(),
+        control.kind == ControlKind::ComboBox ? widget->sizeHint().height() : r.Height());
     EXPECT_EQ(widget->geometry(), expected) << "control " << control.id;
   }
   EXPECT_EQ(WidgetOf(Control(IDOK))->geometry(), QRect(354, 291, 169, 24));
@@ -319,8 +320,7 @@ TEST_P(QtTemplateFits, EveryControlLiesInsideItsWindowAndEveryTextFits) {
 
 INSTANTIATE_TEST_SUITE_P(AllTemplates, QtTemplateFits,
                          ::testing::Values(IDD_ABOUTBOX, IDD_BRINDLE_DIALOG, IDD_DLG_TRV8010,
-                                           IDD_DLG_TRV8110, IDD_DLG_MQ4, IDD_DLG_MQ2,
-                                           IDD_DLG_LQ2),
+                                           IDD_DLG_TRV8110, IDD_DLG_MQ4, IDD_DLG_MQ2, IDD_DLG_LQ2),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Template" + std::to_string(info.param);
                          });
