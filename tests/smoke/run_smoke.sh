@@ -120,14 +120,16 @@ main() {
   fi
   command -v xdotool >/dev/null || fail "xdotool is not installed"
 
+  local self
+  self=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOURCE[0]}")
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  # An AddressSanitizer build must not fail on the desktop libraries' leaks.
+  export LSAN_OPTIONS="suppressions=$(dirname "$self")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   # Qt warns on every start unless its runtime folder is private to the user.
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-  local self
-  self=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOURCE[0]}")
   for how in close-button enter; do
     timeout "$SERVER_TIMEOUT" xvfb-run -a -s "-screen 0 1024x768x24" \
       "$self" --on-display "$how" "$brindle" || fail "$how: the run under xvfb-run failed"
