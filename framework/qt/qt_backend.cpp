@@ -1,0 +1,453 @@
+#include "framework/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSignalBlocker>
+#include <QWindow>
+#include <algorithm>
+
+#include "framework/dialog.h"
+#include "framework/qt/qt_fonts.h"
+#include "framework/qt/qt_icons.h"
+#include "framework/qt/qt_widgets.h"
+#include "framework/user_actions.h"
+#include "framework/window.h"
+#include "framework/wnd.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr DWORD kStaticTypeMask = 0x1Fu;
+
+QWidget* Peer(const Window& window) {
+  return static_cast<QWidget*>(window.Peer());
+}
+
+QString ToQt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+bool IsTopLevelDialog(const Window& window) {
+  return window.Kind() == WindowKind::Dialog && window.Parent() == nullptr;
+}
+
+bool IsIconStatic(const Window& window) {
+  return window.Kind() == WindowKind::Static && (window.Style() & kStaticTypeMask) == SS_ICON;
+}
+
+// The layer window a widget shows, searched below `root`.
+Window* FindByWidget(Window& root, const QWidget* widget) {
+  if (Peer(root) == widget) return &root;
+  for (const auto& child : root.Children()) {
+    if (Window* found = FindByWidget(*child, widget)) return found;
+  }
+  return nullptr;
+}
+
+void ApplyText(const Window& window, QWidget* widget) {
+  const QString text = ToQt(window.Text());
+  switch (window.Kind()) {
+    case WindowKind::Dialog:
+      if (IsTopLevelDialog(window)) widget->setWindowTitle(text);
+      break;
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox: static_cast<QAbstractButton*>(widget)->setText(text); break;
+    case WindowKind::GroupBox: static_cast<QGroupBox*>(widget)->setTitle(text); break;
+    case WindowKind::Static:
+      if (!IsIconStatic(window)) static_cast<QLabel*>(widget)->setText(text);
+      break;
+    case WindowKind::ComboBox:
+    case WindowKind::TabControl: break;
+  }
+}
+
+void ApplyGeometry(const Window& window, QWidget* widget) {
+  const Rect& rect = window.Geometry();
+  if (IsTopLevelDialog(window)) {
+    widget->setFixedSize(rect.Width(), rect.Height());  // no dialog can be resized
+    return;
+  }
+  int height = rect.Height();
+  // A drop-down list's template height is that of the list when dropped; closed,
+  // it is as tall as the style draws it.
+  if (window.Kind() == WindowKind::ComboBox) height = widget->sizeHint().height();
+  widget->setGeometry(rect.left, rect.top, rect.Width(), height);
+}
+
+void ApplyEntries(const Window& window, QWidget* widget) {
+  if (window.Kind() != WindowKind::ComboBox) return;
+  auto* combo = static_cast<QComboBox*>(widget);
+  combo->clear();
+  for (const ListEntry& entry : window.Entries()) combo->addItem(ToQt(entry.text));
+  combo->setCurrentIndex(window.Selection());
+}
+
+void ApplySelection(const Window& window, QWidget* widget) {
+  if (window.Kind() == WindowKind::ComboBox) {
+    static_cast<QComboBox*>(widget)->setCurrentIndex(window.Selection());
+  } else if (window.Kind() == WindowKind::TabControl) {
+    auto* strip = static_cast<TabStrip*>(widget);
+    strip->Bar()->setCurrentIndex(window.TabSelection());
+    strip->Relayout();
+  }
+}
+
+void ApplyCheck(const Window& window, QWidget* widget) {
+  if (window.Kind() != WindowKind::CheckBox) return;
+  static_cast<QCheckBox*>(widget)->setChecked(window.CheckState() != BST_UNCHECKED);
+}
+
+void ApplyTabItems(const Window& window, QWidget* widget) {
+  if (window.Kind() != WindowKind::TabControl) return;
+  auto* strip = static_cast<TabStrip*>(widget);
+  QTabBar* bar = strip->Bar();
+  while (bar->count() > 0) bar->removeTab(bar->count() - 1);
+  for (const std::string& text : window.TabItems()) bar->addTab(ToQt(text));
+  bar->setCurrentIndex(window.TabSelection());
+  strip->Relayout();
+}
+
+void ApplyIcon(const Window& window, QWidget* widget) {
+  HICON icon = window.Icon(true) ? window.Icon(true) : window.Icon(false);
+  if (IsTopLevelDialog(window)) {
+    if (icon) widget->setWindowIcon(LoadIconResource(icon.resourceId));
+  } else if (IsIconStatic(window)) {
+    auto* label = static_cast<QLabel*>(widget);
+    const int size = GetSystemMetrics(SM_CXICON);
+    label->setPixmap(icon ? LoadIconResource(icon.resourceId)
+                                .pixmap(QSize(size, size), label->devicePixelRatioF())
+                          : QPixmap());
+  }
+}
+
+// A new top-level window opens centred over its owner, or on the screen.
+void PlaceTopLevel(QWidget* widget, const QWidget* owner) {
+  QPoint centre;
+  if (owner != nullptr && owner->isVisible()) {
+    centre = owner->frameGeometry().center();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    centre = screen->availableGeometry().center();
+  } else {
+    return;
+  }
+  widget->move(centre - QPoint(widget->width() / 2, widget->height() / 2));
+}
+
+void ApplyVisible(const Window& window, QWidget* widget) {
+  const bool visible = window.IsVisibleFlag();
+  if (visible && IsTopLevelDialog(window)) {
+    auto* dialog = static_cast<DialogWindow*>(widget);
+    if (!dialog->placed) {
+      dialog->placed = true;
+      PlaceTopLevel(dialog, dialog->owner);
+    }
+  }
+  widget->setVisible(visible);
+}
+
+// The dialog's default push button, among its own controls.
+Window* DefaultButton(Window& dialog) {
+  for (const auto& child : dialog.Children()) {
+    if (child->IsDefaultButton()) return child.get();
+  }
+  return nullptr;
+}
+
+bool DialogEnded(const Window& dialog) {
+  const auto* handler = dynamic_cast<const CDialogEx*>(dialog.Handler());
+  return handler == nullptr || handler->IsEnded();
+}
+
+}  // namespace
+
+QWidget* QtBackend::WidgetOf(const Window& window) {
+  return Peer(window);
+}
+
+BaseUnits QtBackend::DialogBaseUnits(const std::string& face, int pointSize) {
+  return MeasureBaseUnits(DialogFont(face, pointSize));
+}
+
+QWidget* QtBackend::OwnerForNewWindow() const {
+  if (!m_modalLoops.empty()) {
+    if (QWidget* widget = Peer(*m_modalLoops.back().dialog)) return widget;
+  }
+  return QApplication::activeWindow();
+}
+
+template <class Action>
+void QtBackend::Act(Window& window, Action action) {
+  const QPointer<QWidget> widget = Peer(window);
+  action();  // a refused action leaves the layer as it was; the resync shows that
+  if (widget != nullptr) Resync(window);
+}
+
+QWidget* QtBackend::CreateTopLevel(Window& dialog) {
+  const DWORD style = dialog.Style();
+  QWidget* owner = OwnerForNewWindow();
+  Qt::WindowFlags flags = owner != nullptr ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint;
+  flags |= (style & WS_CAPTION) != 0 ? Qt::WindowTitleHint : Qt::FramelessWindowHint;
+  if ((style & WS_SYSMENU) != 0) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if ((style & WS_MINIMIZEBOX) != 0) flags |= Qt::WindowMinimizeButtonHint;
+
+  // The window has no Qt parent: the layer decides when it goes, and a
+  // transient parent is enough for the window manager to keep it over its owner.
+  auto* window = new DialogWindow(flags);
+  window->owner = owner;
+  if (owner != nullptr) {
+    window->setWindowModality(Qt::ApplicationModal);
+    window->winId();
+    if (QWindow* ownerHandle = owner->windowHandle()) {
+      window->windowHandle()->setTransientParent(ownerHandle);
+    }
+  }
+  window->events.enter = [this, &dialog] { PressEnter(dialog); };
+  window->events.escape = [this, &dialog] { PressEscape(dialog); };
+  window->events.close = [this, &dialog] { return RequestClose(dialog); };
+  // This desktop has no system menu that a program extends; an application
+  // window offers its About command on a context menu of its background.
+  if ((style & WS_MINIMIZEBOX) != 0 && *LoadResourceString(IDS_ABOUTBOX) != '\0') {
+    window->events.contextMenu = [this, &dialog](const QPoint& pos) {
+      ShowSystemMenu(dialog, pos.x(), pos.y());
+    };
+  }
+  return window;
+}
+
+QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
+  QWidget* widget = nullptr;
+  switch (control.Kind()) {
+    case WindowKind::PushButton: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);
+      button->setDefault(control.IsDefaultButton());
+      QObject::connect(button, &QAbstractButton::clicked, button,
+                       [this, &control] { Act(control, [&] { return ClickButton(control); }); });
+      widget = button;
+      break;
+    }
+    case WindowKind::CheckBox: {
+      // The check box toggles itself before it reports the click; the layer
+      // toggles its own state in ClickButton and the widget is then set from
+      // that, so one click is one toggle.
+      auto* box = new QCheckBox(parent);
+      QObject::connect(box, &QAbstractButton::clicked, box,
+                       [this, &control] { Act(control, [&] { return ClickButton(control); }); });
+      widget = box;
+      break;
+    }
+    case WindowKind::GroupBox: {
+      widget = new QGroupBox(parent);
+      // A group box frames its neighbours and takes no input of its own.
+      widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+      break;
+    }
+    case WindowKind::Static: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      const bool centred = (control.Style() & kStaticTypeMask) == SS_CENTER;
+      label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      widget = label;
+      break;
+    }
+    case WindowKind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(false);
+      // Drop-down lists show at least 30 entries before they scroll.
+      combo->setMaxVisibleItems(30);
+      QObject::connect(combo, &QComboBox::activated, combo, [this, &control](int index) {
+        Act(control, [&] { return SelectListEntry(control, index); });
+      });
+      widget = combo;
+      break;
+    }
+    case WindowKind::TabControl: {
+      auto* strip = new TabStrip(parent);
+      QObject::connect(strip->Bar(), &QTabBar::currentChanged, strip, [this, &control](int index) {
+        Act(control, [&] { return SelectTab(control, index); });
+      });
+      if ((control.Style() & WS_TABSTOP) == 0) strip->Bar()->setFocusPolicy(Qt::ClickFocus);
+      widget = strip;
+      break;
+    }
+    case WindowKind::Dialog: break;
+  }
+  if (widget != nullptr && (control.Style() & WS_TABSTOP) == 0 &&
+      (widget->focusPolicy() & Qt::TabFocus) != 0) {
+    widget->setFocusPolicy(Qt::ClickFocus);
+  }
+  return widget;
+}
+
+void QtBackend::Created(Window& dialog) {
+  QWidget* widget = nullptr;
+  if (dialog.Parent() != nullptr) {
+    // A child dialog (a device page) is a plain area of its parent; its
+    // background is the parent's, so the tab strip's pane shows through.
+    widget = new QWidget(Peer(*dialog.Parent()));
+  } else {
+    widget = CreateTopLevel(dialog);
+  }
+  widget->setFont(DialogFont(dialog.FontFace(), dialog.FontPointSize()));
+  dialog.SetPeer(widget);
+  for (const auto& child : dialog.Children()) {
+    if (child->Kind() == WindowKind::Dialog || Peer(*child) != nullptr) continue;
+    QWidget* control = CreateControl(*child, widget);
+    if (control == nullptr) continue;
+    child->SetPeer(control);
+    ApplyAll(*child);
+  }
+  ApplyAll(dialog);
+}
+
+void QtBackend::ApplyAll(Window& window) {
+  QWidget* widget = Peer(window);
+  const QSignalBlocker blocker(widget);
+  ApplyText(window, widget);
+  ApplyEntries(window, widget);
+  ApplyTabItems(window, widget);
+  ApplyCheck(window, widget);
+  ApplyIcon(window, widget);
+  ApplyGeometry(window, widget);
+  widget->setEnabled(window.IsEnabled());
+  ApplyVisible(window, widget);
+}
+
+void QtBackend::Changed(Window& window, Change what) {
+  if (Peer(window) != nullptr) Apply(window, what);
+}
+
+void QtBackend::Apply(Window& window, Change what) {
+  QWidget* widget = Peer(window);
+  const QSignalBlocker blocker(widget);
+  const QSignalBlocker barBlocker(
+      window.Kind() == WindowKind::TabControl ? static_cast<TabStrip*>(widget)->Bar() : nullptr);
+  switch (what) {
+    case Change::Text: ApplyText(window, widget); break;
+    case Change::Visible: ApplyVisible(window, widget); break;
+    case Change::Enabled: widget->setEnabled(window.IsEnabled()); break;
+    case Change::Geometry: ApplyGeometry(window, widget); break;
+    case Change::Parent:
+      // The position stays in the new parent's coordinates; a widget that
+      // changes parent is hidden until shown again.
+      if (window.Parent() != nullptr && Peer(*window.Parent()) != nullptr) {
+        widget->setParent(Peer(*window.Parent()));
+        ApplyGeometry(window, widget);
+        ApplyVisible(window, widget);
+      }
+      break;
+    case Change::ZOrder: widget->raise(); break;
+    case Change::Entries: ApplyEntries(window, widget); break;
+    case Change::Selection: ApplySelection(window, widget); break;
+    case Change::Check: ApplyCheck(window, widget); break;
+    case Change::TabItems: ApplyTabItems(window, widget); break;
+    case Change::Icon: ApplyIcon(window, widget); break;
+  }
+}
+
+void QtBackend::Resync(Window& window) {
+  QWidget* widget = Peer(window);
+  if (widget == nullptr) return;
+  const QSignalBlocker blocker(widget);
+  const QSignalBlocker barBlocker(
+      window.Kind() == WindowKind::TabControl ? static_cast<TabStrip*>(widget)->Bar() : nullptr);
+  ApplySelection(window, widget);
+  ApplyCheck(window, widget);
+}
+
+void QtBackend::Destroying(Window& window) {
+  QWidget* widget = Peer(window);
+  if (widget == nullptr) return;
+  window.SetPeer(nullptr);
+  for (ModalLoop& modal : m_modalLoops) {
+    if (modal.dialog == &window && !modal.ended) {
+      modal.ended = true;
+      modal.loop->exit(0);
+    }
+  }
+  delete widget;
+}
+
+void QtBackend::RunModalLoop(Window& dialog) {
+  QEventLoop loop;
+  m_modalLoops.push_back(ModalLoop{&dialog, &loop, false});
+  if (QWidget* widget = Peer(dialog)) widget->activateWindow();
+  if (!m_modalLoops.back().ended) loop.exec(QEventLoop::DialogExec);
+  const auto it = std::find_if(m_modalLoops.begin(), m_modalLoops.end(),
+                               [&](const ModalLoop& modal) { return modal.loop == &loop; });
+  if (it != m_modalLoops.end()) m_modalLoops.erase(it);
+}
+
+void QtBackend::EndModalLoop(Window& dialog) {
+  for (ModalLoop& modal : m_modalLoops) {
+    if (modal.dialog == &dialog && !modal.ended) {
+      modal.ended = true;
+      modal.loop->exit(0);
+    }
+  }
+}
+
+void QtBackend::ShowMessageBox(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, ToQt(caption), ToQt(text), QMessageBox::Ok,
+                  OwnerForNewWindow());
+  box.exec();
+}
+
+void QtBackend::SetOrganizationName(const std::string& name) {
+  QCoreApplication::setOrganizationName(ToQt(name));
+}
+
+void QtBackend::RequestRestartBySession() {
+#ifndef QT_NO_SESSIONMANAGER
+  if (m_restartRequested) return;
+  m_restartRequested = true;
+  QObject::connect(
+      qApp, &QGuiApplication::commitDataRequest, qApp,
+      [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartIfRunning); },
+      Qt::DirectConnection);
+#endif
+}
+
+void QtBackend::PressEnter(Window& dialog) {
+  // A focused push button answers Enter itself; otherwise the default button.
+  Window* target = nullptr;
+  if (const auto* focused = qobject_cast<const QPushButton*>(QApplication::focusWidget())) {
+    target = FindByWidget(dialog, focused);
+  }
+  if (target == nullptr) target = DefaultButton(dialog);
+  if (target != nullptr) Act(*target, [&] { return ClickButton(*target); });
+}
+
+void QtBackend::PressEscape(Window& dialog) {
+  // Escape is the Cancel button: nothing when that button is disabled, and
+  // the close box's rule when the dialog has none.
+  if (Window* cancel = dialog.FindChild(IDCANCEL)) {
+    Act(*cancel, [&] { return ClickButton(*cancel); });
+    return;
+  }
+  CloseDialog(dialog);
+}
+
+bool QtBackend::RequestClose(Window& dialog) {
+  CloseDialog(dialog);
+  return DialogEnded(dialog);
+}
+
+void QtBackend::ShowSystemMenu(Window& dialog, int globalX, int globalY) {
+  QMenu menu(Peer(dialog));
+  const QAction* about = menu.addAction(ToQt(LoadResourceString(IDS_ABOUTBOX)));
+  if (menu.exec(QPoint(globalX, globalY)) == about) SendSystemCommand(dialog, IDM_ABOUTBOX);
+}

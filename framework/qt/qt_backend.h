@@ -1,0 +1,67 @@
+#pragma once
+
+// The Qt 6 Widgets backend. Every window of the layer gets one widget, placed
+// with the layer's pixel rectangle (the templates are the layout, so there are
+// no Qt layouts). The widgets mirror the layer's state with their signals
+// blocked, and the user's input reaches the layer only as its user actions
+// (framework/user_actions.h). Widgets are created in template order, so that
+// focus moves through them in tab order.
+
+#include <string>
+#include <vector>
+
+#include "framework/backend.h"
+
+class QEventLoop;
+class QWidget;
+
+class QtBackend : public Backend {
+ public:
+  // A QApplication must exist for as long as the backend does.
+  QtBackend() = default;
+  ~QtBackend() override = default;
+  QtBackend(const QtBackend&) = delete;
+  QtBackend& operator=(const QtBackend&) = delete;
+
+  BaseUnits DialogBaseUnits(const std::string& face, int pointSize) override;
+  void Created(Window& dialog) override;
+  void Changed(Window& window, Change what) override;
+  void Destroying(Window& window) override;
+  void RunModalLoop(Window& dialog) override;
+  void EndModalLoop(Window& dialog) override;
+  void ShowMessageBox(const std::string& caption, const std::string& text) override;
+  void SetOrganizationName(const std::string& name) override;
+  void RequestRestartBySession() override;
+
+  // The widget that shows a window; nullptr for a window this backend did not
+  // create.
+  static QWidget* WidgetOf(const Window& window);
+
+ private:
+  struct ModalLoop {
+    Window* dialog = nullptr;
+    QEventLoop* loop = nullptr;
+    bool ended = false;
+  };
+
+  QWidget* CreateTopLevel(Window& dialog);
+  QWidget* CreateControl(Window& control, QWidget* parent);
+  // The window a new top-level dialog or a message box belongs to.
+  QWidget* OwnerForNewWindow() const;
+
+  void Apply(Window& window, Change what);
+  void ApplyAll(Window& window);
+  // After a user action: the widget shows what the layer now holds, also when
+  // the action was refused or a handler undid it.
+  void Resync(Window& window);
+  template <class Action>
+  void Act(Window& window, Action action);
+
+  void PressEnter(Window& dialog);
+  void PressEscape(Window& dialog);
+  bool RequestClose(Window& dialog);
+  void ShowSystemMenu(Window& dialog, int globalX, int globalY);
+
+  std::vector<ModalLoop> m_modalLoops;  // innermost last
+  bool m_restartRequested = false;
+};

@@ -1,0 +1,110 @@
+#include "framework/qt/qt_widgets.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <algorithm>
+
+DialogWindow::DialogWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  if (events.close && !events.close()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier) {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (events.enter) {
+          events.enter();
+          return;
+        }
+        break;
+      case Qt::Key_Escape:
+        if (events.escape) {
+          events.escape();
+          return;
+        }
+        break;
+      default: break;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (!events.contextMenu) {
+    event->ignore();
+    return;
+  }
+  events.contextMenu(event->globalPos());
+}
+
+namespace {
+
+// Tabs as tall as the classic tab strip's, the text and a small margin: the
+// main window puts its pages right under them, and a taller tab would end
+// below the page's top edge.
+class CompactTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    size.setHeight(std::min(size.height(), fontMetrics().height() + 8));
+    return size;
+  }
+};
+
+QStyleOptionTabWidgetFrame FrameOption(const QWidget& strip, const QTabBar& bar) {
+  QStyleOptionTabWidgetFrame option;
+  option.initFrom(&strip);
+  option.shape = QTabBar::RoundedNorth;
+  option.lineWidth = strip.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &strip);
+  option.tabBarSize = bar.sizeHint().boundedTo(strip.size());
+  option.tabBarRect = bar.geometry();
+  if (bar.currentIndex() >= 0) {
+    option.selectedTabRect = bar.tabRect(bar.currentIndex()).translated(bar.pos());
+  }
+  return option;
+}
+
+}  // namespace
+
+TabStrip::TabStrip(QWidget* parent) : QWidget(parent), m_bar(new CompactTabBar(this)) {
+  m_bar->setDrawBase(false);
+  m_bar->setExpanding(false);  // ragged right: each tab as wide as its text
+  m_bar->setElideMode(Qt::ElideNone);
+  connect(m_bar, &QTabBar::currentChanged, this, [this] { update(); });
+}
+
+QRect TabStrip::PaneRect() const {
+  const QStyleOptionTabWidgetFrame option = FrameOption(*this, *m_bar);
+  return style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+}
+
+void TabStrip::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionTabWidgetFrame option = FrameOption(*this, *m_bar);
+  option.rect = PaneRect();
+  painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+}
+
+void TabStrip::resizeEvent(QResizeEvent*) {
+  Relayout();
+}
+
+void TabStrip::Relayout() {
+  const QStyleOptionTabWidgetFrame option = FrameOption(*this, *m_bar);
+  m_bar->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this));
+  update();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The widgets the Qt backend needs beyond Qt's own controls: a top-level
+// dialog window that hands its keys, its close box and its context menu to the
+// backend, and the tab strip.
+
+#include <QPoint>
+#include <QPointer>
+#include <QTabBar>
+#include <QWidget>
+#include <functional>
+
+class DialogWindow : public QWidget {
+ public:
+  struct Events {
+    std::function<void()> enter;
+    std::function<void()> escape;
+    // Returns whether the dialog has ended; the window stays open otherwise.
+    std::function<bool()> close;
+    // Empty: the window offers no context menu.
+    std::function<void(const QPoint& globalPos)> contextMenu;
+  };
+
+  explicit DialogWindow(Qt::WindowFlags flags);
+
+  Events events;
+  // The window this one opened over, if any.
+  QPointer<QWidget> owner;
+  // Placed on the screen when first shown; later the user's position stays.
+  bool placed = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// A tab strip: the tabs along the top and the pane frame below them. The pane
+// holds no widgets of its own; the pages are the parent's widgets, placed over
+// it.
+class TabStrip : public QWidget {
+ public:
+  explicit TabStrip(QWidget* parent);
+
+  QTabBar* Bar() const { return m_bar; }
+  // The pane below the tabs, in this widget's coordinates.
+  QRect PaneRect() const;
+  // Places the tabs again after their texts or the selection changed.
+  void Relayout();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QTabBar* m_bar;
+};

@@ -1,0 +1,353 @@
+// The user's input on the real widgets reaches the dialogs' handlers only
+// through the layer's user actions, and the widgets then show what the layer
+// holds; the program's own changes reach the widgets without notifying.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "framework/dialog.h"
+#include "framework/qt/qt_widgets.h"
+#include "res/resource.h"
+#include "tests/qt/qt_fixture.h"
+#include "ui/main/brindle_dlg.h"
+
+namespace {
+
+constexpr int kChannelCheck = 1102;  // "CH1" of the TRV8010 page's template
+constexpr int kUndoneCheck = 1103;   // "CH2": its handler clears it again
+constexpr int kQuietCheck = 1104;    // "CH3": set by the program only
+constexpr int kResolutionList = 1026;
+
+// A dialog on a device page's template that records the notifications it gets.
+class CRecordingDlg : public CDialogEx {
+ public:
+  CRecordingDlg() : CDialogEx(IDD_DLG_TRV8010) {}
+
+  std::vector<std::string> notifications;
+  CComboBox m_comboResolution;
+  CButton m_checkChannel;
+  CButton m_checkUndone;
+  CButton m_checkQuiet;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_Control(pDX, kResolutionList, m_comboResolution);
+    DDX_Control(pDX, kChannelCheck, m_checkChannel);
+    DDX_Control(pDX, kUndoneCheck, m_checkUndone);
+    DDX_Control(pDX, kQuietCheck, m_checkQuiet);
+  }
+  BOOL OnInitDialog() override {
+    CDialogEx::OnInitDialog();
+    for (const char* text : {"720p", "VGA", "D1"}) m_comboResolution.AddString(text);
+    m_comboResolution.SetCurSel(0);
+    return TRUE;
+  }
+  void OnResolutionChange() {
+    notifications.push_back("resolution " + std::to_string(m_comboResolution.GetCurSel()));
+  }
+  void OnChannelCheck() {
+    notifications.push_back("channel " + std::to_string(m_checkChannel.GetCheck()));
+  }
+  void OnUndoneCheck() {
+    notifications.push_back("undone " + std::to_string(m_checkUndone.GetCheck()));
+    m_checkUndone.SetCheck(BST_UNCHECKED);
+  }
+  void OnQuietCheck() { notifications.push_back("quiet"); }
+
+  DECLARE_MESSAGE_MAP()
+};
+
+const MessageMap* CRecordingDlg::GetThisMessageMap() {
+  static constexpr MessageMapEntry entries[] = {
+      MapCommand<&CRecordingDlg::OnResolutionChange>(CBN_SELCHANGE, kResolutionList),
+      MapCommand<&CRecordingDlg::OnChannelCheck>(BN_CLICKED, kChannelCheck),
+      MapCommand<&CRecordingDlg::OnUndoneCheck>(BN_CLICKED, kUndoneCheck),
+      MapCommand<&CRecordingDlg::OnQuietCheck>(BN_CLICKED, kQuietCheck),
+  };
+  static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
+  return &map;
+}
+
+const MessageMap* CRecordingDlg::GetMessageMap() const {
+  return GetThisMessageMap();
+}
+
+class QtControls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dlg.Create(IDD_DLG_TRV8010));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*dlg.GetSafeHwnd())));
+  }
+
+  Window& Control(int id) { return *dlg.GetSafeHwnd()->FindChild(id); }
+  QCheckBox* Box(int id) { return static_cast<QCheckBox*>(WidgetOf(Control(id))); }
+  QComboBox* List(int id) { return static_cast<QComboBox*>(WidgetOf(Control(id))); }
+
+  ScopedQtBackend qt;
+  CRecordingDlg dlg;
+};
+
+TEST_F(QtControls, AClickOnACheckBoxTogglesItOnceAndNotifiesOnce) {
+  QTest::mouseClick(Box(kChannelCheck), Qt::LeftButton);
+  EXPECT_EQ(Control(kChannelCheck).CheckState(), BST_CHECKED);
+  EXPECT_TRUE(Box(kChannelCheck)->isChecked());
+  QTest::mouseClick(Box(kChannelCheck), Qt::LeftButton);
+  EXPECT_EQ(Control(kChannelCheck).CheckState(), BST_UNCHECKED);
+  EXPECT_FALSE(Box(kChannelCheck)->isChecked());
+  EXPECT_EQ(dlg.notifications, (std::vector<std::string>{"channel 1", "channel 0"}));
+}
+
+TEST_F(QtControls, ACheckBoxShowsWhatTheHandlerLeft) {
+  QTest::keyClick(Box(kUndoneCheck), Qt::Key_Space);
+  EXPECT_EQ(dlg.notifications, (std::vector<std::string>{"undone 1"}));
+  EXPECT_EQ(Control(kUndoneCheck).CheckState(), BST_UNCHECKED);
+  EXPECT_FALSE(Box(kUndoneCheck)->isChecked());
+}
+
+TEST_F(QtControls, AListEntryPickedOnTheWidgetReachesTheHandler) {
+  QTest::keyClick(List(kResolutionList), Qt::Key_Down);
+  EXPECT_EQ(Control(kResolutionList).Selection(), 1);
+  EXPECT_EQ(List(kResolutionList)->currentText(), QStringLiteral("VGA"));
+  EXPECT_EQ(dlg.notifications, (std::vector<std::string>{"resolution 1"}));
+}
+
+TEST_F(QtControls, TheProgramsOwnChangesShowWithoutNotifying) {
+  dlg.m_comboResolution.SetCurSel(2);
+  dlg.m_checkQuiet.SetCheck(BST_CHECKED);
+  dlg.m_comboResolution.EnableWindow(FALSE);
+  dlg.m_checkChannel.ShowWindow(SW_HIDE);
+  EXPECT_EQ(List(kResolutionList)->currentText(), QStringLiteral("D1"));
+  EXPECT_TRUE(Box(kQuietCheck)->isChecked());
+  EXPECT_FALSE(List(kResolutionList)->isEnabled());
+  EXPECT_TRUE(Box(kChannelCheck)->isHidden());
+
+  dlg.m_comboResolution.ResetContent();
+  dlg.m_comboResolution.AddString("CIF");
+  EXPECT_EQ(List(kResolutionList)->count(), 1);
+  EXPECT_EQ(List(kResolutionList)->currentIndex(), -1);
+  EXPECT_TRUE(dlg.notifications.empty());
+}
+
+class QtMainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(Main())));
+  }
+
+  Window& Main() { return *dlg.GetSafeHwnd(); }
+  Window& Control(int id) { return *Main().FindDescendant(id); }
+  QTabBar* Tabs() { return static_cast<TabStrip*>(WidgetOf(Control(IDC_TAB_MODELS)))->Bar(); }
+  QWidget* Page(int tab) { return WidgetOf(*dlg.PageOfTab(tab)->GetSafeHwnd()); }
+  QString Label() { return static_cast<QLabel*>(WidgetOf(Control(IDC_STATIC_RESULT)))->text(); }
+  void ClickTab(int tab) {
+    QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(tab).center());
+  }
+
+  ScopedQtBackend qt;
+  CBrindleDlg dlg;
+};
+
+TEST_F(QtMainWindow, AClickOnATabSwitchesThePage) {
+  Control(IDC_STATIC_RESULT).SetText("About 50.2 hours");
+  ClickTab(2);
+  EXPECT_EQ(Control(IDC_TAB_MODELS).TabSelection(), 2);
+  EXPECT_EQ(dlg.ActiveTab(), 2);
+  for (int tab = 0; tab < 5; ++tab) {
+    EXPECT_EQ(Page(tab)->isVisible(), tab == 2) << "tab " << tab;
+  }
+  EXPECT_EQ(Label(), QString());
+  auto* diskSize = static_cast<QComboBox*>(WidgetOf(Control(IDC_COMBO_DISK_SIZE)));
+  EXPECT_EQ(diskSize->count(), 5);
+  EXPECT_EQ(diskSize->currentText(), QStringLiteral("64GB"));
+}
+
+TEST_F(QtMainWindow, TheDiskSizeListAndCalculationActThroughTheLayer) {
+  auto* diskSize = static_cast<QComboBox*>(WidgetOf(Control(IDC_COMBO_DISK_SIZE)));
+  QTest::keyClick(diskSize, Qt::Key_Down);
+  EXPECT_EQ(Control(IDC_COMBO_DISK_SIZE).Selection(), 3);
+  EXPECT_EQ(diskSize->currentText(), QStringLiteral("1 TB"));
+  QTest::mouseClick(static_cast<QPushButton*>(WidgetOf(Control(IDC_BUTTON_CALCULATION))),
+                    Qt::LeftButton);
+  EXPECT_EQ(Label().toStdString(), Control(IDC_STATIC_RESULT).Text());
+}
+
+TEST_F(QtMainWindow, SelectingATabFromTheProgramRunsNoHandler) {
+  Control(IDC_STATIC_RESULT).SetText("About 50.2 hours");
+  CTabCtrl tabs;
+  tabs.Attach(&Control(IDC_TAB_MODELS));
+  tabs.SetCurSel(3);
+  EXPECT_EQ(Tabs()->currentIndex(), 3);
+  EXPECT_EQ(dlg.ActiveTab(), 0);
+  EXPECT_TRUE(Page(0)->isVisible());
+  EXPECT_EQ(Label(), QStringLiteral("About 50.2 hours"));
+}
+
+// A main window whose tab strip keeps its tab: the strip must snap back.
+class CKeepTabDlg : public CBrindleDlg {
+ protected:
+  void OnKeepTab(NMHDR*, LRESULT* result) { *result = 1; }
+  DECLARE_MESSAGE_MAP()
+};
+
+const MessageMap* CKeepTabDlg::GetThisMessageMap() {
+  static constexpr MessageMapEntry entries[] = {
+      MapNotify<&CKeepTabDlg::OnKeepTab>(TCN_SELCHANGING, IDC_TAB_MODELS),
+  };
+  static constexpr MessageMap map{&CBrindleDlg::GetThisMessageMap, entries};
+  return &map;
+}
+
+const MessageMap* CKeepTabDlg::GetMessageMap() const {
+  return GetThisMessageMap();
+}
+
+TEST(QtTabStrip, ARefusedTabChangeLeavesTheOldTabSelected) {
+  ScopedQtBackend qt;
+  CKeepTabDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG));
+  QTabBar* bar =
+      static_cast<TabStrip*>(WidgetOf(*dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS)))->Bar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+  EXPECT_EQ(bar->currentIndex(), 0);
+  EXPECT_EQ(dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS)->TabSelection(), 0);
+  EXPECT_TRUE(WidgetOf(*dlg.PageOfTab(0)->GetSafeHwnd())->isVisible());
+  EXPECT_FALSE(WidgetOf(*dlg.PageOfTab(3)->GetSafeHwnd())->isVisible());
+}
+
+// The main window run modally, as brindle runs it, and ended by the user.
+struct Ending {
+  const char* name;
+  std::function<void(QWidget* window, Window& dialog)> act;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
+
+class QtModalMainWindow : public ::testing::TestWithParam<Ending> {
+ protected:
+  ScopedQtBackend qt;
+};
+
+TEST_P(QtModalMainWindow, EndsWithIdok) {
+  CBrindleDlg dlg;
+  UserScript user({[&] {
+    QWidget* window = TopLevelTitled(QStringLiteral("Brindle"));
+    if (window == nullptr) return false;
+    GetParam().act(window, *dlg.GetSafeHwnd());
+    return true;
+  }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(TopLevelTitled(QStringLiteral("Brindle")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, QtModalMainWindow,
+    ::testing::Values(
+        Ending{"CloseBox", [](QWidget* window, Window&) { window->close(); }},
+        Ending{"CloseButton",
+               [](QWidget*, Window& dialog) {
+                 QTest::mouseClick(static_cast<QPushButton*>(WidgetOf(*dialog.FindChild(IDOK))),
+                                   Qt::LeftButton);
+               }},
+        Ending{"EnterOnTheWindow",
+               [](QWidget* window, Window&) { QTest::keyClick(window, Qt::Key_Return); }},
+        Ending{"EnterOnAList",
+               [](QWidget*, Window& dialog) {
+                 QTest::keyClick(WidgetOf(*dialog.FindChild(IDC_COMBO_DISK_SIZE)), Qt::Key_Enter);
+               }},
+        Ending{"EscapeDoesNothingThenCloseBox",
+               [](QWidget* window, Window& dialog) {
+                 // Cancel is disabled, so Escape leaves the window open.
+                 QTest::keyClick(window, Qt::Key_Escape);
+                 const auto* handler = dynamic_cast<const CDialogEx*>(dialog.Handler());
+                 if (handler->IsEnded()) ADD_FAILURE() << "Escape ended the main window";
+                 window->close();
+               }}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+TEST(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
+  ScopedQtBackend qt;
+  CBrindleDlg dlg;
+  bool aboutShown = false;
+  QString menuText;
+  UserScript user({
+      [&] {
+        QWidget* window = TopLevelTitled(QStringLiteral("Brindle"));
+        if (window == nullptr) return false;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(400, 200),
+                                window->mapToGlobal(QPoint(400, 200)));
+        QApplication::sendEvent(window, &event);  // runs the menu, then the About box
+        return true;
+      },
+      [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return false;
+        menuText = menu->actions().value(0)->text();
+        QTest::keyClick(menu, Qt::Key_A);  // the entry's mnemonic
+        return true;
+      },
+      [&] {
+        QWidget* about = TopLevelTitled(QStringLiteral("Brindle 정보"));
+        if (about == nullptr) return false;
+        aboutShown = true;
+        QTest::keyClick(about, Qt::Key_Escape);
+        return true;
+      },
+      [&] {
+        if (TopLevelTitled(QStringLiteral("Brindle 정보")) != nullptr) return false;
+        TopLevelTitled(QStringLiteral("Brindle"))->close();
+        return true;
+      },
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(menuText, QStringLiteral("Brindle 정보(&A)..."));
+  EXPECT_TRUE(aboutShown);
+}
+
+TEST(QtAboutBox, EnterClosesIt) {
+  ScopedQtBackend qt;
+  CDialogEx about(IDD_ABOUTBOX);
+  UserScript user({[&] {
+    QWidget* window = TopLevelTitled(QStringLiteral("Brindle 정보"));
+    if (window == nullptr) return false;
+    QTest::keyClick(window, Qt::Key_Return);
+    return true;
+  }});
+  EXPECT_EQ(about.DoModal(), IDOK);
+  EXPECT_TRUE(user.Finished());
+}
+
+TEST(QtMessageBox, HasOneOkButton) {
+  ScopedQtBackend qt;
+  QString text;
+  int buttons = 0;
+  UserScript user({[&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return false;
+    text = box->text();
+    buttons = static_cast<int>(box->buttons().size());
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    return true;
+  }});
+  qt.backend.ShowMessageBox("brindle", "The services are not available.");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(text, QStringLiteral("The services are not available."));
+  EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
