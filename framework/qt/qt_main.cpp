@@ -114,6 +114,8 @@ int RunWithQt(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
   }
   UseDialogFontForApplication();
+  // Lets the desktop match the window to its desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLE_APP_ID));
 
   QtBackend backend;
   InstallBackend(&backend);
