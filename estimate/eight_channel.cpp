@@ -23,16 +23,17 @@ constexpr EightChannelRateRow kRates[] = {
 };
 constexpr size_t kTRV8010Rows = 6;
 
-// Overheads in bytes per second: 117 per frame of every recording channel,
-// with 20 frames more for the recorder itself and 5 for each audio channel;
-// 1600 for each of those audio units; 1200 once.
+// Overheads in bytes per second: 117 for every frame of the recording
+// channels, for 20 frames more and for 5 more per audio channel; 1600 for each
+// of those 5 audio units per channel; 1200 for the recorder.
 constexpr std::uint32_t kFrameOverhead = 117;
 constexpr std::uint32_t kExtraFrames = 20;
 constexpr std::uint32_t kAudioUnitsPerChannel = 5;
 constexpr std::uint32_t kAudioBytesPerUnit = 1600;
 constexpr std::uint32_t kFixedBytes = 1200;
-// The container's share on top of the streams.
-constexpr double kContainerFactor = 1.15;
+// The whole of a total is scaled by this, and then the frame overhead is added
+// once more, unscaled.
+constexpr double kScale = 1.15;
 
 // PAL counts 15 frames per second as 12 and 30 as 25.
 std::uint32_t PalRate(std::uint32_t ntsc) {
@@ -50,8 +51,8 @@ std::uint32_t Total(std::uint32_t frames, std::uint32_t audioUnits, float video)
   const std::uint32_t audioBytes = audioUnits * kAudioBytesPerUnit;
   const auto streams =
       static_cast<std::uint32_t>(SingleOf(frameBytes + kFixedBytes + audioBytes) + video);
-  const auto stored = static_cast<std::uint32_t>(static_cast<double>(streams) * kContainerFactor);
-  return frameBytes + stored;
+  const auto scaled = static_cast<std::uint32_t>(static_cast<double>(streams) * kScale);
+  return frameBytes + scaled;
 }
 
 }  // namespace
