@@ -104,12 +104,11 @@ EightChannelTotals EightChannelTotalsFor(const EightChannelInput& input,
     const std::uint32_t p = palRates[k];
     if (n == 0 && p == 0) continue;
     const EightChannelRowInput& row = input[k];
-    if (row.resolution < 0 || static_cast<size_t>(row.resolution) >= table.size() ||
-        row.quality < 0 || row.quality >= 3) {
-      continue;
-    }
-    const float tableRate =
-        table[static_cast<size_t>(row.resolution)][static_cast<size_t>(row.quality)];
+    // A position of -1 (no selection) wraps to a huge index and is left out too.
+    const auto r = static_cast<size_t>(row.resolution);
+    const auto q = static_cast<size_t>(row.quality);
+    if (r >= table.size() || q >= std::tuple_size_v<EightChannelRateRow>) continue;
+    const float tableRate = table[r][q];
     // 1024 bits per unit, 8 bits per byte.
     const auto rate = static_cast<float>(static_cast<double>(tableRate) * 1024.0 * 0.125);
     // The table rate is that of 30 frames per second in NTSC and 25 in PAL;
