@@ -1,9 +1,16 @@
 #pragma once
 
 // The eight-channel recorders (TRV8010, TRV8110): NTSC and PAL byte rates.
+//
+// A reader turns a page's channel rows into plain input; a pure function turns
+// that input and a rate table into the two totals. The pages' entry points
+// below do both.
 
+#include <array>
 #include <cstdint>
-#include <optional>
+#include <span>
+
+#include "ui/pages/channel_rows.h"
 
 class CDlgTRV8010;
 class CDlgTRV8110;
@@ -11,8 +18,37 @@ class CDlgTRV8110;
 struct EightChannelTotals {
   std::uint32_t ntsc = 0;
   std::uint32_t pal = 0;
+  bool operator==(const EightChannelTotals&) const = default;
 };
 
-// Empty while the page cannot be estimated yet.
-std::optional<EightChannelTotals> EstimateTRV8010(const CDlgTRV8010& page);
-std::optional<EightChannelTotals> EstimateTRV8110(const CDlgTRV8110& page);
+// One channel as the estimate sees it.
+struct EightChannelRowInput {
+  bool enabled = false;   // the channel records
+  std::uint32_t fps = 0;  // item data of the selected frame rate (the NTSC rate)
+  bool audio = false;
+  int resolution = 0;  // selected Resolution position: the rate table's row
+  int quality = 0;     // selected Quality position: the rate table's column
+};
+
+inline constexpr int kEightChannelCount = 8;
+using EightChannelInput = std::array<EightChannelRowInput, kEightChannelCount>;
+
+// Video data rates in units of 1024 bits per second, by Resolution position
+// (row) and Quality position ("Normal", "High", "Super").
+using EightChannelRateRow = std::array<float, 3>;
+using EightChannelRateTable = std::span<const EightChannelRateRow>;
+
+// CIF, HD1, D1, WD1, 720p, 1080p: the resolutions of both recorders.
+EightChannelRateTable TRV8010RateTable();
+// The same rows followed by 3M, 4M and 5M.
+EightChannelRateTable TRV8110RateTable();
+
+EightChannelInput ReadEightChannelRows(const std::array<AudioChannelRow, kEightChannelCount>& rows);
+
+// A recording channel whose Resolution or Quality position lies outside the
+// table adds its frames and audio but no video.
+EightChannelTotals EightChannelTotalsFor(const EightChannelInput& input,
+                                         EightChannelRateTable table);
+
+EightChannelTotals EstimateTRV8010(const CDlgTRV8010& page);
+EightChannelTotals EstimateTRV8110(const CDlgTRV8110& page);

@@ -1,15 +1,45 @@
 #pragma once
 
-#include "framework/dialog.h"
+#include <array>
 
-// The TRV8010 device page.
+#include "framework/dialog.h"
+#include "ui/pages/channel_rows.h"
+
+// The TRV8010 device page: eight channels and the recording Schema. A 1080p
+// channel takes the encoder of the channel after it, and "4ch RealTime Mode"
+// records on CH1 to CH4 only.
 class CDlgTRV8010 : public CDialogEx {
  public:
   CDlgTRV8010();
+  ~CDlgTRV8010() override;
+
+  static constexpr int kChannelCount = 8;
+  // Control numbers of CH1; the row of channel k adds k - 1.
+  static constexpr int kIdCheckEnable = 1102;
+  static constexpr int kIdResolution = 1026;
+  static constexpr int kIdFps = 1010;
+  static constexpr int kIdQuality = 1018;
+  static constexpr int kIdAudio = 1034;
+  static constexpr int kIdSchema = 1116;
+
+  // Schema item data.
+  static constexpr DWORD kSchema8ch = 0;
+  static constexpr DWORD kSchema4chRealTime = 1;
+
+  // Read directly by the Calculation command; index 0 is CH1.
+  std::array<AudioChannelRow, kChannelCount> m_rows;
+  CComboBox m_comboSchema;
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
+
+  void OnResolutionChange();
+  void OnSchemaChange();
+  void OnChannelCheck();
+
+  void RefreshFpsLists();
+  void UpdateRowStates();
 
   DECLARE_MESSAGE_MAP()
 };

@@ -1,15 +1,37 @@
 #pragma once
 
-#include "framework/dialog.h"
+#include <array>
 
-// The TRV8110 device page.
+#include "framework/dialog.h"
+#include "ui/pages/channel_rows.h"
+
+// The TRV8110 device page: eight channels, the first ones with the
+// multi-megapixel resolutions, each resolution with its own top frame rate.
 class CDlgTRV8110 : public CDialogEx {
  public:
   CDlgTRV8110();
+  ~CDlgTRV8110() override;
+
+  static constexpr int kChannelCount = 8;
+  // Control numbers of CH1; the row of channel k adds k - 1.
+  static constexpr int kIdCheckEnable = 1094;
+  static constexpr int kIdResolution = 1058;
+  static constexpr int kIdFps = 1042;
+  static constexpr int kIdQuality = 1050;
+  static constexpr int kIdAudio = 1066;
+
+  // Read directly by the Calculation command; index 0 is CH1.
+  std::array<AudioChannelRow, kChannelCount> m_rows;
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
+
+  void OnResolutionChange();
+  void OnChannelCheck();
+
+  void RefreshFpsLists();
+  void UpdateRowStates();
 
   DECLARE_MESSAGE_MAP()
 };
