@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,10 @@ struct RowIds {
 // The control numbers of the three pages, as the templates give them.
 namespace mq4 {
 inline constexpr int kTab = 2;
-inline constexpr RowIds kRows[] = {
-    {1110, 1082, 1074, 1078}, {1111, 1083, 1075, 1079},
-    {1112, 1084, 1076, 1080}, {1113, 1085, 1077, 1081}};
+inline constexpr RowIds kRows[] = {{1110, 1082, 1074, 1078},
+                                   {1111, 1083, 1075, 1079},
+                                   {1112, 1084, 1076, 1080},
+                                   {1113, 1085, 1077, 1081}};
 inline constexpr int kAudio = 1086;
 inline constexpr int kHeader = 1117;
 inline constexpr int kVideoType = 1118;
@@ -60,11 +63,16 @@ struct Action {
   int id = 0;
   std::string entry;  // empty: a click
 };
-inline Action Toggle(int id) { return Action{id, ""}; }
-inline Action Pick(int id, std::string entry) { return Action{id, std::move(entry)}; }
+inline Action Toggle(int id) {
+  return Action{id, ""};
+}
+inline Action Pick(int id, std::string entry) {
+  return Action{id, std::move(entry)};
+}
 
 inline std::ostream& operator<<(std::ostream& out, const Action& a) {
-  return a.entry.empty() ? out << "click " << a.id : out << "pick \"" << a.entry << "\" in " << a.id;
+  return a.entry.empty() ? out << "click " << a.id
+                         : out << "pick \"" << a.entry << "\" in " << a.id;
 }
 
 class SmallPageFixture : public MainWindowFixture {
@@ -118,6 +126,14 @@ class SmallPageFixture : public MainWindowFixture {
                                 : list.Entries()[static_cast<size_t>(list.Selection())].data;
   }
 
+  DWORD_PTR DataOf(int id, const std::string& text) {
+    for (const ListEntry& e : Control(id).Entries()) {
+      if (e.text == text) return e.data;
+    }
+    ADD_FAILURE() << "control " << id << " has no entry \"" << text << "\"";
+    return 0;
+  }
+
   // What Calculation should show, worked out from the entries' texts rather
   // than from their item data, so that it checks how the page is read.
   template <size_t N>
@@ -147,7 +163,8 @@ class SmallPageFixture : public MainWindowFixture {
     for (int id : controls) {
       if (Control(id).AcceptsInput()) reachable.push_back(id);
     }
-    const int id = reachable[std::uniform_int_distribution<size_t>(0, reachable.size() - 1)(random)];
+    const int id =
+        reachable[std::uniform_int_distribution<size_t>(0, reachable.size() - 1)(random)];
     const Window& w = Control(id);
     if (w.Kind() != WindowKind::ComboBox) return Toggle(id);
     // The last entry half the time: the highest rate that fits, which is

@@ -175,14 +175,13 @@ DWORD InFamily(DWORD fps, bool pal) {
 
 std::vector<std::string> ExpectedResolutions(bool mq4x, size_t channel, bool ch3Checked) {
   if (mq4x) {
-    const std::vector<std::string> lists[] = {{"720p", "1080p"}, {"720p"}, {"720p"}, {"D1", "720p"}};
+    const std::vector<std::string> lists[] = {
+        {"720p", "1080p"}, {"720p"}, {"720p"}, {"D1", "720p"}};
     return lists[channel];
   }
   if (channel == 1 && ch3Checked) return {"D1", "720p"};
-  const std::vector<std::string> lists[] = {{"D1", "720p", "1080p"},
-                                            {"D1", "720p", "1080p"},
-                                            {"D1", "720p"},
-                                            {"D1"}};
+  const std::vector<std::string> lists[] = {
+      {"D1", "720p", "1080p"}, {"D1", "720p", "1080p"}, {"D1", "720p"}, {"D1"}};
   return lists[channel];
 }
 
@@ -231,8 +230,8 @@ class Mq4Random : public Mq4Page, public ::testing::WithParamInterface<unsigned>
         EXPECT_GE(Control(id).Selection(), 0) << "control " << id << " has a selection";
       }
     }
-    for (int id : {kCh1.check, kCh2.check, kCh3.check, kRows[3].check, mq4::kAudio,
-                   mq4::kVideoType, mq4::kModel}) {
+    for (int id : {kCh1.check, kCh2.check, kCh3.check, kRows[3].check, mq4::kAudio, mq4::kVideoType,
+                   mq4::kModel}) {
       EXPECT_TRUE(Control(id).AcceptsInput()) << "control " << id;
     }
   }
