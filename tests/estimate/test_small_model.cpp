@@ -28,6 +28,9 @@ struct TotalCase {
   const char* text;
 };
 
+// Names the case in test listings, in place of its bytes.
+void PrintTo(const TotalCase& c, std::ostream* out) { *out << c.name; }
+
 class SmallModelTotal : public ::testing::TestWithParam<TotalCase> {};
 
 TEST_P(SmallModelTotal, IsExactToTheLastDigit) {
@@ -117,6 +120,9 @@ struct Calculation {
   const char* diskSize;
   const char* text;
 };
+
+// Names the case in test listings, in place of its bytes.
+void PrintTo(const Calculation& c, std::ostream* out) { *out << c.name; }
 
 class SmallModelCalculation : public SmallPageFixture,
                               public ::testing::WithParamInterface<Calculation> {};

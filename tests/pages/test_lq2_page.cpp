@@ -37,6 +37,9 @@ struct Script {
   std::array<std::string, 2> rows;
 };
 
+// Names the case in test listings, in place of its bytes.
+void PrintTo(const Script& c, std::ostream* out) { *out << c.name; }
+
 class Lq2Script : public Lq2Page, public ::testing::WithParamInterface<Script> {};
 
 TEST_P(Lq2Script, LeavesThePageAsTheRulesSay) {

@@ -40,6 +40,9 @@ struct Script {
   std::string header = "NTSC\nFPS";
 };
 
+// Names the case in test listings, in place of its bytes.
+void PrintTo(const Script& c, std::ostream* out) { *out << c.name; }
+
 class Mq2Script : public Mq2Page, public ::testing::WithParamInterface<Script> {};
 
 TEST_P(Mq2Script, LeavesThePageAsTheRulesSay) {

@@ -48,6 +48,9 @@ struct Script {
   std::string header = "NTSC\nFPS";
 };
 
+// Names the case in test listings, in place of its bytes.
+void PrintTo(const Script& c, std::ostream* out) { *out << c.name; }
+
 class Mq4Script : public Mq4Page, public ::testing::WithParamInterface<Script> {};
 
 TEST_P(Mq4Script, LeavesThePageAsTheRulesSay) {
