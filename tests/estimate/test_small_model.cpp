@@ -29,7 +29,9 @@ struct TotalCase {
 };
 
 // Names the case in test listings, in place of its bytes.
-void PrintTo(const TotalCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TotalCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SmallModelTotal : public ::testing::TestWithParam<TotalCase> {};
 
@@ -75,6 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmallModelTotal, ::testing::Values(
               10, 117512.828125f, 138780, 64, "About 135.4 hours"},
     TotalCase{"Lq2AtStart", {{On(10, k1080p, kHigh), On(10, k1080p, kHigh)}, false},
               20, 587564.125f, 658176, 64, "About 28.5 hours"},
+    // The video sum is rounded to single precision after every channel; kept
+    // in double it would come to 574,229 and "132.5".
+    TotalCase{"VideoSumIsSinglePrecision",
+              {{On(15, k1080p, kStandard), On(2, k1080p, kStandard), On(4, kD1OrVga, kStandard),
+                On(4, kD1OrVga, kStandard)},
+               true},
+              25, 500785.46875f, 574230, 256, "About 132.4 hours"},
+    // Each channel is worked out in double precision; in single precision it
+    // would come to 366,981 and "207.2".
+    TotalCase{"ChannelStepsAreDoublePrecision",
+              {{On(5, k720p, kSuper), On(3, k720p, kHigh), On(2, k1080p, kStandard)}, false},
+              10, 324968.15625f, 366980, 256, "About 207.3 hours"},
     // One frame per second is a fifth of the table rate: 0.2 x 4096 x 128.
     TotalCase{"OneFramePerSecond", {{On(1, k1080p, kStandard)}, false},
               1, 104857.6015625f, 122753, 16, "About 36.4 hours"}),
@@ -122,7 +136,9 @@ struct Calculation {
 };
 
 // Names the case in test listings, in place of its bytes.
-void PrintTo(const Calculation& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Calculation& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SmallModelCalculation : public SmallPageFixture,
                               public ::testing::WithParamInterface<Calculation> {};
