@@ -33,9 +33,9 @@ void PrintTo(const TotalCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class SmallModelTotal : public ::testing::TestWithParam<TotalCase> {};
+class SmallModelEstimate : public ::testing::TestWithParam<TotalCase> {};
 
-TEST_P(SmallModelTotal, IsExactToTheLastDigit) {
+TEST_P(SmallModelEstimate, IsExactToTheLastDigit) {
   const TotalCase& c = GetParam();
   const auto sums = SmallModelSumsOf(c.input);
   ASSERT_TRUE(sums.has_value());
@@ -48,7 +48,7 @@ TEST_P(SmallModelTotal, IsExactToTheLastDigit) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, SmallModelTotal, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, SmallModelEstimate, ::testing::Values(
     TotalCase{"NothingRecords", {{kOff, kOff, kOff, kOff}, false},
               0, 0.0f, 7176, 16, "About 334.0 hours"},
     TotalCase{"NothingRecordsWithAudio", {{kOff, kOff}, true},

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -155,9 +156,9 @@ class SmallPageFixture : public MainWindowFixture {
     return SmallModelResultText(SmallModelHours(*total, gigabytes));
   }
 
-  // A random action a user could take on the page or on the Disk Size list
-  // and Calculation: only on enabled controls, any entry of a list (the
-  // selected one included, which notifies nothing).
+  // A random action a user could take on one of these controls: only on
+  // enabled ones, and any entry of a list (the selected one included, which
+  // notifies nothing).
   Action RandomAction(std::mt19937& random, const std::vector<int>& controls) {
     std::vector<int> reachable;
     for (int id : controls) {
