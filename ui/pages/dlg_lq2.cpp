@@ -1,19 +1,122 @@
 #include "ui/pages/dlg_lq2.h"
 
+#include "framework/format.h"
 #include "res/resource.h"
+#include "ui/pages/page_lists.h"
+
+namespace {
+
+constexpr int kAudioId = 1129;
+
+struct RowIds {
+  int check;
+  int resolution;
+  int fps;
+  int quality;
+};
+constexpr RowIds kRowIds[CDlgLQ2::kChannelCount] = {
+    {1121, 1122, 1123, 1124},
+    {1125, 1126, 1127, 1128},
+};
+
+constexpr ListItem kResolutions[] = {{"720p", kRes720p}, {"1080p", kRes1080p}};
+constexpr int kInitialResolutionPosition = 1;  // "1080p"
+constexpr int kInitialQualityPosition = 1;     // "High"
+
+constexpr DWORD kRates[] = {0, 1, 2, 3, 4, 5, 10, 15, 30};
+constexpr DWORD kInitialFps = 10;
+
+}  // namespace
 
 const MessageMap* CDlgLQ2::GetThisMessageMap() {
-  static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, {}};
+  static constexpr MessageMapEntry entries[] = {
+      MapCommand<&CDlgLQ2::OnResolutionChange>(CBN_SELCHANGE, kRowIds[0].resolution),
+      MapCommand<&CDlgLQ2::OnResolutionChange>(CBN_SELCHANGE, kRowIds[1].resolution),
+      MapCommand<&CDlgLQ2::OnFpsChange1>(CBN_SELCHANGE, kRowIds[0].fps),
+      MapCommand<&CDlgLQ2::OnFpsChange2>(CBN_SELCHANGE, kRowIds[1].fps),
+      MapCommand<&CDlgLQ2::OnChannelCheck>(BN_CLICKED, kRowIds[0].check),
+      MapCommand<&CDlgLQ2::OnChannelCheck>(BN_CLICKED, kRowIds[1].check),
+  };
+  static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
   return &map;
 }
 
-const MessageMap* CDlgLQ2::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CDlgLQ2::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 CDlgLQ2::CDlgLQ2() : CDialogEx(IDD_DLG_LQ2) {}
 
-void CDlgLQ2::DoDataExchange(CDataExchange* pDX) { CDialogEx::DoDataExchange(pDX); }
+CDlgLQ2::~CDlgLQ2() = default;
+
+void CDlgLQ2::DoDataExchange(CDataExchange* pDX) {
+  CDialogEx::DoDataExchange(pDX);
+  DDX_Control(pDX, kAudioId, m_checkAudio);
+  for (std::size_t k = 0; k < kChannelCount; ++k) {
+    DDX_Control(pDX, kRowIds[k].check, m_rows[k].checkEnable);
+    DDX_Control(pDX, kRowIds[k].resolution, m_rows[k].comboResolution);
+    DDX_Control(pDX, kRowIds[k].fps, m_rows[k].comboFps);
+    DDX_Control(pDX, kRowIds[k].quality, m_rows[k].comboQuality);
+  }
+}
 
 BOOL CDlgLQ2::OnInitDialog() {
   CDialogEx::OnInitDialog();
+
+  for (std::size_t k = 0; k < kChannelCount; ++k) {
+    ChannelRow& row = m_rows[k];
+    row.comboResolution.ResetContent();
+    row.comboFps.ResetContent();
+    row.comboQuality.ResetContent();
+    AddItems(row.comboResolution, kResolutions);
+    row.checkEnable.SetCheck(BST_CHECKED);
+    row.comboResolution.SetCurSel(kInitialResolutionPosition);
+    m_storedFps[k] = kInitialFps;
+    AddItems(row.comboQuality, kSmallModelQualities);
+    row.comboQuality.SetCurSel(kInitialQualityPosition);
+  }
+
+  RefreshFpsLists();
+  UpdateRowStates();
   return TRUE;
+}
+
+void CDlgLQ2::OnResolutionChange() {
+  RefreshFpsLists();
+}
+
+// A chosen rate is stored so that the next refill selects it again instead of
+// the rate the page started with.
+void CDlgLQ2::StoreChosenFps(std::size_t channel) {
+  m_storedFps[channel] = SelectedItemData(m_rows[channel].comboFps);
+  RefreshFpsLists();
+}
+
+void CDlgLQ2::OnFpsChange1() {
+  StoreChosenFps(0);
+}
+
+void CDlgLQ2::OnFpsChange2() {
+  StoreChosenFps(1);
+}
+
+void CDlgLQ2::OnChannelCheck() {
+  UpdateRowStates();
+}
+
+void CDlgLQ2::RefreshFpsLists() {
+  for (std::size_t k = 0; k < kChannelCount; ++k) {
+    if (!IsChecked(m_rows[k].checkEnable)) m_storedFps[k] = 0;
+  }
+  for (std::size_t k = 0; k < kChannelCount; ++k) {
+    CComboBox& list = m_rows[k].comboFps;
+    list.ResetContent();
+    for (DWORD rate : kRates) AddItem(list, FormatText("%d", static_cast<int>(rate)), rate);
+    SelectItemByDataOrFirst(list, m_storedFps[k]);
+  }
+}
+
+void CDlgLQ2::UpdateRowStates() {
+  for (ChannelRow& row : m_rows) EnableRowLists(row);
+  RefreshFpsLists();
 }

@@ -1,15 +1,46 @@
 #pragma once
 
-#include "framework/dialog.h"
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
-// The MQ2 device page.
+#include "framework/dialog.h"
+#include "ui/pages/channel_rows.h"
+
+// The MQ2 device page: a VGA/720p/1080p channel and a D1 channel. The Video
+// Type only renames CH2's top frame rates.
 class CDlgMQ2 : public CDialogEx {
  public:
+  static constexpr std::size_t kChannelCount = 2;
+
   CDlgMQ2();
+  ~CDlgMQ2() override;
+
+  // The estimate reads these controls directly.
+  CButton m_checkAudio;
+  CStatic m_labelFps;
+  std::array<ChannelRow, kChannelCount> m_rows;
+  CComboBox m_comboVideoType;
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
 
+  void OnResolutionChange();
+  void OnVideoTypeChange();
+  void OnFpsChange1();
+  void OnFpsChange2();
+  void OnChannelCheck();
+
+  void RefreshFpsLists();
+  void UpdateRowStates();
+
+  // The frame rate last chosen per channel, 0 once its box was found clear. A
+  // rate the list cannot offer for now stays stored and comes back with it.
+  std::array<std::uint32_t, kChannelCount> m_storedFps{};
+
   DECLARE_MESSAGE_MAP()
+
+ private:
+  void StoreChosenFps(std::size_t channel);
 };

@@ -1,19 +1,279 @@
 #include "ui/pages/dlg_mq4.h"
 
+#include "framework/format.h"
 #include "res/resource.h"
+#include "ui/pages/page_lists.h"
+
+namespace {
+
+constexpr int kAudioId = 1086;
+constexpr int kFpsHeaderId = 1117;
+constexpr int kVideoTypeId = 1118;
+constexpr int kModelId = 1130;
+
+struct RowIds {
+  int check;
+  int resolution;
+  int fps;
+  int quality;
+};
+constexpr RowIds kRowIds[CDlgMQ4::kChannelCount] = {
+    {1110, 1082, 1074, 1078},
+    {1111, 1083, 1075, 1079},
+    {1112, 1084, 1076, 1080},
+    {1113, 1085, 1077, 1081},
+};
+
+constexpr std::size_t kCh2 = 1;
+constexpr std::size_t kCh3 = 2;
+
+constexpr DWORD kVideoTypeNtsc = 0;
+constexpr DWORD kModelMQ4X = 1;
+
+// The encoder's capacity, counted in D1 frames per second.
+constexpr DWORD kFrameBudget = 120;
+// What every checked channel falls back to when a change overdraws the budget.
+constexpr DWORD kResetFpsMQ4 = 10;
+constexpr DWORD kResetFpsMQ4X = 5;
+
+constexpr DWORD kNtscRates[] = {0, 1, 2, 3, 4, 5, 10, 15, 30};
+constexpr DWORD kPalRates[] = {0, 1, 2, 3, 4, 5, 10, 12, 25};
+constexpr int kInitialFpsPosition = 6;  // "10"
+constexpr DWORD kInitialFps = 10;
+
+constexpr ListItem kResolutions[] = {{"D1", kResD1}, {"720p", kRes720p}, {"1080p", kRes1080p}};
+constexpr ListItem kVideoTypes[] = {{"NTSC", 0}, {"PAL", 1}};
+constexpr ListItem kModels[] = {{"MQ4", 0}, {"MQ4X", 1}};
+
+// Which of "D1", "720p", "1080p" each channel's input takes. The MQ4's CH2
+// depends on CH3 as well (see FillCh2Resolutions), so it is left empty here.
+struct Offer {
+  bool d1;
+  bool hd720;
+  bool hd1080;
+};
+constexpr Offer kMQ4Offers[CDlgMQ4::kChannelCount] = {
+    {true, true, true}, {false, false, false}, {true, true, false}, {true, false, false}};
+constexpr Offer kMQ4XOffers[CDlgMQ4::kChannelCount] = {
+    {false, true, true}, {false, true, false}, {false, true, false}, {true, true, false}};
+
+bool Offers(const Offer& offer, DWORD code) {
+  switch (code) {
+    case kResD1: return offer.d1;
+    case kRes720p: return offer.hd720;
+    case kRes1080p: return offer.hd1080;
+    default: return false;
+  }
+}
+
+std::string RateText(DWORD rate) {
+  return FormatText("%d", static_cast<int>(rate));
+}
+
+// NTSC and PAL cameras run at 30/15 and 25/12 frames per second.
+DWORD ToVideoType(DWORD fps, bool pal) {
+  if (pal) {
+    if (fps == 30) return 25;
+    if (fps == 15) return 12;
+  } else {
+    if (fps == 25) return 30;
+    if (fps == 12) return 15;
+  }
+  return fps;
+}
+
+// A 720p frame costs the encoder two D1 frames, a 1080p frame four.
+DWORD FrameWeight(DWORD resolutionCode) {
+  if (resolutionCode == kRes1080p) return 4;
+  if (resolutionCode == kRes720p) return 2;
+  return 1;
+}
+
+}  // namespace
 
 const MessageMap* CDlgMQ4::GetThisMessageMap() {
-  static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, {}};
+  static constexpr MessageMapEntry entries[] = {
+      MapCommandRange<&CDlgMQ4::OnResolutionChange>(CBN_SELCHANGE, kRowIds[0].resolution,
+                                                    kRowIds[3].resolution),
+      MapCommand<&CDlgMQ4::OnVideoTypeChange>(CBN_SELCHANGE, kVideoTypeId),
+      MapCommand<&CDlgMQ4::OnFpsChange1>(CBN_SELCHANGE, kRowIds[0].fps),
+      MapCommand<&CDlgMQ4::OnFpsChange2>(CBN_SELCHANGE, kRowIds[1].fps),
+      MapCommand<&CDlgMQ4::OnFpsChange3>(CBN_SELCHANGE, kRowIds[2].fps),
+      MapCommand<&CDlgMQ4::OnFpsChange4>(CBN_SELCHANGE, kRowIds[3].fps),
+      MapCommandRange<&CDlgMQ4::OnChannelCheck>(BN_CLICKED, kRowIds[0].check, kRowIds[1].check),
+      MapCommand<&CDlgMQ4::OnCh3Check>(BN_CLICKED, kRowIds[2].check),
+      MapCommand<&CDlgMQ4::OnChannelCheck>(BN_CLICKED, kRowIds[3].check),
+      MapCommand<&CDlgMQ4::OnModelChange>(CBN_SELCHANGE, kModelId),
+  };
+  static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
   return &map;
 }
 
-const MessageMap* CDlgMQ4::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CDlgMQ4::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 CDlgMQ4::CDlgMQ4() : CDialogEx(IDD_DLG_MQ4) {}
 
-void CDlgMQ4::DoDataExchange(CDataExchange* pDX) { CDialogEx::DoDataExchange(pDX); }
+CDlgMQ4::~CDlgMQ4() = default;
+
+void CDlgMQ4::DoDataExchange(CDataExchange* pDX) {
+  CDialogEx::DoDataExchange(pDX);
+  DDX_Control(pDX, kAudioId, m_checkAudio);
+  for (std::size_t k = 0; k < kChannelCount; ++k) {
+    DDX_Control(pDX, kRowIds[k].check, m_rows[k].checkEnable);
+    DDX_Control(pDX, kRowIds[k].resolution, m_rows[k].comboResolution);
+    DDX_Control(pDX, kRowIds[k].fps, m_rows[k].comboFps);
+    DDX_Control(pDX, kRowIds[k].quality, m_rows[k].comboQuality);
+  }
+  DDX_Control(pDX, kFpsHeaderId, m_labelFps);
+  DDX_Control(pDX, kVideoTypeId, m_comboVideoType);
+  DDX_Control(pDX, kModelId, m_comboModel);
+}
 
 BOOL CDlgMQ4::OnInitDialog() {
   CDialogEx::OnInitDialog();
+
+  for (std::size_t k = 0; k < kChannelCount; ++k) {
+    ChannelRow& row = m_rows[k];
+    row.comboFps.ResetContent();
+    row.comboQuality.ResetContent();
+    row.checkEnable.SetCheck(k <= kCh2 ? BST_CHECKED : BST_UNCHECKED);
+    for (DWORD rate : kNtscRates) AddItem(row.comboFps, RateText(rate), rate);
+    row.comboFps.SetCurSel(kInitialFpsPosition);
+    m_storedFps[k] = kInitialFps;
+    AddItems(row.comboQuality, kSmallModelQualities);
+    row.comboQuality.SetCurSel(0);
+  }
+  AddItems(m_comboVideoType, kVideoTypes);
+  m_comboVideoType.SetCurSel(0);
+  AddItems(m_comboModel, kModels);
+  m_comboModel.SetCurSel(0);
+  m_defaultResolution = {kRes720p, kRes720p, kRes720p, kResD1};
+
+  FillResolutionLists();
+  FillCh2Resolutions();
+  RefreshFpsLists();
+  UpdateRowStates();
   return TRUE;
+}
+
+void CDlgMQ4::OnResolutionChange() {
+  RefreshFpsLists();
+}
+
+void CDlgMQ4::OnVideoTypeChange() {
+  RefreshFpsLists();
+}
+
+void CDlgMQ4::StoreChosenFps(std::size_t channel) {
+  m_storedFps[channel] = SelectedItemData(m_rows[channel].comboFps);
+  RefreshFpsLists();
+}
+
+void CDlgMQ4::OnFpsChange1() {
+  StoreChosenFps(0);
+}
+
+void CDlgMQ4::OnFpsChange2() {
+  StoreChosenFps(1);
+}
+
+void CDlgMQ4::OnFpsChange3() {
+  StoreChosenFps(2);
+}
+
+void CDlgMQ4::OnFpsChange4() {
+  StoreChosenFps(3);
+}
+
+void CDlgMQ4::OnChannelCheck() {
+  UpdateRowStates();
+}
+
+void CDlgMQ4::OnCh3Check() {
+  FillCh2Resolutions();
+  UpdateRowStates();
+}
+
+// The FPS lists keep what they offer until the next refill.
+void CDlgMQ4::OnModelChange() {
+  FillResolutionLists();
+  FillCh2Resolutions();
+}
+
+void CDlgMQ4::FillResolutionLists() {
+  const bool mq4x = SelectedItemData(m_comboModel) == kModelMQ4X;
+  for (std::size_t k = 0; k < kChannelCount; ++k) {
+    CComboBox& list = m_rows[k].comboResolution;
+    list.ResetContent();
+    const Offer& offer = mq4x ? kMQ4XOffers[k] : kMQ4Offers[k];
+    for (const ListItem& e : kResolutions) {
+      if (Offers(offer, e.data)) AddItem(list, e.text, e.data);
+    }
+    SelectItemByData(list, static_cast<DWORD>(m_defaultResolution[k]));
+  }
+}
+
+// On the MQ4, a 1080p stream on CH2 takes the input that CH3 would use.
+void CDlgMQ4::FillCh2Resolutions() {
+  if (SelectedItemData(m_comboModel) == kModelMQ4X) return;
+  const bool ch3Records = IsChecked(m_rows[kCh3].checkEnable);
+  CComboBox& list = m_rows[kCh2].comboResolution;
+  list.ResetContent();
+  AddItem(list, "D1", kResD1);
+  AddItem(list, "720p", kRes720p);
+  if (!ch3Records) AddItem(list, "1080p", kRes1080p);
+  SelectItemByData(list, static_cast<DWORD>(m_defaultResolution[kCh2]));
+}
+
+void CDlgMQ4::RefreshFpsLists() {
+  const bool pal = SelectedItemData(m_comboVideoType) != kVideoTypeNtsc;
+  const bool mq4x = SelectedItemData(m_comboModel) == kModelMQ4X;
+  m_labelFps.SetWindowText(pal ? "PAL\nFPS" : "NTSC\nFPS");
+
+  std::array<DWORD, kChannelCount> weight{};
+  for (std::size_t k = 0; k < kChannelCount; ++k) {
+    ChannelRow& row = m_rows[k];
+    m_storedFps[k] = SelectedItemData(row.comboFps);
+    row.comboFps.ResetContent();
+    if (!IsChecked(row.checkEnable)) {
+      m_storedFps[k] = 0;
+      weight[k] = 1;
+    } else {
+      m_storedFps[k] = ToVideoType(m_storedFps[k], pal);
+      weight[k] = FrameWeight(SelectedItemData(row.comboResolution));
+    }
+  }
+
+  DWORD load = 0;
+  for (std::size_t k = 0; k < kChannelCount; ++k) load += m_storedFps[k] * weight[k];
+  if (load > kFrameBudget) {
+    for (std::size_t k = 0; k < kChannelCount; ++k) {
+      const bool checked = IsChecked(m_rows[k].checkEnable);
+      m_storedFps[k] = !checked ? 0 : (mq4x ? kResetFpsMQ4X : kResetFpsMQ4);
+    }
+  }
+
+  // The weights of the checked channels add up to at most 9 on the MQ4 and 10
+  // on the MQ4X, so after the reset no channel's share is overdrawn and each
+  // stored rate is within its own room.
+  const auto& rates = pal ? kPalRates : kNtscRates;
+  for (std::size_t k = 0; k < kChannelCount; ++k) {
+    DWORD others = 0;
+    for (std::size_t j = 0; j < kChannelCount; ++j) {
+      if (j != k) others += m_storedFps[j] * weight[j];
+    }
+    const DWORD room = (kFrameBudget - others) / weight[k];
+    CComboBox& list = m_rows[k].comboFps;
+    for (DWORD rate : rates) {
+      if (rate <= room) AddItem(list, RateText(rate), rate);
+    }
+    SelectItemByDataOrFirst(list, m_storedFps[k]);
+  }
+}
+
+void CDlgMQ4::UpdateRowStates() {
+  for (ChannelRow& row : m_rows) EnableRowLists(row);
+  RefreshFpsLists();
 }

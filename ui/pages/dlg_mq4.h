@@ -1,15 +1,55 @@
 #pragma once
 
-#include "framework/dialog.h"
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
-// The MQ4 device page.
+#include "framework/dialog.h"
+#include "ui/pages/channel_rows.h"
+
+// The MQ4/MQ4X device page: four channels that share one encoder, so their
+// frame rates come out of one budget, and a Model list that decides which
+// resolutions each channel's input takes.
 class CDlgMQ4 : public CDialogEx {
  public:
+  static constexpr std::size_t kChannelCount = 4;
+
   CDlgMQ4();
+  ~CDlgMQ4() override;
+
+  // The estimate reads these controls directly.
+  CButton m_checkAudio;
+  CStatic m_labelFps;
+  std::array<ChannelRow, kChannelCount> m_rows;
+  CComboBox m_comboVideoType;
+  CComboBox m_comboModel;
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
 
+  void OnResolutionChange();
+  void OnVideoTypeChange();
+  void OnFpsChange1();
+  void OnFpsChange2();
+  void OnFpsChange3();
+  void OnFpsChange4();
+  void OnChannelCheck();
+  void OnCh3Check();
+  void OnModelChange();
+
+  void FillResolutionLists();
+  void FillCh2Resolutions();
+  void RefreshFpsLists();
+  void UpdateRowStates();
+
+  // The frame rate each channel keeps across refills of its FPS list.
+  std::array<std::uint32_t, kChannelCount> m_storedFps{};
+  // The resolution code a refilled Resolution list returns to.
+  std::array<std::int32_t, kChannelCount> m_defaultResolution{};
+
   DECLARE_MESSAGE_MAP()
+
+ private:
+  void StoreChosenFps(std::size_t channel);
 };
