@@ -32,7 +32,7 @@ struct Options {
   bool audio = false;
   std::vector<std::string> channels;
   bool allDisks = false;
-  double needHours = 0.0;
+  std::string needHours;
   bool json = false;
   bool list = false;
   std::string listModel;
@@ -113,6 +113,15 @@ Request BuildRequest(const Options& options, const CLI::App& app) {
   return request;
 }
 
+double NeedHours(const std::string& text) {
+  char* end = nullptr;
+  const double hours = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !(hours > 0.0) || hours > 1e6) {
+    throw InputError("--need-hours " + text + ": expected a number of hours above 0, such as 48 or 72.5");
+  }
+  return hours;
+}
+
 // The figure a result shows: hours with one decimal, or the smaller of the
 // NTSC and PAL hours.
 double ShownHours(const Session& session) {
@@ -132,6 +141,7 @@ int Run(const Options& options, const CLI::App& app) {
   if (options.model.empty()) {
     throw InputError("MODEL is missing (models: " + ModelNames() + "; see --help)");
   }
+  if (app.count("--need-hours") != 0) NeedHours(options.needHours);
   const Request request = BuildRequest(options, app);
   Session session(*request.model);
   session.Apply(request);
@@ -154,11 +164,12 @@ int Run(const Options& options, const CLI::App& app) {
   }
 
   if (app.count("--need-hours") != 0) {
+    const double hours = NeedHours(options.needHours);
     const std::vector<std::string> disks = session.DiskEntries();
     for (size_t i = 0; i < disks.size(); ++i) {
       session.SelectDiskPosition(static_cast<int>(i));
       const std::string label = session.Calculate();
-      if (ShownHours(session) >= options.needHours) {
+      if (ShownHours(session) >= hours) {
         std::cout << (options.json ? ResultJson(session, label).dump(2)
                                    : disks[i] + "\t" + OneLine(label))
                   << "\n";
@@ -166,7 +177,7 @@ int Run(const Options& options, const CLI::App& app) {
       }
     }
     std::cerr << "brindle-calc: no disk size of " << request.model->name << " keeps "
-              << FormatText("%g", options.needHours) << " hours with these settings (largest: "
+              << options.needHours << " hours with these settings (largest: "
               << disks.back() << ", " << OneLine(session.Calculate()) << ")\n";
     return kExitNotMet;
   }
@@ -198,8 +209,7 @@ int main(int argc, char** argv) {
   auto* needHours =
       app.add_option("--need-hours", options.needHours,
                      "print the first Disk Size entry whose result reaches H hours")
-          ->type_name("H")
-          ->check(CLI::PositiveNumber);
+          ->type_name("H");
   allDisks->excludes(needHours);
   app.add_flag("--json", options.json, "print JSON");
   auto* list = app.add_option("--list", options.listModel,

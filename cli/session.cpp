@@ -123,7 +123,8 @@ void Session::ApplyResolutions(const Request& request) {
     if (!Records(row) || !row.resolution->AcceptsInput()) {
       throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
     }
-    ChooseText(*row.resolution, c.resolution, c.argument, "resolution");
+    ChooseText(*row.resolution, c.resolution, c.argument,
+               "channel " + std::to_string(c.channel) + " of " + m_model.name + ": resolution");
   }
 }
 
@@ -170,6 +171,8 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) con
   std::string where = "for " + resolution;
   if (m_model.hasSchema) {
     where += " in " + SelectedText(*m_controls.schema);
+  } else if (m_model.tab == 3 && c.channel == 1 && Records(m_controls.rows[1])) {
+    where += " on channel 1 while channel 2 records";
   } else if (m_model.hasVideoType) {
     where += " on channel " + std::to_string(c.channel) + " under " +
              SelectedText(*m_controls.videoType);
@@ -222,7 +225,8 @@ void Session::ApplyQualitiesAndAudio(const Request& request) {
   for (const ChannelRequest& c : request.channels) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
-    ChooseText(*row.quality, c.quality, c.argument, "quality");
+    ChooseText(*row.quality, c.quality, c.argument,
+               "channel " + std::to_string(c.channel) + ": quality");
     if (row.audio != nullptr && (row.audio->CheckState() != BST_UNCHECKED) != c.audio) {
       Act(c.argument, ClickButton(*row.audio));
     }

@@ -11,6 +11,7 @@
 #include "cli/request.h"
 #include "estimate/calculation.h"
 #include "framework/headless/headless_backend.h"
+#include "framework/user_actions.h"
 #include "ui/main/brindle_dlg.h"
 
 class Session {

@@ -30,8 +30,6 @@ constexpr std::size_t kCh3 = 2;
 constexpr DWORD kVideoTypeNtsc = 0;
 constexpr DWORD kModelMQ4X = 1;
 
-// The encoder's capacity, counted in D1 frames per second.
-constexpr DWORD kFrameBudget = 120;
 // What every checked channel falls back to when a change overdraws the budget.
 constexpr DWORD kResetFpsMQ4 = 10;
 constexpr DWORD kResetFpsMQ4X = 5;
@@ -82,14 +80,19 @@ DWORD ToVideoType(DWORD fps, bool pal) {
   return fps;
 }
 
+}  // namespace
+
 // A 720p frame costs the encoder two D1 frames, a 1080p frame four.
-DWORD FrameWeight(DWORD resolutionCode) {
+DWORD CDlgMQ4::FrameWeight(DWORD resolutionCode) {
   if (resolutionCode == kRes1080p) return 4;
   if (resolutionCode == kRes720p) return 2;
   return 1;
 }
 
-}  // namespace
+std::span<const DWORD> CDlgMQ4::FpsCandidates(bool pal) {
+  if (pal) return kPalRates;
+  return kNtscRates;
+}
 
 const MessageMap* CDlgMQ4::GetThisMessageMap() {
   static constexpr MessageMapEntry entries[] = {
@@ -258,7 +261,7 @@ void CDlgMQ4::RefreshFpsLists() {
   // The weights of the checked channels add up to at most 9 on the MQ4 and 10
   // on the MQ4X, so after the reset no channel's share is overdrawn and each
   // stored rate is within its own room.
-  const auto& rates = pal ? kPalRates : kNtscRates;
+  const std::span<const DWORD> rates = FpsCandidates(pal);
   for (std::size_t k = 0; k < kChannelCount; ++k) {
     DWORD others = 0;
     for (std::size_t j = 0; j < kChannelCount; ++j) {

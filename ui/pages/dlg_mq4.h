@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "framework/dialog.h"
 #include "ui/pages/channel_rows.h"
@@ -13,6 +14,14 @@
 class CDlgMQ4 : public CDialogEx {
  public:
   static constexpr std::size_t kChannelCount = 4;
+  // The encoder's capacity, counted in D1 frames per second.
+  static constexpr DWORD kFrameBudget = 120;
+
+  // What a frame of this resolution costs the encoder, in D1 frames.
+  static DWORD FrameWeight(DWORD resolutionCode);
+  // The frame rates a channel may be offered under NTSC or PAL, ascending; a
+  // channel's FPS list holds those that fit its share of the budget.
+  static std::span<const DWORD> FpsCandidates(bool pal);
 
   CDlgMQ4();
   ~CDlgMQ4() override;
