@@ -1,0 +1,103 @@
+// Replays of user actions (tests/cli/replays/*.replay) with the states they
+// must lead to. The expectations are comments the replay itself skips:
+//
+//   select 1028 5
+//   #> 1105 {"checked": false, "enabled": false}
+//   #> label ""
+//
+// "#> KEY JSON" checks the state after the action above it: KEY is a control
+// number (the listed fields of that control must match), or tab, visible,
+// label or refused.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::vector<json> RunReplay(const fs::path& file, int* exitCode) {
+  const std::string command = std::string(BRINDLE_CALC) + " --replay " + file.string();
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = pclose(pipe);
+  *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::vector<json> records;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) records.push_back(json::parse(line));
+  return records;
+}
+
+bool IsAction(const std::string& line) {
+  const size_t first = line.find_first_not_of(" \t");
+  return first != std::string::npos && line[first] != '#';
+}
+
+class ReplayGolden : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(ReplayGolden, ReachesTheStatesItNames) {
+  int exitCode = -1;
+  const std::vector<json> records = RunReplay(GetParam(), &exitCode);
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_FALSE(records.empty());
+
+  std::ifstream in(GetParam());
+  size_t step = 0;
+  int lineNumber = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNumber;
+    if (IsAction(line)) {
+      ++step;
+      continue;
+    }
+    if (line.rfind("#> ", 0) != 0) continue;
+    SCOPED_TRACE("line " + std::to_string(lineNumber) + ": " + line);
+    ASSERT_LT(step, records.size()) << "the replay ended before this step";
+    const json& record = records[step];
+    const size_t space = line.find(' ', 3);
+    const std::string key = line.substr(3, space - 3);
+    const json expected = json::parse(line.substr(space + 1));
+    if (key == "tab" || key == "visible" || key == "label" || key == "refused") {
+      ASSERT_TRUE(record.contains(key)) << record.dump();
+      EXPECT_EQ(record[key], expected);
+      continue;
+    }
+    ASSERT_TRUE(record.contains("controls")) << record.dump();
+    ASSERT_TRUE(record["controls"].contains(key)) << "no control " << key;
+    const json& actual = record["controls"][key];
+    for (const auto& [field, value] : expected.items()) {
+      EXPECT_EQ(actual[field], value) << "control " << key << " field " << field;
+    }
+  }
+  EXPECT_EQ(records.size(), step + 1) << "one line for the start and one per action";
+}
+
+std::vector<fs::path> Replays() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(BRINDLE_REPLAYS)) {
+    if (entry.path().extension() == ".replay") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, ReplayGolden, ::testing::ValuesIn(Replays()),
+                         [](const auto& info) {
+                           std::string name = info.param.stem().string();
+                           for (char& ch : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
