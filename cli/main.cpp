@@ -195,6 +195,13 @@ int main(int argc, char** argv) {
       "Estimates how many hours of video a recorder keeps on a disk, exactly as the "
       "Brindle window does.",
       "brindle-calc"};
+  app.footer(
+      "Settings are applied as a user would: Model, Schema and Video Type first, then the\n"
+      "channel boxes, resolutions, frame rates, qualities and audio. A combination the\n"
+      "window cannot reach is refused with its reason.\n\n"
+      "Exit status: 0 success, 1 --need-hours not met, 2 bad input.\n\n"
+      "Example: brindle-calc MQ4 --ch 1=720p,30,high --ch 2=off\n"
+      "See brindle-calc(1) for more.");
   app.set_version_flag("--version", std::string("brindle-calc ") + BRINDLE_VERSION);
   app.add_option("MODEL", options.model, "TRV8010, TRV8110, MQ4, MQ4X, MQ2 or LQ2 (any case)");
   app.add_option("--disk", options.disk, "a Disk Size entry of the model, e.g. \"512 GB\", 1TB, 64gb");
