@@ -62,8 +62,8 @@ int RunReplay(const std::string& file) {
 const ModelInfo& RequireModel(const std::string& name, const char* argument) {
   const ModelInfo* model = FindModel(name);
   if (model == nullptr) {
-    throw InputError(std::string(argument) + " \"" + name + "\": unknown model (models: " +
-                     ModelNames() + ")");
+    throw InputError(std::string(argument) + " \"" + name +
+                     "\": unknown model (models: " + ModelNames() + ")");
   }
   return *model;
 }
@@ -75,7 +75,8 @@ Request BuildRequest(const Options& options, const CLI::App& app) {
   if (app.count("--disk") != 0) request.disk = options.disk;
   if (app.count("--schema") != 0) {
     if (!model.hasSchema) {
-      throw InputError(std::string("--schema: ") + model.name + " has no Schema (only TRV8010 has)");
+      throw InputError(std::string("--schema: ") + model.name +
+                       " has no Schema (only TRV8010 has)");
     }
     if (!SameIgnoringCase(options.schema, "8ch") && !SameIgnoringCase(options.schema, "4ch")) {
       throw InputError("--schema " + options.schema + ": expected 8ch or 4ch");
@@ -87,15 +88,17 @@ Request BuildRequest(const Options& options, const CLI::App& app) {
       throw InputError(std::string("--video-type: ") + model.name +
                        " has no Video Type (only MQ4, MQ4X and MQ2 have)");
     }
-    if (!SameIgnoringCase(options.videoType, "NTSC") && !SameIgnoringCase(options.videoType, "PAL")) {
+    if (!SameIgnoringCase(options.videoType, "NTSC") &&
+        !SameIgnoringCase(options.videoType, "PAL")) {
       throw InputError("--video-type " + options.videoType + ": expected NTSC or PAL");
     }
     request.videoType = options.videoType;
   }
   if (options.audio) {
     if (!model.hasAudioBox) {
-      throw InputError(std::string("--audio: ") + model.name +
-                       " has an Audio box per channel; append \",audio\" to --ch N=RES,FPS,QUALITY");
+      throw InputError(
+          std::string("--audio: ") + model.name +
+          " has an Audio box per channel; append \",audio\" to --ch N=RES,FPS,QUALITY");
     }
     request.audio = true;
   }
@@ -117,7 +120,8 @@ double NeedHours(const std::string& text) {
   char* end = nullptr;
   const double hours = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !(hours > 0.0) || hours > 1e6) {
-    throw InputError("--need-hours " + text + ": expected a number of hours above 0, such as 48 or 72.5");
+    throw InputError("--need-hours " + text +
+                     ": expected a number of hours above 0, such as 48 or 72.5");
   }
   return hours;
 }
@@ -177,8 +181,8 @@ int Run(const Options& options, const CLI::App& app) {
       }
     }
     std::cerr << "brindle-calc: no disk size of " << request.model->name << " keeps "
-              << options.needHours << " hours with these settings (largest: "
-              << disks.back() << ", " << OneLine(session.Calculate()) << ")\n";
+              << options.needHours << " hours with these settings (largest: " << disks.back()
+              << ", " << OneLine(session.Calculate()) << ")\n";
     return kExitNotMet;
   }
 
@@ -204,8 +208,10 @@ int main(int argc, char** argv) {
       "See brindle-calc(1) for more.");
   app.set_version_flag("--version", std::string("brindle-calc ") + BRINDLE_VERSION);
   app.add_option("MODEL", options.model, "TRV8010, TRV8110, MQ4, MQ4X, MQ2 or LQ2 (any case)");
-  app.add_option("--disk", options.disk, "a Disk Size entry of the model, e.g. \"512 GB\", 1TB, 64gb");
-  app.add_option("--schema", options.schema, "TRV8010: 8ch (\"8ch Mode\") or 4ch (\"4ch RealTime Mode\")");
+  app.add_option("--disk", options.disk,
+                 "a Disk Size entry of the model, e.g. \"512 GB\", 1TB, 64gb");
+  app.add_option("--schema", options.schema,
+                 "TRV8010: 8ch (\"8ch Mode\") or 4ch (\"4ch RealTime Mode\")");
   app.add_option("--video-type", options.videoType, "MQ4, MQ4X, MQ2: NTSC or PAL");
   app.add_flag("--audio", options.audio, "MQ4, MQ4X, MQ2, LQ2: check the recorder's Audio box");
   app.add_option("--ch", options.channels,
@@ -213,10 +219,9 @@ int main(int argc, char** argv) {
                  "repeatable")
       ->allow_extra_args(false);
   auto* allDisks = app.add_flag("--all-disks", options.allDisks, "one result per Disk Size entry");
-  auto* needHours =
-      app.add_option("--need-hours", options.needHours,
-                     "print the first Disk Size entry whose result reaches H hours")
-          ->type_name("H");
+  auto* needHours = app.add_option("--need-hours", options.needHours,
+                                   "print the first Disk Size entry whose result reaches H hours")
+                        ->type_name("H");
   allDisks->excludes(needHours);
   app.add_flag("--json", options.json, "print JSON");
   auto* list = app.add_option("--list", options.listModel,

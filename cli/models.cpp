@@ -61,9 +61,7 @@ PageControls ControlsOf(const CBrindleDlg& dlg, const ModelInfo& model) {
       AddRows(controls, dlg.PageTRV8010());
       controls.schema = dlg.PageTRV8010().m_comboSchema.GetSafeHwnd();
       break;
-    case 1:
-      AddRows(controls, dlg.PageTRV8110());
-      break;
+    case 1: AddRows(controls, dlg.PageTRV8110()); break;
     case 2:
       AddRows(controls, dlg.PageMQ4());
       controls.videoType = dlg.PageMQ4().m_comboVideoType.GetSafeHwnd();
@@ -79,8 +77,7 @@ PageControls ControlsOf(const CBrindleDlg& dlg, const ModelInfo& model) {
       AddRows(controls, dlg.PageLQ2());
       controls.audio = dlg.PageLQ2().m_checkAudio.GetSafeHwnd();
       break;
-    default:
-      break;
+    default: break;
   }
   return controls;
 }

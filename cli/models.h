@@ -13,14 +13,14 @@ class CBrindleDlg;
 class Window;
 
 struct ModelInfo {
-  const char* name;       // as typed on the command line, any case
-  int tab;                // the main window's tab
-  const char* modelEntry; // the page's Model list entry, or nullptr
+  const char* name;        // as typed on the command line, any case
+  int tab;                 // the main window's tab
+  const char* modelEntry;  // the page's Model list entry, or nullptr
   int channels;
   bool hasSchema;
   bool hasVideoType;
-  bool hasAudioBox;       // one "Audio" box for the recorder
-  bool perChannelAudio;   // an "Audio" box on every channel row
+  bool hasAudioBox;      // one "Audio" box for the recorder
+  bool perChannelAudio;  // an "Audio" box on every channel row
   bool eightChannel;
 };
 

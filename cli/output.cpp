@@ -4,17 +4,23 @@
 
 namespace {
 
-std::string EntryText(const Window& list) { return SelectedText(list); }
+std::string EntryText(const Window& list) {
+  return SelectedText(list);
+}
 
 DWORD_PTR EntryData(const Window& list) {
   const int sel = list.Selection();
   return sel < 0 ? 0 : list.Entries()[static_cast<size_t>(sel)].data;
 }
 
-bool Checked(const Window* box) { return box != nullptr && box->CheckState() != BST_UNCHECKED; }
+bool Checked(const Window* box) {
+  return box != nullptr && box->CheckState() != BST_UNCHECKED;
+}
 
 // Bytes per second to megabits per second.
-double Mbps(std::uint32_t bytesPerSecond) { return bytesPerSecond * 8.0 / 1'000'000.0; }
+double Mbps(std::uint32_t bytesPerSecond) {
+  return bytesPerSecond * 8.0 / 1'000'000.0;
+}
 
 std::string Entries(const Window& list) {
   std::string text;

@@ -52,8 +52,7 @@ class ReplaySession {
       return "unknown action \"" + verb + "\" (expected tab N, select ID POS or click ID)";
     }
     if (words.size() != wanted) {
-      return verb + " takes " + std::to_string(wanted - 1) +
-             (wanted == 2 ? " number" : " numbers");
+      return verb + " takes " + std::to_string(wanted - 1) + (wanted == 2 ? " number" : " numbers");
     }
     std::vector<int> numbers;
     for (size_t i = 1; i < words.size(); ++i) {
@@ -129,11 +128,8 @@ class ReplaySession {
         state["checked"] = w.CheckState() != BST_UNCHECKED;
         state["enabled"] = w.IsEnabled();
         break;
-      case WindowKind::Static:
-        state["text"] = w.Text();
-        break;
-      default:
-        return;
+      case WindowKind::Static: state["text"] = w.Text(); break;
+      default: return;
     }
     controls[std::to_string(w.Id())] = state;
   }

@@ -37,7 +37,9 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return Lower(a) == Lower(b);
+}
 
 bool SameIgnoringCaseAndSpaces(const std::string& a, const std::string& b) {
   return Lower(WithoutSpaces(a)) == Lower(WithoutSpaces(b));
@@ -46,8 +48,8 @@ bool SameIgnoringCaseAndSpaces(const std::string& a, const std::string& b) {
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model) {
   ChannelRequest request;
   request.argument = "--ch " + value;
-  const std::string format = model.perChannelAudio ? "N=off or N=RES,FPS,QUALITY[,audio]"
-                                                   : "N=off or N=RES,FPS,QUALITY";
+  const std::string format =
+      model.perChannelAudio ? "N=off or N=RES,FPS,QUALITY[,audio]" : "N=off or N=RES,FPS,QUALITY";
   const size_t equals = value.find('=');
   if (equals == std::string::npos) {
     throw InputError(request.argument + ": expected " + format);
@@ -72,8 +74,8 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
   for (std::string& f : fields) f = Trim(f);
   const bool withAudio = fields.size() == 4 && SameIgnoringCase(fields[3], "audio");
   if (fields.size() == 4 && !withAudio) {
-    throw InputError(request.argument + ": the fourth field must be \"audio\", not \"" +
-                     fields[3] + "\" (expected " + format + ")");
+    throw InputError(request.argument + ": the fourth field must be \"audio\", not \"" + fields[3] +
+                     "\" (expected " + format + ")");
   }
   if (withAudio && !model.perChannelAudio) {
     throw InputError(request.argument + ": " + model.name +
@@ -85,8 +87,8 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
   for (size_t i = 0; i < 3; ++i) {
     if (fields[i].empty()) {
       static const char* const kNames[] = {"resolution", "frame rate", "quality"};
-      throw InputError(request.argument + ": the " + kNames[i] + " is missing (expected " +
-                       format + ")");
+      throw InputError(request.argument + ": the " + kNames[i] + " is missing (expected " + format +
+                       ")");
     }
   }
   request.records = true;

@@ -32,7 +32,9 @@ bool IsNumber(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-bool Records(const RowControls& row) { return row.enable->CheckState() != BST_UNCHECKED; }
+bool Records(const RowControls& row) {
+  return row.enable->CheckState() != BST_UNCHECKED;
+}
 
 }  // namespace
 
@@ -69,14 +71,14 @@ void Session::ChooseText(Window& list, const std::string& text, const std::strin
       return;
     }
   }
-  throw InputError(argument + ": " + what + " \"" + text + "\" is not offered (offered: " +
-                   Joined(EntryTexts(list)) + ")");
+  throw InputError(argument + ": " + what + " \"" + text +
+                   "\" is not offered (offered: " + Joined(EntryTexts(list)) + ")");
 }
 
 void Session::Apply(const Request& request) {
   if (request.schema) {
-    const std::string entry = SameIgnoringCase(*request.schema, "4ch") ? "4ch RealTime Mode"
-                                                                       : "8ch Mode";
+    const std::string entry =
+        SameIgnoringCase(*request.schema, "4ch") ? "4ch RealTime Mode" : "8ch Mode";
     ChooseText(*m_controls.schema, entry, "--schema " + *request.schema, "schema");
   }
   if (request.videoType) {
@@ -100,8 +102,7 @@ std::string Session::WhyCannotRecord(int channel) const {
     }
     if (channel % 2 == 0 &&
         SelectedText(*m_controls.rows[static_cast<size_t>(channel - 2)].resolution) == "1080p") {
-      return name + " cannot record while channel " + std::to_string(channel - 1) +
-             " is at 1080p";
+      return name + " cannot record while channel " + std::to_string(channel - 1) + " is at 1080p";
     }
   }
   return name + " cannot record with these settings";
@@ -111,7 +112,8 @@ void Session::ApplyBoxes(const Request& request) {
   for (const ChannelRequest& c : request.channels) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     if (Records(row) == c.records) continue;
-    if (!row.enable->AcceptsInput()) throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
+    if (!row.enable->AcceptsInput())
+      throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
     Act(c.argument, ClickButton(*row.enable));
   }
 }
@@ -143,7 +145,8 @@ unsigned Session::FrameLoad() const {
   unsigned load = 0;
   for (const RowControls& row : m_controls.rows) {
     if (!Records(row) || row.fps->Selection() < 0 || row.resolution->Selection() < 0) continue;
-    const auto rate = static_cast<DWORD>(row.fps->Entries()[static_cast<size_t>(row.fps->Selection())].data);
+    const auto rate =
+        static_cast<DWORD>(row.fps->Entries()[static_cast<size_t>(row.fps->Selection())].data);
     const auto code = static_cast<DWORD>(
         row.resolution->Entries()[static_cast<size_t>(row.resolution->Selection())].data);
     load += rate * CDlgMQ4::FrameWeight(code);
@@ -192,7 +195,8 @@ void Session::ApplyFrameRates(const Request& request) {
     for (size_t i = 0; i < m_controls.rows.size(); ++i) {
       const RowControls& row = m_controls.rows[i];
       if (!Records(row)) continue;
-      before[i] = static_cast<DWORD>(row.fps->Entries()[static_cast<size_t>(row.fps->Selection())].data);
+      before[i] =
+          static_cast<DWORD>(row.fps->Entries()[static_cast<size_t>(row.fps->Selection())].data);
       Act("frame rate of channel " + std::to_string(i + 1), SelectListEntry(*row.fps, 0));
     }
   }
@@ -268,8 +272,8 @@ void Session::SelectDisk(const std::string& text) {
       return;
     }
   }
-  throw InputError("--disk " + text + ": not a disk size of " + m_model.name + " (offered: " +
-                   Joined(EntryTexts(list)) + ")");
+  throw InputError("--disk " + text + ": not a disk size of " + m_model.name +
+                   " (offered: " + Joined(EntryTexts(list)) + ")");
 }
 
 void Session::SelectDiskPosition(int position) {

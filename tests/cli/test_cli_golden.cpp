@@ -13,6 +13,7 @@
 // (exit 2) must leave stdout empty and print one line starting "brindle-calc: ".
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -21,8 +22,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "tests/support/golden_files.h"
 
 namespace {
 
@@ -97,22 +99,8 @@ TEST_P(CliGolden, MatchesItsCase) {
   }
 }
 
-std::vector<fs::path> Cases() {
-  std::vector<fs::path> cases;
-  for (const auto& entry : fs::directory_iterator(BRINDLE_CLI_CASES)) {
-    if (entry.path().extension() == ".case") cases.push_back(entry.path());
-  }
-  std::sort(cases.begin(), cases.end());
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CliGolden, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                           std::string name = info.param.stem().string();
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CliGolden,
+                         ::testing::ValuesIn(GoldenFiles(BRINDLE_CLI_CASES, ".case")),
+                         GoldenFileTestName<::testing::TestParamInfo<fs::path>>);
 
 }  // namespace

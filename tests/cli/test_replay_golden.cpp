@@ -10,14 +10,16 @@
 // label or refused.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "tests/support/golden_files.h"
 
 namespace {
 
@@ -82,22 +84,8 @@ TEST_P(ReplayGolden, ReachesTheStatesItNames) {
   EXPECT_EQ(records.size(), step + 1) << "one line for the start and one per action";
 }
 
-std::vector<fs::path> Replays() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(BRINDLE_REPLAYS)) {
-    if (entry.path().extension() == ".replay") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-INSTANTIATE_TEST_SUITE_P(Stories, ReplayGolden, ::testing::ValuesIn(Replays()),
-                         [](const auto& info) {
-                           std::string name = info.param.stem().string();
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Stories, ReplayGolden,
+                         ::testing::ValuesIn(GoldenFiles(BRINDLE_REPLAYS, ".replay")),
+                         GoldenFileTestName<::testing::TestParamInfo<fs::path>>);
 
 }  // namespace
