@@ -11,9 +11,13 @@ const MessageMap* CBrindle::GetThisMessageMap() {
   return &map;
 }
 
-const MessageMap* CBrindle::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CBrindle::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
-CBrindle::CBrindle() { m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART; }
+CBrindle::CBrindle() {
+  m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
+}
 
 BOOL CBrindle::InitInstance() {
   INITCOMMONCONTROLSEX controls;

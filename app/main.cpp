@@ -4,4 +4,6 @@
 // The one application object of the process.
 CBrindle theApp;
 
-int main(int argc, char** argv) { return RunWithQt(argc, argv); }
+int main(int argc, char** argv) {
+  return RunWithQt(argc, argv);
+}

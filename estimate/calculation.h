@@ -26,11 +26,11 @@ struct DevicePages {
 
 struct CalculationResult {
   bool eightChannel = false;
-  EightChannelTotals totals;       // eight-channel recorders
+  EightChannelTotals totals;  // eight-channel recorders
   EightChannelHours eightChannelHours;
   std::uint32_t totalByteRate = 0;  // small recorders
   float hours = 0.0f;
-  std::string text;                 // what the result label shows
+  std::string text;  // what the result label shows
 };
 
 // Empty for a tab index outside 0 to 4, or a page that cannot be estimated:

@@ -13,7 +13,9 @@ constexpr DiskSizeEntry kSmallModelSizes[] = {
 
 }  // namespace
 
-bool IsSmallModelTab(int activeTab) { return activeTab >= 2 && activeTab <= 4; }
+bool IsSmallModelTab(int activeTab) {
+  return activeTab >= 2 && activeTab <= 4;
+}
 
 std::span<const DiskSizeEntry> DiskSizeEntries(int activeTab) {
   if (IsSmallModelTab(activeTab)) return kSmallModelSizes;

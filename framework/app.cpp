@@ -24,10 +24,11 @@ const MessageMap* CWinApp::GetThisMessageMap() {
   return &map;
 }
 
-const MessageMap* CWinApp::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CWinApp::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
-CWinApp::CWinApp(const char* appName)
-    : m_appName(appName != nullptr ? appName : ExecutableName()) {
+CWinApp::CWinApp(const char* appName) : m_appName(appName != nullptr ? appName : ExecutableName()) {
   g_app = this;
 }
 
@@ -42,13 +43,17 @@ BOOL CWinApp::InitInstance() {
   return TRUE;
 }
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+  return 0;
+}
 
 void CWinApp::SetRegistryKey(const char* organization) {
   CurrentBackend().SetOrganizationName(organization != nullptr ? organization : "");
 }
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+  return g_app;
+}
 
 int AfxWinMain() {
   CWinApp* app = AfxGetApp();
@@ -66,12 +71,16 @@ int AfxMessageBox(UINT promptId, UINT, UINT) {
   return IDOK;
 }
 
-BOOL AfxOleInit() { return CurrentBackend().InitializeComponentServices() ? TRUE : FALSE; }
+BOOL AfxOleInit() {
+  return CurrentBackend().InitializeComponentServices() ? TRUE : FALSE;
+}
 
 void AfxOleTerm(BOOL) {}
 
 void AfxEnableControlContainer() {}
 
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) { return TRUE; }
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
+  return TRUE;
+}
 
 void ControlBarCleanUp() {}

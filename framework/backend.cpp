@@ -13,4 +13,6 @@ Backend& CurrentBackend() {
   return g_installed != nullptr ? *g_installed : fallback;
 }
 
-void InstallBackend(Backend* backend) { g_installed = backend; }
+void InstallBackend(Backend* backend) {
+  g_installed = backend;
+}

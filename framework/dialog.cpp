@@ -53,7 +53,9 @@ const MessageMap* CDialogEx::GetThisMessageMap() {
   return &map;
 }
 
-const MessageMap* CDialogEx::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CDialogEx::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 CDialogEx::CDialogEx(UINT templateId, CWnd* /*parent*/) : m_templateId(templateId) {}
 
@@ -81,8 +83,7 @@ bool CDialogEx::BuildWindow(Window* parent) {
   for (const ControlTemplate& c : tmpl->controls) {
     auto control = std::make_unique<Window>(KindOf(c.kind), c.id, c.text != nullptr ? c.text : "",
                                             c.style | WS_CHILD);
-    control->SetGeometry(
-        DialogUnitsToPixels(Rect{c.x, c.y, c.x + c.cx, c.y + c.cy}, m_baseUnits));
+    control->SetGeometry(DialogUnitsToPixels(Rect{c.x, c.y, c.x + c.cx, c.y + c.cy}, m_baseUnits));
     if (c.iconId != 0) control->SetIcon(HICON{c.iconId}, true);
     dialog->AddChild(std::move(control));
   }
@@ -104,8 +105,8 @@ BOOL CDialogEx::Create(UINT templateId, CWnd* parent) {
   Window* parentWindow = parent != nullptr ? parent->GetSafeHwnd() : nullptr;
   if (!BuildWindow(parentWindow)) return FALSE;
   OnInitDialog();
-  if (m_pWindow != nullptr && (FindDialogTemplate(static_cast<int>(templateId))->style &
-                               WS_VISIBLE) != 0) {
+  if (m_pWindow != nullptr &&
+      (FindDialogTemplate(static_cast<int>(templateId))->style & WS_VISIBLE) != 0) {
     m_pWindow->SetVisible(true);
   }
   return TRUE;
@@ -141,7 +142,9 @@ void CDialogEx::DestroyWindow() {
   m_pWindow = nullptr;
 }
 
-void CDialogEx::MapDialogRect(Rect* rect) const { *rect = DialogUnitsToPixels(*rect, m_baseUnits); }
+void CDialogEx::MapDialogRect(Rect* rect) const {
+  *rect = DialogUnitsToPixels(*rect, m_baseUnits);
+}
 
 BOOL CDialogEx::OnInitDialog() {
   UpdateData(FALSE);
@@ -161,7 +164,9 @@ void CDialogEx::OnOK() {
   EndDialog(IDOK);
 }
 
-void CDialogEx::OnCancel() { EndDialog(IDCANCEL); }
+void CDialogEx::OnCancel() {
+  EndDialog(IDCANCEL);
+}
 
 void CDialogEx::DefWindowProc(Message& message) {
   if (message.message == WM_CLOSE) {

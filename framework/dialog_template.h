@@ -12,8 +12,8 @@ enum class ControlKind {
   PushButton,  // BS_DEFPUSHBUTTON in the style makes it the default button
   CheckBox,    // automatic check box: a click toggles it before BN_CLICKED
   GroupBox,
-  Static,      // SS_CENTER or SS_LEFT; SS_ICON shows the icon named by iconId
-  ComboBox,    // drop-down list, never sorted
+  Static,    // SS_CENTER or SS_LEFT; SS_ICON shows the icon named by iconId
+  ComboBox,  // drop-down list, never sorted
   TabControl,
 };
 

@@ -23,8 +23,8 @@ class CCmdTarget;
 
 struct Message {
   UINT message = 0;
-  UINT code = 0;   // notification code of WM_COMMAND and WM_NOTIFY
-  int id = 0;      // control number of WM_COMMAND and WM_NOTIFY
+  UINT code = 0;  // notification code of WM_COMMAND and WM_NOTIFY
+  int id = 0;     // control number of WM_COMMAND and WM_NOTIFY
   WPARAM wParam = 0;
   LPARAM lParam = 0;
   NMHDR* header = nullptr;  // WM_NOTIFY only
@@ -92,15 +92,15 @@ constexpr MessageMapEntry MapNotify(UINT code, int id) {
 template <auto Handler>
 constexpr MessageMapEntry MapMessage(UINT message) {
   using C = typename message_map_detail::MemberOf<decltype(Handler)>::Class;
-  return {message, 0, 0, 0, [](CCmdTarget& target, Message& m) {
-            C& self = static_cast<C&>(target);
-            if constexpr (std::is_invocable_v<decltype(Handler), C&, UINT, LPARAM>) {
-              (self.*Handler)(static_cast<UINT>(m.wParam), m.lParam);
-            } else if constexpr (std::is_same_v<std::invoke_result_t<decltype(Handler), C&>,
-                                                HCURSOR>) {
-              m.result = (self.*Handler)().resourceId;
-            } else {
-              (self.*Handler)();
-            }
-          }};
+  return {
+      message, 0, 0, 0, [](CCmdTarget& target, Message& m) {
+        C& self = static_cast<C&>(target);
+        if constexpr (std::is_invocable_v<decltype(Handler), C&, UINT, LPARAM>) {
+          (self.*Handler)(static_cast<UINT>(m.wParam), m.lParam);
+        } else if constexpr (std::is_same_v<std::invoke_result_t<decltype(Handler), C&>, HCURSOR>) {
+          m.result = (self.*Handler)().resourceId;
+        } else {
+          (self.*Handler)();
+        }
+      }};
 }

@@ -76,8 +76,8 @@ ActionRefusal SelectTab(Window& tabs, int index) {
   if (auto refusal = CheckReachable(tabs)) return refusal;
   const int count = static_cast<int>(tabs.TabItems().size());
   if (index < 0 || index >= count) {
-    return "there is no tab " + std::to_string(index) + " (tabs 0 to " +
-           std::to_string(count - 1) + ")";
+    return "there is no tab " + std::to_string(index) + " (tabs 0 to " + std::to_string(count - 1) +
+           ")";
   }
   if (index == tabs.TabSelection()) return std::nullopt;
   if (SendNotify(tabs, TCN_SELCHANGING) != 0) return std::nullopt;  // the handler kept the tab

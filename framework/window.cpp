@@ -168,4 +168,6 @@ void Window::SetIcon(HICON icon, bool big) {
   Changed(Change::Icon);
 }
 
-void Window::Changed(Change what) { CurrentBackend().Changed(*this, what); }
+void Window::Changed(Change what) {
+  CurrentBackend().Changed(*this, what);
+}

@@ -9,7 +9,9 @@ const MessageMap* CCmdTarget::GetThisMessageMap() {
   return &map;
 }
 
-const MessageMap* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CCmdTarget::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 bool CCmdTarget::RouteMessage(Message& message) {
   for (const MessageMap* map = GetMessageMap(); map != nullptr;
@@ -34,7 +36,9 @@ const MessageMap* CWnd::GetThisMessageMap() {
   return &map;
 }
 
-const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CWnd::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 CWnd::~CWnd() = default;
 
@@ -52,17 +56,25 @@ BOOL CWnd::EnableWindow(BOOL enable) {
   return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_pWindow != nullptr && m_pWindow->IsEnabled(); }
+BOOL CWnd::IsWindowEnabled() const {
+  return m_pWindow != nullptr && m_pWindow->IsEnabled();
+}
 
-BOOL CWnd::IsWindowVisible() const { return m_pWindow != nullptr && m_pWindow->IsShown(); }
+BOOL CWnd::IsWindowVisible() const {
+  return m_pWindow != nullptr && m_pWindow->IsShown();
+}
 
-BOOL CWnd::IsIconic() const { return m_pWindow != nullptr && m_pWindow->IsIconic(); }
+BOOL CWnd::IsIconic() const {
+  return m_pWindow != nullptr && m_pWindow->IsIconic();
+}
 
 void CWnd::SetWindowText(const std::string& text) {
   if (m_pWindow != nullptr) m_pWindow->SetText(text);
 }
 
-std::string CWnd::GetWindowText() const { return m_pWindow != nullptr ? m_pWindow->Text() : ""; }
+std::string CWnd::GetWindowText() const {
+  return m_pWindow != nullptr ? m_pWindow->Text() : "";
+}
 
 void CWnd::SetParent(CWnd* newParent) {
   if (m_pWindow == nullptr || newParent == nullptr || newParent->m_pWindow == nullptr) return;
@@ -143,7 +155,9 @@ void CWnd::OnSysCommand(UINT id, LPARAM lParam) {
   DefWindowProc(m);
 }
 
-int CButton::GetCheck() const { return m_pWindow != nullptr ? m_pWindow->CheckState() : 0; }
+int CButton::GetCheck() const {
+  return m_pWindow != nullptr ? m_pWindow->CheckState() : 0;
+}
 
 void CButton::SetCheck(int state) {
   if (m_pWindow != nullptr) m_pWindow->SetCheckState(state);
@@ -162,8 +176,7 @@ int CComboBox::SetItemData(int index, DWORD_PTR data) {
 }
 
 DWORD_PTR CComboBox::GetItemData(int index) const {
-  if (m_pWindow == nullptr || index < 0 ||
-      index >= static_cast<int>(m_pWindow->Entries().size())) {
+  if (m_pWindow == nullptr || index < 0 || index >= static_cast<int>(m_pWindow->Entries().size())) {
     return static_cast<DWORD_PTR>(CB_ERR);
   }
   return m_pWindow->Entries()[static_cast<size_t>(index)].data;
@@ -174,15 +187,16 @@ int CComboBox::SetCurSel(int index) {
   return m_pWindow->SetSelection(index) ? index : CB_ERR;
 }
 
-int CComboBox::GetCurSel() const { return m_pWindow != nullptr ? m_pWindow->Selection() : CB_ERR; }
+int CComboBox::GetCurSel() const {
+  return m_pWindow != nullptr ? m_pWindow->Selection() : CB_ERR;
+}
 
 int CComboBox::GetCount() const {
   return m_pWindow != nullptr ? static_cast<int>(m_pWindow->Entries().size()) : CB_ERR;
 }
 
 std::string CComboBox::GetLBText(int index) const {
-  if (m_pWindow == nullptr || index < 0 ||
-      index >= static_cast<int>(m_pWindow->Entries().size())) {
+  if (m_pWindow == nullptr || index < 0 || index >= static_cast<int>(m_pWindow->Entries().size())) {
     return {};
   }
   return m_pWindow->Entries()[static_cast<size_t>(index)].text;
@@ -193,7 +207,9 @@ int CTabCtrl::InsertItem(UINT mask, int index, const std::string& text) {
   return m_pWindow->InsertTabItem(index, (mask & TCIF_TEXT) != 0 ? text : std::string());
 }
 
-int CTabCtrl::GetCurSel() const { return m_pWindow != nullptr ? m_pWindow->TabSelection() : -1; }
+int CTabCtrl::GetCurSel() const {
+  return m_pWindow != nullptr ? m_pWindow->TabSelection() : -1;
+}
 
 int CTabCtrl::SetCurSel(int index) {
   if (m_pWindow == nullptr) return -1;

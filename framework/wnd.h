@@ -13,11 +13,11 @@
 
 // Declares a class's message map; the table itself is written out in the
 // class's source file (see framework/message_map.h).
-#define DECLARE_MESSAGE_MAP()                                 \
- public:                                                      \
-  static const MessageMap* GetThisMessageMap();               \
-  const MessageMap* GetMessageMap() const override;           \
-                                                              \
+#define DECLARE_MESSAGE_MAP()                       \
+ public:                                            \
+  static const MessageMap* GetThisMessageMap();     \
+  const MessageMap* GetMessageMap() const override; \
+                                                    \
  private:
 
 class CCmdTarget {
@@ -97,9 +97,9 @@ class CComboBox : public CWnd {
   // Appends an entry (the lists are never sorted); returns its position.
   int AddString(const std::string& text);
   int SetItemData(int index, DWORD_PTR data);  // CB_ERR for a bad position
-  DWORD_PTR GetItemData(int index) const;       // CB_ERR (all bits set) for a bad position
-  int SetCurSel(int index);                     // -1 clears; CB_ERR if out of range
-  int GetCurSel() const;                        // CB_ERR when nothing is selected
+  DWORD_PTR GetItemData(int index) const;      // CB_ERR (all bits set) for a bad position
+  int SetCurSel(int index);                    // -1 clears; CB_ERR if out of range
+  int GetCurSel() const;                       // CB_ERR when nothing is selected
   int GetCount() const;
   std::string GetLBText(int index) const;
 };

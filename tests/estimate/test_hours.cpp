@@ -25,16 +25,15 @@ TEST_P(SmallModelHoursStep, GivesTheTextShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SmallModelHoursStep,
-    ::testing::Values(
-        SmallModelCase{"OneChannel720p", 374644, 64, "About 50.2 hours"},
-        SmallModelCase{"NothingRecordsIsCapped", 7176, 16, "About 334.0 hours"},
-        SmallModelCase{"AudioOnly", 17516, 16, "About 255.4 hours"},
-        SmallModelCase{"FourChannels", 623625, 128, "About 60.7 hours"},
-        // 15 * 2^30 / 3600 / 334 = 13,394.3...: just above and just below the cap.
-        SmallModelCase{"JustAboveTheCap", 13394, 16, "About 334.0 hours"},
-        SmallModelCase{"BelowTheCap", 13450, 16, "About 332.6 hours"},
-        // "128GB" counts 127 GB on the small recorders.
-        SmallModelCase{"OneGigabyteIsKept", 1'000'000, 128, "About 37.9 hours"}),
+    ::testing::Values(SmallModelCase{"OneChannel720p", 374644, 64, "About 50.2 hours"},
+                      SmallModelCase{"NothingRecordsIsCapped", 7176, 16, "About 334.0 hours"},
+                      SmallModelCase{"AudioOnly", 17516, 16, "About 255.4 hours"},
+                      SmallModelCase{"FourChannels", 623625, 128, "About 60.7 hours"},
+                      // 15 * 2^30 / 3600 / 334 = 13,394.3...: just above and just below the cap.
+                      SmallModelCase{"JustAboveTheCap", 13394, 16, "About 334.0 hours"},
+                      SmallModelCase{"BelowTheCap", 13450, 16, "About 332.6 hours"},
+                      // "128GB" counts 127 GB on the small recorders.
+                      SmallModelCase{"OneGigabyteIsKept", 1'000'000, 128, "About 37.9 hours"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SmallModelHoursStep, CapsOnlyWhatIsAboveTheCap) {
@@ -66,18 +65,38 @@ TEST_P(EightChannelHoursStep, GivesTheHoursAndTheTextShown) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EightChannelHoursStep,
     ::testing::Values(
-        EightChannelCase{"FourChannelMode", 616888, 615630, 512, {247, 248},
+        EightChannelCase{"FourChannelMode",
+                         616888,
+                         615630,
+                         512,
+                         {247, 248},
                          "NTSC (PAL)\nAbout 247 (248) hours"},
-        EightChannelCase{"NothingRecordsIsCapped", 6410, 6410, 128, {1667, 1667},
+        EightChannelCase{"NothingRecordsIsCapped",
+                         6410,
+                         6410,
+                         128,
+                         {1667, 1667},
                          "NTSC (PAL)\nAbout 1667 (1667) hours"},
-        EightChannelCase{"StartState", 1835328, 2170290, 512, {83, 70},
-                         "NTSC (PAL)\nAbout 83 (70) hours"},
-        EightChannelCase{"ExactlyTheCap", 22889, 22902, 128, {1667, 1666},
+        EightChannelCase{
+            "StartState", 1835328, 2170290, 512, {83, 70}, "NTSC (PAL)\nAbout 83 (70) hours"},
+        EightChannelCase{"ExactlyTheCap",
+                         22889,
+                         22902,
+                         128,
+                         {1667, 1666},
                          "NTSC (PAL)\nAbout 1667 (1666) hours"},
-        EightChannelCase{"JustAboveTheCap", 22902, 22888, 128, {1666, 1667},
+        EightChannelCase{"JustAboveTheCap",
+                         22902,
+                         22888,
+                         128,
+                         {1666, 1667},
                          "NTSC (PAL)\nAbout 1666 (1667) hours"},
         // "128 GB" counts all 128 GB on the eight-channel recorders.
-        EightChannelCase{"WholeDiskCounts", 1'000'000, 1'000'000, 128, {38, 38},
+        EightChannelCase{"WholeDiskCounts",
+                         1'000'000,
+                         1'000'000,
+                         128,
+                         {38, 38},
                          "NTSC (PAL)\nAbout 38 (38) hours"}),
     [](const auto& info) { return std::string(info.param.name); });
 

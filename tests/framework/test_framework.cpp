@@ -49,7 +49,9 @@ const DialogTemplate* FindDialogTemplate(int id) {
   }
   return nullptr;
 }
-const char* LoadResourceString(int id) { return id == 7 ? "seven" : ""; }
+const char* LoadResourceString(int id) {
+  return id == 7 ? "seven" : "";
+}
 
 namespace {
 
@@ -106,7 +108,9 @@ const MessageMap* CTestDlg::GetThisMessageMap() {
   static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
   return &map;
 }
-const MessageMap* CTestDlg::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CTestDlg::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 class CTestPage : public CDialogEx {
  public:

@@ -50,8 +50,7 @@ TEST_F(MainWindow, PagesAreSiblingsOfTheTabStripSizedFromItsClientArea) {
   for (int tab = 0; tab < 5; ++tab) {
     Window& page = *dlg.PageOfTab(tab)->GetSafeHwnd();
     EXPECT_EQ(page.Parent(), dlg.GetSafeHwnd()) << "tab " << tab;
-    EXPECT_EQ(page.Geometry(),
-              (Rect{8, 27, 8 + strip.Width() - 4, 27 + strip.Height() - 24}))
+    EXPECT_EQ(page.Geometry(), (Rect{8, 27, 8 + strip.Width() - 4, 27 + strip.Height() - 24}))
         << "tab " << tab;
   }
 }

@@ -29,9 +29,7 @@ TEST(StartUp, RunsTheMainWindowModallyAndEndsWithExitCodeZero) {
 TEST(StartUp, CloseBoxEndsTheProgramLikeClose) {
   ScopedHeadlessBackend headless;
   CBrindle app;
-  headless.backend.modalDriver = [](Window& main) {
-    EXPECT_EQ(CloseDialog(main), std::nullopt);
-  };
+  headless.backend.modalDriver = [](Window& main) { EXPECT_EQ(CloseDialog(main), std::nullopt); };
   EXPECT_EQ(app.InitInstance(), FALSE);
   EXPECT_EQ(app.ExitInstance(), 0);
 }

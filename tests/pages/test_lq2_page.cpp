@@ -38,7 +38,9 @@ struct Script {
 };
 
 // Names the case in test listings, in place of its bytes.
-void PrintTo(const Script& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Script& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Lq2Script : public Lq2Page, public ::testing::WithParamInterface<Script> {};
 

@@ -49,7 +49,9 @@ struct Script {
 };
 
 // Names the case in test listings, in place of its bytes.
-void PrintTo(const Script& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Script& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Mq4Script : public Mq4Page, public ::testing::WithParamInterface<Script> {};
 

@@ -7,6 +7,10 @@ const MessageMap* CAboutDlg::GetThisMessageMap() {
   return &map;
 }
 
-const MessageMap* CAboutDlg::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CAboutDlg::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
-CAboutDlg::CAboutDlg() : CDialogEx(IDD_ABOUTBOX) { EnableActiveAccessibility(); }
+CAboutDlg::CAboutDlg() : CDialogEx(IDD_ABOUTBOX) {
+  EnableActiveAccessibility();
+}

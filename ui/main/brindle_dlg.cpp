@@ -26,7 +26,9 @@ const MessageMap* CBrindleDlg::GetThisMessageMap() {
   return &map;
 }
 
-const MessageMap* CBrindleDlg::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CBrindleDlg::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 CBrindleDlg::CBrindleDlg() : CDialogEx(IDD_BRINDLE_DIALOG), m_hIcon{IDR_MAINFRAME} {
   EnableActiveAccessibility();
@@ -110,7 +112,9 @@ void CBrindleDlg::OnPaint() {
   }
 }
 
-HCURSOR CBrindleDlg::OnQueryDragIcon() { return m_hIcon; }
+HCURSOR CBrindleDlg::OnQueryDragIcon() {
+  return m_hIcon;
+}
 
 void CBrindleDlg::OnTabSelChanging(NMHDR*, LRESULT* result) {
   *result = 0;
