@@ -219,7 +219,9 @@ void Session::ApplyFrameRates(const Request& request) {
                            [&](const ListEntry& e) { return e.data == before[i]; });
     ChannelRequest unnamed;
     unnamed.channel = static_cast<int>(i) + 1;
-    unnamed.argument = "channel " + std::to_string(i + 1) + " (not named, at its start rate)";
+    unnamed.argument = "channel " + std::to_string(i + 1) +
+                       " was not named and keeps its start rate (set it with --ch " +
+                       std::to_string(i + 1) + "=...)";
     if (it == entries.end()) FpsNotOffered(unnamed, std::to_string(before[i]));
     Act(unnamed.argument, SelectListEntry(*row.fps, static_cast<int>(it - entries.begin())));
   }
