@@ -369,9 +369,9 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       QObject::connect(strip->Bar(), &QTabBar::currentChanged, strip, [this, &control](int index) {
         Act(control, [&] { return SelectTab(control, index); });
       });
-      // The templates' tab strip is no tab stop: the classic desktop switched
-      // pages with Ctrl+Tab from anywhere in the dialog. Here the strip takes
-      // Tab like any control, or the pages could not be reached by keyboard.
+      // The main window's template does not make its tab strip a tab stop,
+      // which would leave every page but the first out of the keyboard's
+      // reach: the strip takes Tab whatever its template says.
       strip->Bar()->setFocusPolicy(Qt::StrongFocus);
       widget = strip;
       break;
