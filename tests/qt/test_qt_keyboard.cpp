@@ -62,6 +62,7 @@ std::string Spoken(QWidget* widget) {
       return "tabs";
     }
     case QAccessible::StaticText: return "text " + name;
+    case QAccessible::Grouping: return "group " + name;
     default: return "role " + std::to_string(accessible->role()) + " " + name;
   }
 }
@@ -98,6 +99,7 @@ std::vector<std::string> SmallModelRows(int channels, std::vector<std::string> t
 struct PageCase {
   const char* name;
   int tab;
+  const char* tabText;
   std::vector<std::string> spoken;
 };
 
@@ -106,12 +108,12 @@ void PrintTo(const PageCase& page, std::ostream* out) {
 }
 
 const PageCase kPages[] = {
-    {"TRV8010", 0, EightChannelRows(true)},
-    {"TRV8110", 1, EightChannelRows(false)},
-    {"MQ4", 2,
+    {"TRV8010", 0, "TRV8010", EightChannelRows(true)},
+    {"TRV8110", 1, "TRV8110", EightChannelRows(false)},
+    {"MQ4", 2, "MQ4/MQ4X",
      SmallModelRows(4, {"list Video Type [label Video Type]", "list Model [label Model]"})},
-    {"MQ2", 3, SmallModelRows(2, {"list Video Type [label Video Type]"})},
-    {"LQ2", 4, SmallModelRows(2, {})},
+    {"MQ2", 3, "MQ2", SmallModelRows(2, {"list Video Type [label Video Type]"})},
+    {"LQ2", 4, "LQ2", SmallModelRows(2, {})},
 };
 
 // The main window, shown and active, and a keyboard user in front of it.
@@ -207,8 +209,7 @@ TEST_P(KeyboardUserOnAPage, TabWalksThePageInTemplateOrderBetweenTheTabsAndTheMa
 TEST_P(KeyboardUserOnAPage, EveryControlTellsAScreenReaderWhatItIs) {
   const PageCase& page = GetParam();
   ClickTab(page.tab);
-  EXPECT_EQ(Spoken(Tabs()),
-            "tabs at " + std::string(page.name == std::string("MQ4") ? "MQ4/MQ4X" : page.name));
+  EXPECT_EQ(Spoken(Tabs()), "tabs at " + std::string(page.tabText));
   std::vector<std::string> spoken;
   for (const auto& control : Page(page.tab).Children()) {
     if ((control->Style() & WS_TABSTOP) != 0) spoken.push_back(Spoken(WidgetOf(*control)));
@@ -225,7 +226,7 @@ TEST_F(KeyboardUser, TheMainControlsAndTheResultTellAScreenReaderWhatTheyAre) {
   EXPECT_EQ(Spoken(Widget(IDOK)), "button Close");
   EXPECT_EQ(Spoken(Widget(IDC_BUTTON_CALCULATION)), "button Calculation");
   EXPECT_EQ(Spoken(Widget(IDC_COMBO_DISK_SIZE)), "list Disk Size [label Disk Size]");
-  EXPECT_EQ(Spoken(Widget(IDC_GROUP_CALCULATION)).substr(0, 4), "role");
+  EXPECT_EQ(Spoken(Widget(IDC_GROUP_CALCULATION)), "group Data Usage Calculation");
 
   // The result is read as it is shown, also after it changes.
   EXPECT_EQ(Spoken(Widget(IDC_STATIC_RESULT)), "text ");
