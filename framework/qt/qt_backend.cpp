@@ -15,7 +15,10 @@
 #include <QSignalBlocker>
 #include <QWindow>
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
+#include "framework/control_names.h"
 #include "framework/dialog.h"
 #include "framework/qt/qt_fonts.h"
 #include "framework/qt/qt_icons.h"
@@ -163,6 +166,93 @@ Window* DefaultButton(Window& dialog) {
   return nullptr;
 }
 
+// The widget that takes the keyboard focus for a control.
+QWidget* FocusTarget(const Window& control) {
+  QWidget* widget = Peer(control);
+  if (widget != nullptr && control.Kind() == WindowKind::TabControl) {
+    return static_cast<TabStrip*>(widget)->Bar();
+  }
+  return widget;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// The dialog's widgets that Tab reaches, in its tab order: the controls in
+// template order, and a page shown over a tab strip right after that strip.
+// Pages are created under the strip and then become its siblings; either way
+// they follow it.
+void CollectTabChain(const Window& dialog, std::vector<QWidget*>& chain) {
+  std::vector<const Window*> placed;
+  const auto addPage = [&](const Window& page) {
+    placed.push_back(&page);
+    CollectTabChain(page, chain);
+  };
+  for (const auto& child : dialog.Children()) {
+    if (child->Kind() == WindowKind::Dialog) {
+      if (std::find(placed.begin(), placed.end(), child.get()) == placed.end()) addPage(*child);
+      continue;
+    }
+    QWidget* widget = FocusTarget(*child);
+    if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0) chain.push_back(widget);
+    if (child->Kind() != WindowKind::TabControl) continue;
+    for (const auto& page : child->Children()) {
+      if (page->Kind() == WindowKind::Dialog) addPage(*page);
+    }
+    for (const auto& sibling : dialog.Children()) {
+      if (sibling->Kind() == WindowKind::Dialog &&
+          Contains(child->Geometry(), sibling->Geometry())) {
+        addPage(*sibling);
+      }
+    }
+  }
+}
+
+const Window& TopLevelOf(const Window& window) {
+  const Window* top = &window;
+  while (top->Parent() != nullptr) top = top->Parent();
+  return *top;
+}
+
+// Qt moves focus in the order widgets were created; pages are created after
+// the main window's controls, so the order is set again whenever a dialog
+// appears or moves.
+void ApplyTabOrder(const Window& anyWindow) {
+  std::vector<QWidget*> chain;
+  CollectTabChain(TopLevelOf(anyWindow), chain);
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// Screen readers get what the layout says about each control (see
+// framework/control_names.h). Qt names a drop-down list by its current entry
+// on this desktop and ignores its accessible name, so the name also goes into
+// the description, and a label on the list's left becomes its buddy, which Qt
+// reports as the list's label.
+void NameControls(const Window& dialog) {
+  for (const auto& child : dialog.Children()) {
+    QWidget* widget = Peer(*child);
+    if (widget == nullptr || child->Kind() == WindowKind::Dialog) continue;
+    if (child->Kind() != WindowKind::ComboBox && child->Kind() != WindowKind::CheckBox) continue;
+    const Rect& layout = child->Geometry();
+    const Rect shown{layout.left, layout.top, layout.left + widget->width(),
+                     layout.top + widget->height()};
+    const ControlName name = NameFromLayout(*child, shown);
+    const QString text = ToQt(name.text);
+    if (child->Kind() == WindowKind::ComboBox) widget->setAccessibleName(text);
+    widget->setAccessibleDescription(text);
+    if (name.label != nullptr) {
+      if (auto* label = qobject_cast<QLabel*>(Peer(*name.label))) label->setBuddy(widget);
+    }
+  }
+}
+
+bool NamesOthers(const Window& window) {
+  return window.Kind() == WindowKind::Static || window.Kind() == WindowKind::CheckBox ||
+         window.Kind() == WindowKind::ComboBox;
+}
+
 bool DialogEnded(const Window& dialog) {
   const auto* handler = dynamic_cast<const CDialogEx*>(dialog.Handler());
   return handler == nullptr || handler->IsEnded();
@@ -279,14 +369,17 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       QObject::connect(strip->Bar(), &QTabBar::currentChanged, strip, [this, &control](int index) {
         Act(control, [&] { return SelectTab(control, index); });
       });
-      if ((control.Style() & WS_TABSTOP) == 0) strip->Bar()->setFocusPolicy(Qt::ClickFocus);
+      // The main window's template does not make its tab strip a tab stop,
+      // which would leave every page but the first out of the keyboard's
+      // reach: the strip takes Tab whatever its template says.
+      strip->Bar()->setFocusPolicy(Qt::StrongFocus);
       widget = strip;
       break;
     }
     case WindowKind::Dialog: break;
   }
-  if (widget != nullptr && (control.Style() & WS_TABSTOP) == 0 &&
-      (widget->focusPolicy() & Qt::TabFocus) != 0) {
+  if (widget != nullptr && control.Kind() != WindowKind::TabControl &&
+      (control.Style() & WS_TABSTOP) == 0 && (widget->focusPolicy() & Qt::TabFocus) != 0) {
     widget->setFocusPolicy(Qt::ClickFocus);
   }
   return widget;
@@ -311,6 +404,8 @@ void QtBackend::Created(Window& dialog) {
     ApplyAll(*child);
   }
   ApplyAll(dialog);
+  NameControls(dialog);
+  ApplyTabOrder(dialog);
 }
 
 void QtBackend::ApplyAll(Window& window) {
@@ -327,7 +422,16 @@ void QtBackend::ApplyAll(Window& window) {
 }
 
 void QtBackend::Changed(Window& window, Change what) {
-  if (Peer(window) != nullptr) Apply(window, what);
+  if (Peer(window) == nullptr) return;
+  Apply(window, what);
+  if ((what == Change::Text || what == Change::Geometry) && NamesOthers(window)) {
+    if (const Window* dialog = window.OwningDialog()) NameControls(*dialog);
+  }
+  // A page takes its place in the tab order once it lies on its tab strip.
+  if ((what == Change::Parent || what == Change::Geometry) && window.Kind() == WindowKind::Dialog &&
+      window.Parent() != nullptr) {
+    ApplyTabOrder(window);
+  }
 }
 
 void QtBackend::Apply(Window& window, Change what) {

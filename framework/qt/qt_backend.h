@@ -4,8 +4,9 @@
 // with the layer's pixel rectangle (the templates are the layout, so there are
 // no Qt layouts). The widgets mirror the layer's state with their signals
 // blocked, and the user's input reaches the layer only as its user actions
-// (framework/user_actions.h). Widgets are created in template order, so that
-// focus moves through them in tab order.
+// (framework/user_actions.h). Tab moves through a dialog's controls in template
+// order, a page's controls right after the tab strip it lies on; screen readers
+// get each control's name from the layout (framework/control_names.h).
 
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,12 +117,59 @@ TEST_F(QtControls, ACheckBoxShowsWhatTheHandlerLeft) {
   EXPECT_FALSE(Box(kUndoneCheck)->isChecked());
 }
 
-TEST_F(QtControls, AListEntryPickedOnTheWidgetReachesTheHandler) {
-  QTest::keyClick(List(kResolutionList), Qt::Key_Down);
+// Every way a user picks an entry, with the keyboard or the mouse, is one
+// user action and one notification.
+struct Pick {
+  const char* name;
+  std::function<void(QComboBox* list)> act;
+};
+
+void PrintTo(const Pick& pick, std::ostream* out) {
+  *out << pick.name;
+}
+
+class QtListPicks : public QtControls, public ::testing::WithParamInterface<Pick> {};
+
+TEST_P(QtListPicks, NotifyOnceThroughTheLayer) {
+  QComboBox* list = List(kResolutionList);
+  GetParam().act(list);
+  EXPECT_FALSE(list->view()->isVisible());
   EXPECT_EQ(Control(kResolutionList).Selection(), 1);
-  EXPECT_EQ(List(kResolutionList)->currentText(), QStringLiteral("VGA"));
+  EXPECT_EQ(list->currentText(), QStringLiteral("VGA"));
   EXPECT_EQ(dlg.notifications, (std::vector<std::string>{"resolution 1"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QtListPicks,
+    ::testing::Values(Pick{"DownKey", [](QComboBox* list) { QTest::keyClick(list, Qt::Key_Down); }},
+                      Pick{"FirstLetter",
+                           [](QComboBox* list) { QTest::keyClick(list, Qt::Key_V); }},
+                      Pick{"OpenedByAltDownThenEnter",
+                           [](QComboBox* list) {
+                             QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+                             ASSERT_TRUE(list->view()->isVisible());
+                             QTest::keyClick(list->view(), Qt::Key_Down);
+                             QTest::keyClick(list->view(), Qt::Key_Return);
+                           }},
+                      Pick{"OpenedByF4ThenEnter",
+                           [](QComboBox* list) {
+                             QTest::keyClick(list, Qt::Key_F4);
+                             ASSERT_TRUE(list->view()->isVisible());
+                             QTest::keyClick(list->view(), Qt::Key_Down);
+                             QTest::keyClick(list->view(), Qt::Key_Enter);
+                           }},
+                      Pick{"ClickOnTheOpenList",
+                           [](QComboBox* list) {
+                             QTest::mouseClick(list, Qt::LeftButton);
+                             ASSERT_TRUE(list->view()->isVisible());
+                             // The list ignores a release that comes too soon after it opened.
+                             QTest::qWait(QApplication::doubleClickInterval() + 50);
+                             QWidget* entries = list->view()->viewport();
+                             const QPoint entry =
+                                 list->view()->visualRect(list->model()->index(1, 0)).center();
+                             QTest::mouseClick(entries, Qt::LeftButton, {}, entry);
+                           }}),
+    [](const ::testing::TestParamInfo<Pick>& info) { return std::string(info.param.name); });
 
 TEST_F(QtControls, TheProgramsOwnChangesShowWithoutNotifying) {
   dlg.m_comboResolution.SetCurSel(2);

@@ -1,0 +1,96 @@
+#include "framework/control_names.h"
+
+#include "framework/window.h"
+
+namespace {
+
+constexpr DWORD kStaticTypeMask = 0x1Fu;
+
+// A caption as it is read: "&&" is an ampersand, a lone "&" marks the mnemonic.
+std::string Readable(const std::string& text) {
+  std::string read;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    read += text[i];
+  }
+  return read;
+}
+
+// A two-line header ("NTSC (PAL)" over "FPS") names its column by its last
+// line; the first says which video types the figures are for.
+std::string LastLine(const std::string& text) {
+  const std::size_t newline = text.find_last_of('\n');
+  return newline == std::string::npos ? text : text.substr(newline + 1);
+}
+
+bool IsStaticOfType(const Window& window, DWORD type) {
+  return window.Kind() == WindowKind::Static && (window.Style() & kStaticTypeMask) == type &&
+         !window.Text().empty();
+}
+
+// On the control's row and to its left: the label's middle lies within the
+// control's height. (Doubled coordinates keep half pixels exact.)
+bool BeginsRowOf(const Rect& label, const Rect& shown) {
+  const int middle = label.top + label.bottom;
+  return label.right <= shown.left && middle >= 2 * shown.top && middle < 2 * shown.bottom;
+}
+
+// Above the control and over it: each one's middle lies within the other's
+// width, so a header names its own column and not a wide list below it.
+bool HeadsColumnOf(const Rect& header, const Rect& shown) {
+  const int headerMiddle = header.left + header.right;
+  const int shownMiddle = shown.left + shown.right;
+  return header.bottom <= shown.top && headerMiddle >= 2 * shown.left &&
+         headerMiddle < 2 * shown.right && shownMiddle >= 2 * header.left &&
+         shownMiddle < 2 * header.right;
+}
+
+std::string Joined(const std::string& first, const std::string& second) {
+  if (first.empty()) return second;
+  if (second.empty()) return first;
+  return first + " " + second;
+}
+
+}  // namespace
+
+ControlName NameFromLayout(const Window& control, const Rect& shown) {
+  const Window* dialog = control.Parent();
+  if (dialog == nullptr) return {};
+
+  const Window* sideLabel = nullptr;  // the nearest left-aligned static on the left
+  const Window* rowLabel = nullptr;   // the first check box of the row
+  const Window* header = nullptr;     // the nearest centred static above
+  for (const auto& child : dialog->Children()) {
+    const Window& other = *child;
+    if (&other == &control) continue;
+    const Rect& rect = other.Geometry();
+    if (BeginsRowOf(rect, shown)) {
+      if (IsStaticOfType(other, SS_LEFT) &&
+          (sideLabel == nullptr || rect.right > sideLabel->Geometry().right)) {
+        sideLabel = &other;
+      }
+      if (other.Kind() == WindowKind::CheckBox && !other.Text().empty() &&
+          (rowLabel == nullptr || rect.left < rowLabel->Geometry().left)) {
+        rowLabel = &other;
+      }
+    }
+    if (IsStaticOfType(other, SS_CENTER) && HeadsColumnOf(rect, shown) &&
+        (header == nullptr || rect.bottom > header->Geometry().bottom)) {
+      header = &other;
+    }
+  }
+
+  const std::string row = rowLabel != nullptr ? Readable(rowLabel->Text()) : std::string();
+  switch (control.Kind()) {
+    case WindowKind::ComboBox:
+      if (sideLabel != nullptr) return ControlName{Readable(sideLabel->Text()), sideLabel};
+      return ControlName{
+          Joined(row, header != nullptr ? Readable(LastLine(header->Text())) : std::string()),
+          nullptr};
+    case WindowKind::CheckBox:
+      // "Audio" on a channel's row is that channel's audio.
+      if (rowLabel == nullptr) return {};
+      return ControlName{Joined(row, Readable(control.Text())), nullptr};
+    default: return {};
+  }
+}
