@@ -4,10 +4,6 @@
 
 namespace {
 
-std::string EntryText(const Window& list) {
-  return SelectedText(list);
-}
-
 DWORD_PTR EntryData(const Window& list) {
   const int sel = list.Selection();
   return sel < 0 ? 0 : list.Entries()[static_cast<size_t>(sel)].data;
@@ -45,18 +41,18 @@ nlohmann::ordered_json ResultJson(const Session& session, const std::string& lab
   json["model"] = model.name;
   json["disk"] = session.SelectedDisk();
   json["result"] = label;
-  if (controls.schema != nullptr) json["schema"] = EntryText(*controls.schema);
-  if (controls.videoType != nullptr) json["video_type"] = EntryText(*controls.videoType);
+  if (controls.schema != nullptr) json["schema"] = SelectedText(*controls.schema);
+  if (controls.videoType != nullptr) json["video_type"] = SelectedText(*controls.videoType);
   nlohmann::ordered_json channels = nlohmann::ordered_json::array();
   for (size_t i = 0; i < controls.rows.size(); ++i) {
     const RowControls& row = controls.rows[i];
     nlohmann::ordered_json channel;
     channel["channel"] = i + 1;
     channel["records"] = Checked(row.enable);
-    channel["resolution"] = EntryText(*row.resolution);
+    channel["resolution"] = SelectedText(*row.resolution);
     channel["fps"] = EntryData(*row.fps);
-    channel["fps_text"] = EntryText(*row.fps);
-    channel["quality"] = EntryText(*row.quality);
+    channel["fps_text"] = SelectedText(*row.fps);
+    channel["quality"] = SelectedText(*row.quality);
     if (row.audio != nullptr) channel["audio"] = Checked(row.audio);
     channels.push_back(channel);
   }
@@ -102,8 +98,8 @@ std::string ListText(const ModelInfo* model) {
   for (size_t i = 0; i < controls.rows.size(); ++i) {
     const RowControls& row = controls.rows[i];
     text += "channel " + std::to_string(i + 1) + ": " + (Checked(row.enable) ? "on" : "off") +
-            ", " + EntryText(*row.resolution) + ", " + EntryText(*row.fps) + ", " +
-            EntryText(*row.quality);
+            ", " + SelectedText(*row.resolution) + ", " + SelectedText(*row.fps) + ", " +
+            SelectedText(*row.quality);
     if (row.audio != nullptr) text += Checked(row.audio) ? ", audio" : "";
     text += "\n  resolution: " + Entries(*row.resolution) + "\n  fps: " + Entries(*row.fps) +
             "\n  quality: " + Entries(*row.quality) + "\n";

@@ -41,10 +41,6 @@ float AddChannelVideo(float video, float tableRate, std::uint32_t fps) {
   return static_cast<float>(x);
 }
 
-bool IsChecked(const CButton& box) {
-  return box.GetCheck() != BST_UNCHECKED;
-}
-
 // A channel that does not record reads nothing but its box, and one at 0
 // frames per second nothing but its frame rate.
 std::optional<SmallModelInput> ReadSmallModelPage(std::span<const ChannelRow> rows,

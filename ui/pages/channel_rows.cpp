@@ -1,5 +1,17 @@
 #include "ui/pages/channel_rows.h"
 
+void AddItem(CComboBox& list, const std::string& text, DWORD data) {
+  list.SetItemData(list.AddString(text), data);
+}
+
+DWORD SelectedItemData(const CComboBox& list) {
+  return static_cast<DWORD>(list.GetItemData(list.GetCurSel()));
+}
+
+bool IsChecked(const CButton& box) {
+  return box.GetCheck() != BST_UNCHECKED;
+}
+
 void SelectItemByData(CComboBox& list, DWORD value) {
   const int count = list.GetCount();
   int below = -1;

@@ -2,6 +2,8 @@
 
 // The controls of one camera channel on a device page.
 
+#include <string>
+
 #include "framework/wnd.h"
 
 // A channel of the four- and two-channel recorders, whose audio is one box for
@@ -35,6 +37,15 @@ enum ResolutionCode : DWORD {
   kRes4M = 9,
   kRes5M = 10,
 };
+
+// Appends an entry and stores its item data at the position it received.
+void AddItem(CComboBox& list, const std::string& text, DWORD data);
+
+// The item data of the selected entry; all bits set when nothing is selected,
+// which matches no entry of any list.
+DWORD SelectedItemData(const CComboBox& list);
+
+bool IsChecked(const CButton& box);
 
 // Selects the entry whose item data is `value`; failing that, the last entry
 // whose item data is below it (compared as unsigned 32-bit numbers), or the

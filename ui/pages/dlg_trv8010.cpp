@@ -93,7 +93,7 @@ void CDlgTRV8010::OnChannelCheck() {
 void CDlgTRV8010::OnSchemaChange() {
   RefreshFpsLists();
   UpdateRowStates();
-  const bool realTime = SelectedData(m_comboSchema) != kSchema8ch;
+  const bool realTime = SelectedItemData(m_comboSchema) != kSchema8ch;
   for (int i = kRealTimeChannels; i < kChannelCount; ++i) {
     CButton& check = m_rows[static_cast<size_t>(i)].checkEnable;
     // Back in "8ch Mode" these channels may record again, but only once the
@@ -106,10 +106,10 @@ void CDlgTRV8010::OnSchemaChange() {
 // The frame-rate lists keep the selected position; a row that loses 30 falls
 // back to 15, the last entry left.
 void CDlgTRV8010::RefreshFpsLists() {
-  const DWORD schema = SelectedData(m_comboSchema);
+  const DWORD schema = SelectedItemData(m_comboSchema);
   for (int i = 0; i < kChannelCount; ++i) {
     AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
-    const DWORD resolution = SelectedData(row.comboResolution);
+    const DWORD resolution = SelectedItemData(row.comboResolution);
     const int position = row.comboFps.GetCurSel();
 
     const bool capped = schema == kSchema8ch && (resolution == kRes720p || resolution == kRes1080p);
@@ -134,12 +134,12 @@ void CDlgTRV8010::RefreshFpsLists() {
 }
 
 void CDlgTRV8010::UpdateRowStates() {
-  const bool realTime = SelectedData(m_comboSchema) != kSchema8ch;
+  const bool realTime = SelectedItemData(m_comboSchema) != kSchema8ch;
   for (int i = 0; i < kChannelCount; ++i) {
     AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
     const bool active =
         row.checkEnable.GetCheck() != BST_UNCHECKED && !(realTime && i >= kRealTimeChannels);
-    if (!active && SelectedData(row.comboResolution) == kRes1080p) {
+    if (!active && SelectedItemData(row.comboResolution) == kRes1080p) {
       // A channel that does not record holds no encoder in reserve. Its frame
       // rates and its neighbour wait for the next rebuild of the lists.
       int fallback = 0;

@@ -40,26 +40,20 @@ inline constexpr int kDefaultFpsPosition = 6;         // 10
 inline constexpr int kDefaultResolutionPosition = 4;  // "720p"
 inline constexpr int kDefaultQualityPosition = 1;     // "High"
 
-// The item data of the selected entry (all bits set when nothing is selected).
-inline DWORD SelectedData(const CComboBox& list) {
-  return static_cast<DWORD>(list.GetItemData(list.GetCurSel()));
-}
-
 inline void FillResolutionList(CComboBox& list, int count) {
   for (const ResolutionEntry& entry : std::span(kEightChannelResolutions).first(count)) {
-    list.SetItemData(list.AddString(entry.text), entry.code);
+    AddItem(list, entry.text, entry.code);
   }
 }
 
 inline void FillQualityList(CComboBox& list) {
   DWORD quality = 0;
-  for (const char* text : kEightChannelQualities) list.SetItemData(list.AddString(text), quality++);
+  for (const char* text : kEightChannelQualities) AddItem(list, text, quality++);
 }
 
 inline void FillFpsList(CComboBox& list, std::span<const FpsEntry> entries) {
   for (const FpsEntry& entry : entries) {
-    list.SetItemData(list.AddString(FormatText(entry.format, static_cast<int>(entry.rate))),
-                     entry.rate);
+    AddItem(list, FormatText(entry.format, static_cast<int>(entry.rate)), entry.rate);
   }
 }
 
@@ -67,6 +61,6 @@ inline void FillFpsList(CComboBox& list, std::span<const FpsEntry> entries) {
 // plain rates of the full table.
 inline void FillPlainFpsList(CComboBox& list) {
   for (const FpsEntry& entry : kEightChannelFpsTable) {
-    list.SetItemData(list.AddString(FormatText("%d", static_cast<int>(entry.rate))), entry.rate);
+    AddItem(list, FormatText("%d", static_cast<int>(entry.rate)), entry.rate);
   }
 }

@@ -1,16 +1,7 @@
 #include "ui/pages/page_lists.h"
 
-void AddItem(CComboBox& list, const std::string& text, DWORD data) {
-  const int index = list.AddString(text);
-  list.SetItemData(index, data);
-}
-
 void AddItems(CComboBox& list, std::span<const ListItem> items) {
   for (const ListItem& item : items) AddItem(list, item.text, item.data);
-}
-
-DWORD SelectedItemData(const CComboBox& list) {
-  return static_cast<DWORD>(list.GetItemData(list.GetCurSel()));
 }
 
 void SelectItemByDataOrFirst(CComboBox& list, DWORD value) {
@@ -22,10 +13,6 @@ void SelectItemByDataOrFirst(CComboBox& list, DWORD value) {
     }
   }
   list.SetCurSel(0);
-}
-
-bool IsChecked(const CButton& box) {
-  return box.GetCheck() != BST_UNCHECKED;
 }
 
 void EnableRowLists(ChannelRow& row) {

@@ -15,18 +15,10 @@ struct ListItem {
 
 inline constexpr ListItem kSmallModelQualities[] = {{"Standard", 0}, {"High", 1}, {"Super", 2}};
 
-// Appends an entry and stores its item data at the position it received.
-void AddItem(CComboBox& list, const std::string& text, DWORD data);
 void AddItems(CComboBox& list, std::span<const ListItem> items);
-
-// The item data of the selected entry; all bits set when nothing is selected,
-// which matches no entry of any list.
-DWORD SelectedItemData(const CComboBox& list);
 
 // Selects the entry whose item data is `value`, or the first entry.
 void SelectItemByDataOrFirst(CComboBox& list, DWORD value);
-
-bool IsChecked(const CButton& box);
 
 // A channel's lists take input only while its box is set; the box itself
 // always does.
