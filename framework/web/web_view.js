@@ -1,0 +1,514 @@
+// The view of the web backend (web_backend.cpp): it makes and changes the HTML
+// elements that show the layer's windows and queues what the user does for
+// the backend to perform. It decides nothing about the program: every text,
+// entry, rectangle and state comes from the backend.
+//
+// Element contract (the browser tests and outside tools read the page by it):
+// each control is one element with data-id="<control number>"; lists are
+// <select>, check boxes <input type=checkbox> inside a <label>, push buttons
+// <button>, the tab strip a role=tablist of role=tab buttons, the group box a
+// <fieldset> with its <legend>, each page a role=tabpanel with its template
+// number; hidden windows carry the hidden attribute, disabled controls the
+// disabled attribute.
+
+mergeInto(LibraryManager.library, {
+  $BrindleView: {
+    windows: [],       // by handle: {el, control, kind, tabs?, dialog}
+    queue: [],
+    waiter: null,
+    main: 0,           // the handle of the main window
+    modals: [],        // handles of the open modal boxes, innermost last
+    kinds: ['dialog', 'push', 'check', 'group', 'static', 'icon', 'list', 'tabs'],
+    events: {select: 1, click: 2, tab: 3, close: 4, enter: 5, escape: 6, command: 7, messageOk: 8},
+
+    push: function(kind, handle, value) {
+      var event = [kind, handle, value || 0];
+      var waiter = BrindleView.waiter;
+      if (waiter) {
+        BrindleView.waiter = null;
+        waiter(event);
+      } else {
+        BrindleView.queue.push(event);
+      }
+    },
+    take: function(receive) {
+      if (BrindleView.queue.length > 0) {
+        receive(BrindleView.queue.shift());
+      } else {
+        BrindleView.waiter = receive;
+      }
+    },
+
+    place: function(el, x, y, width, height) {
+      el.style.setProperty('--x', x);
+      el.style.setProperty('--y', y);
+      el.style.setProperty('--w', width);
+      el.style.setProperty('--h', height);
+    },
+    // The whole window narrows with the viewport: every length is a multiple
+    // of --s, so text and lines are drawn at their final size and stay crisp.
+    rescale: function() {
+      var main = BrindleView.windows[BrindleView.main];
+      if (!main) return;
+      var width = parseFloat(main.el.style.getPropertyValue('--w')) || 1;
+      var room = document.documentElement.clientWidth - 16;
+      var scale = Math.min(1, room / width);
+      document.documentElement.style.setProperty('--s', String(Math.max(scale, 0.3)));
+    },
+
+    topLevel: function(handle, family, pointSize) {
+      var el = document.createElement('div');
+      el.className = 'dialog';
+      el.style.setProperty('--pt', pointSize);
+      el.style.fontFamily = '"' + family + '", var(--hangul)';
+      el.addEventListener('keydown', function(e) {
+        if (e.defaultPrevented) return;
+        var onButton = e.target instanceof HTMLButtonElement;
+        if (e.key === 'Enter' && !onButton) {
+          e.preventDefault();
+          BrindleView.push(BrindleView.events.enter, handle);
+        } else if (e.key === 'Escape') {
+          e.preventDefault();
+          BrindleView.push(BrindleView.events.escape, handle);
+        }
+      });
+      return el;
+    },
+    mainWindow: function(handle, el) {
+      BrindleView.main = handle;
+      el.classList.add('main');
+      el.setAttribute('aria-label', 'Brindle');
+      document.getElementById('window-commands').before(el);
+      el.addEventListener('contextmenu', function(e) {
+        var commands = BrindleView.windows[handle].commands;
+        if (!commands || commands.length === 0) return;
+        e.preventDefault();
+        BrindleView.showMenu(handle, e.clientX, e.clientY);
+      });
+      window.addEventListener('resize', BrindleView.rescale);
+    },
+
+    modalBox: function(handle, el, caption) {
+      var backdrop = document.createElement('div');
+      backdrop.className = 'backdrop';
+      backdrop.hidden = true;
+      var box = document.createElement('div');
+      box.className = 'box';
+      box.setAttribute('role', 'dialog');
+      box.setAttribute('aria-modal', 'true');
+      var bar = document.createElement('div');
+      bar.className = 'caption';
+      var title = document.createElement('span');
+      title.id = 'caption-' + handle;
+      box.setAttribute('aria-labelledby', title.id);
+      var close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'close-box';
+      close.setAttribute('aria-label', 'Close');
+      close.textContent = '\u00d7';
+      close.addEventListener('click', function() {
+        BrindleView.push(BrindleView.events.close, handle);
+      });
+      bar.append(title, close);
+      box.append(bar, el);
+      backdrop.append(box);
+      document.body.append(backdrop);
+      return {frame: backdrop, title: title};
+    },
+
+    setModal: function(handle, open) {
+      var list = BrindleView.modals;
+      var at = list.indexOf(handle);
+      if (open && at < 0) list.push(handle);
+      if (!open && at >= 0) list.splice(at, 1);
+      var workspace = document.getElementById('workspace');
+      workspace.inert = list.length > 0;
+      if (open) {
+        var entry = BrindleView.windows[handle];
+        BrindleView.restoreFocus = document.activeElement;
+        var first = entry.el.querySelector('button.default:not([disabled]):not([hidden])') ||
+                    entry.el.querySelector('button:not([disabled]), select:not([disabled])');
+        if (first) first.focus();
+      } else if (list.length === 0 && BrindleView.restoreFocus &&
+                 BrindleView.restoreFocus.isConnected) {
+        BrindleView.restoreFocus.focus();
+      }
+    },
+
+    showMenu: function(handle, x, y) {
+      BrindleView.hideMenu();
+      var menu = document.createElement('div');
+      menu.className = 'menu';
+      menu.setAttribute('role', 'menu');
+      BrindleView.windows[handle].commands.forEach(function(command) {
+        var item = document.createElement('button');
+        item.type = 'button';
+        item.setAttribute('role', 'menuitem');
+        item.textContent = command.text;
+        item.addEventListener('click', function() {
+          BrindleView.hideMenu();
+          BrindleView.push(BrindleView.events.command, handle, command.id);
+        });
+        menu.append(item);
+      });
+      menu.addEventListener('keydown', function(e) {
+        if (e.key === 'Escape') {
+          e.preventDefault();
+          e.stopPropagation();
+          BrindleView.hideMenu();
+        }
+      });
+      document.body.append(menu);
+      var width = menu.offsetWidth, height = menu.offsetHeight;
+      menu.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
+      menu.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
+      BrindleView.menu = menu;
+      menu.querySelector('button').focus();
+      setTimeout(function() {
+        document.addEventListener('pointerdown', BrindleView.outsideMenu, true);
+      }, 0);
+    },
+    outsideMenu: function(e) {
+      if (BrindleView.menu && !BrindleView.menu.contains(e.target)) BrindleView.hideMenu();
+    },
+    hideMenu: function() {
+      document.removeEventListener('pointerdown', BrindleView.outsideMenu, true);
+      if (BrindleView.menu) BrindleView.menu.remove();
+      BrindleView.menu = null;
+    },
+
+    tabKeys: function(handle, e) {
+      var entry = BrindleView.windows[handle];
+      var count = entry.tabs.length;
+      var current = entry.tabs.findIndex(function(tab) {
+        return tab.getAttribute('aria-selected') === 'true';
+      });
+      var next = {ArrowLeft: current - 1, ArrowRight: current + 1, Home: 0, End: count - 1}[e.key];
+      if (next === undefined || count === 0) return;
+      e.preventDefault();
+      BrindleView.push(BrindleView.events.tab, handle, (next + count) % count);
+    },
+  },
+
+  brindle_view_measure_font__deps: ['$BrindleView'],
+  brindle_view_measure_font: function(family, pointSize, out) {
+    var canvas = BrindleView.canvas || (BrindleView.canvas = document.createElement('canvas'));
+    var context = canvas.getContext('2d');
+    context.font = pointSize + 'pt "' + UTF8ToString(family) + '"';
+    var metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+    HEAPF64[out >> 3] = metrics.width;
+    HEAPF64[(out >> 3) + 1] = metrics.fontBoundingBoxAscent;
+    HEAPF64[(out >> 3) + 2] = metrics.fontBoundingBoxDescent;
+  },
+
+  brindle_view_dialog__deps: ['$BrindleView'],
+  brindle_view_dialog: function(handle, parent, id, topLevel, family, pointSize) {
+    var entry = {kind: 'dialog', handle: handle};
+    if (topLevel) {
+      var el = BrindleView.topLevel(handle, UTF8ToString(family), pointSize);
+      entry.el = el;
+      if (!BrindleView.main) {
+        BrindleView.mainWindow(handle, el);
+        entry.frame = el;
+      } else {
+        var box = BrindleView.modalBox(handle, el);
+        entry.frame = box.frame;
+        entry.title = box.title;
+        entry.modal = true;
+      }
+    } else {
+      var page = document.createElement('div');
+      page.className = 'dialog w';
+      page.style.setProperty('--pt', pointSize);
+      page.style.fontFamily = '"' + UTF8ToString(family) + '", var(--hangul)';
+      if (id > 0) page.dataset.id = id;
+      page.id = 'page-' + handle;
+      entry.el = entry.frame = page;
+      var owner = BrindleView.windows[parent];
+      if (owner) owner.el.append(page);
+    }
+    BrindleView.windows[handle] = entry;
+  },
+
+  brindle_view_control__deps: ['$BrindleView'],
+  brindle_view_control: function(handle, dialog, kind, id, marked) {
+    var name = BrindleView.kinds[kind];
+    var el, control;
+    switch (name) {
+      case 'push':
+        el = control = document.createElement('button');
+        el.type = 'button';
+        if (marked) el.classList.add('default');
+        el.addEventListener('click', function() {
+          BrindleView.push(BrindleView.events.click, handle);
+        });
+        break;
+      case 'check':
+        el = document.createElement('label');
+        control = document.createElement('input');
+        control.type = 'checkbox';
+        el.append(control, document.createElement('span'));
+        control.addEventListener('click', function() {
+          BrindleView.push(BrindleView.events.click, handle);
+        });
+        break;
+      case 'group':
+        el = control = document.createElement('fieldset');
+        el.append(document.createElement('legend'));
+        break;
+      case 'icon':
+        el = control = document.createElement('img');
+        el.alt = '';
+        break;
+      case 'list':
+        el = control = document.createElement('select');
+        el.addEventListener('change', function() {
+          BrindleView.push(BrindleView.events.select, handle, el.selectedIndex);
+        });
+        break;
+      case 'tabs':
+        el = control = document.createElement('div');
+        el.setAttribute('role', 'tablist');
+        el.addEventListener('keydown', function(e) { BrindleView.tabKeys(handle, e); });
+        break;
+      default:
+        el = control = document.createElement('div');
+        if (marked) el.classList.add('centred');
+        break;
+    }
+    el.classList.add('w', name);
+    if (id > 0) control.dataset.id = id;
+    var entry = {kind: name, el: el, control: control, tabs: [], frame: el};
+    BrindleView.windows[handle] = entry;
+    BrindleView.windows[dialog].el.append(el);
+  },
+
+  brindle_view_text__deps: ['$BrindleView'],
+  brindle_view_text: function(handle, text) {
+    var entry = BrindleView.windows[handle];
+    text = UTF8ToString(text);
+    switch (entry.kind) {
+      case 'dialog':
+        if (entry.title) entry.title.textContent = text;
+        else if (handle === BrindleView.main) document.title = text;
+        break;
+      case 'check': entry.el.querySelector('span').textContent = text; break;
+      case 'group': entry.el.querySelector('legend').textContent = text; break;
+      default: entry.el.textContent = text; break;
+    }
+  },
+
+  brindle_view_visible__deps: ['$BrindleView'],
+  brindle_view_visible: function(handle, visible) {
+    var entry = BrindleView.windows[handle];
+    entry.frame.hidden = !visible;
+    if (entry.modal) BrindleView.setModal(handle, !!visible);
+  },
+
+  brindle_view_enabled__deps: ['$BrindleView'],
+  brindle_view_enabled: function(handle, enabled) {
+    var entry = BrindleView.windows[handle];
+    if (entry.kind === 'dialog') return;
+    if ('disabled' in entry.control && entry.kind !== 'group') entry.control.disabled = !enabled;
+    entry.el.classList.toggle('disabled', !enabled);
+  },
+
+  brindle_view_geometry__deps: ['$BrindleView'],
+  brindle_view_geometry: function(handle, x, y, width, height) {
+    BrindleView.place(BrindleView.windows[handle].el, x, y, width, height);
+    if (handle === BrindleView.main) BrindleView.rescale();
+  },
+
+  brindle_view_parent__deps: ['$BrindleView'],
+  brindle_view_parent: function(handle, parent) {
+    BrindleView.windows[parent].el.append(BrindleView.windows[handle].el);
+  },
+
+  brindle_view_place_after__deps: ['$BrindleView'],
+  brindle_view_place_after: function(handle, previous) {
+    var el = BrindleView.windows[handle].el;
+    var before = BrindleView.windows[previous].el;
+    if (before.nextSibling !== el) before.after(el);
+  },
+
+  brindle_view_entries__deps: ['$BrindleView'],
+  brindle_view_entries: function(handle, texts, data, count) {
+    var select = BrindleView.windows[handle].control;
+    var parts = UTF8ToString(texts).split('\x1f');
+    var options = [];
+    for (var i = 0; i < count; ++i) {
+      var option = document.createElement('option');
+      option.textContent = parts[i];
+      option.value = String(HEAPU32[(data >> 2) + i]);
+      options.push(option);
+    }
+    select.replaceChildren.apply(select, options);
+  },
+
+  brindle_view_selection__deps: ['$BrindleView'],
+  brindle_view_selection: function(handle, position) {
+    var entry = BrindleView.windows[handle];
+    if (entry.kind === 'list') {
+      entry.control.selectedIndex = position;
+      return;
+    }
+    var hadFocus = entry.el.contains(document.activeElement);
+    entry.tabs.forEach(function(tab, i) {
+      tab.setAttribute('aria-selected', i === position ? 'true' : 'false');
+      tab.tabIndex = i === position ? 0 : -1;
+    });
+    if (hadFocus && entry.tabs[position]) entry.tabs[position].focus();
+  },
+
+  brindle_view_check__deps: ['$BrindleView'],
+  brindle_view_check: function(handle, checked) {
+    BrindleView.windows[handle].control.checked = !!checked;
+  },
+
+  brindle_view_tabs__deps: ['$BrindleView'],
+  brindle_view_tabs: function(handle, texts, count) {
+    var entry = BrindleView.windows[handle];
+    var parts = UTF8ToString(texts).split('\x1f');
+    entry.tabs = [];
+    for (var i = 0; i < count; ++i) {
+      var tab = document.createElement('button');
+      tab.type = 'button';
+      tab.setAttribute('role', 'tab');
+      tab.id = 'tab-' + handle + '-' + i;
+      tab.textContent = parts[i];
+      tab.addEventListener('click', BrindleView.push.bind(null, BrindleView.events.tab, handle, i));
+      entry.tabs.push(tab);
+    }
+    entry.el.replaceChildren.apply(entry.el, entry.tabs);
+  },
+
+  brindle_view_tab_page__deps: ['$BrindleView'],
+  brindle_view_tab_page: function(handle, index, page) {
+    var tab = BrindleView.windows[handle].tabs[index];
+    var panel = BrindleView.windows[page].el;
+    panel.setAttribute('role', 'tabpanel');
+    panel.setAttribute('aria-labelledby', tab.id);
+    tab.setAttribute('aria-controls', panel.id);
+  },
+
+  brindle_view_icon__deps: ['$BrindleView'],
+  brindle_view_icon: function(handle, small, large) {
+    var img = BrindleView.windows[handle].el;
+    small = UTF8ToString(small);
+    large = UTF8ToString(large);
+    if (small) {
+      img.src = small;
+      img.srcset = small + ' 1x, ' + large + ' 2x';
+    } else {
+      img.removeAttribute('src');
+      img.removeAttribute('srcset');
+    }
+  },
+
+  brindle_view_name__deps: ['$BrindleView'],
+  brindle_view_name: function(handle, name) {
+    var entry = BrindleView.windows[handle];
+    name = UTF8ToString(name);
+    var attribute = entry.kind === 'list' ? 'aria-label' : 'aria-description';
+    if (name) entry.control.setAttribute(attribute, name);
+    else entry.control.removeAttribute(attribute);
+  },
+
+  brindle_view_command__deps: ['$BrindleView'],
+  brindle_view_command: function(dialog, command, text) {
+    var entry = BrindleView.windows[dialog];
+    text = UTF8ToString(text);
+    (entry.commands = entry.commands || []).push({id: command, text: text});
+    if (dialog !== BrindleView.main) return;
+    var link = document.createElement('button');
+    link.type = 'button';
+    link.className = 'link';
+    link.textContent = text;
+    link.addEventListener('click', function() {
+      BrindleView.push(BrindleView.events.command, dialog, command);
+    });
+    document.getElementById('window-commands').append(link);
+  },
+
+  brindle_view_destroy__deps: ['$BrindleView'],
+  brindle_view_destroy: function(handle) {
+    var entry = BrindleView.windows[handle];
+    if (!entry) return;
+    if (entry.modal) BrindleView.setModal(handle, false);
+    entry.frame.remove();
+    entry.el.remove();
+    if (handle === BrindleView.main) {
+      BrindleView.hideMenu();
+      document.getElementById('window-commands').replaceChildren();
+    }
+    delete BrindleView.windows[handle];
+  },
+
+  brindle_view_message_box__deps: ['$BrindleView'],
+  brindle_view_message_box: function(caption, text) {
+    var backdrop = document.createElement('div');
+    backdrop.className = 'backdrop';
+    var box = document.createElement('div');
+    box.className = 'box message';
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-modal', 'true');
+    var bar = document.createElement('div');
+    bar.className = 'caption';
+    bar.textContent = UTF8ToString(caption);
+    var body = document.createElement('p');
+    body.textContent = UTF8ToString(text);
+    var ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    ok.addEventListener('click', function() {
+      backdrop.remove();
+      BrindleView.push(BrindleView.events.messageOk, 0);
+    });
+    box.append(bar, body, ok);
+    backdrop.append(box);
+    document.body.append(backdrop);
+    ok.focus();
+  },
+
+  brindle_view_next_event__deps: ['$BrindleView'],
+  brindle_view_next_event: function(out) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      BrindleView.take(function(event) {
+        HEAP32[out >> 2] = event[0];
+        HEAP32[(out >> 2) + 1] = event[1];
+        HEAP32[(out >> 2) + 2] = event[2];
+        wakeUp();
+      });
+    });
+  },
+
+  brindle_view_address: function() {
+    var fragment = location.hash.slice(1);
+    try {
+      fragment = decodeURIComponent(fragment);
+    } catch (e) {
+      // A fragment that is not percent-encoded text is read as it stands.
+    }
+    var size = lengthBytesUTF8(fragment) + 1;
+    var text = _malloc(size);
+    stringToUTF8(fragment, text, size);
+    return text;
+  },
+
+  brindle_view_set_address: function(fragment) {
+    fragment = UTF8ToString(fragment);
+    var address = location.pathname + location.search + (fragment ? '#' + fragment : '');
+    history.replaceState(history.state, '', address);
+  },
+
+  brindle_view_notice: function(text) {
+    var notice = document.getElementById('notice');
+    notice.querySelector('.text').textContent = UTF8ToString(text);
+    notice.hidden = false;
+  },
+
+  brindle_view_closed: function(exitCode) {
+    document.getElementById('closed').hidden = false;
+    document.body.dataset.exitCode = exitCode;
+  },
+});

@@ -1,0 +1,32 @@
+// Starts the web face: the dialog font first (the window's dialog units are
+// measured with it), then the program, which builds the window itself.
+'use strict';
+
+(function () {
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('Brindle works online only: ' + error);
+      });
+    });
+  }
+
+  // An address given while the page is open (a shared link) is replayed from
+  // the start, as opening it would.
+  window.addEventListener('hashchange', function () { location.reload(); });
+
+  document.getElementById('notice-close').addEventListener('click', function () {
+    document.getElementById('notice').hidden = true;
+  });
+  document.getElementById('reopen').addEventListener('click', function () { location.reload(); });
+
+  var fonts = ['9pt "Liberation Sans"', '8pt "Liberation Sans"'].map(function (font) {
+    return document.fonts.load(font);
+  });
+  Promise.all(fonts).then(function () {
+    return createBrindle({
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.error(text); },
+    });
+  });
+})();
