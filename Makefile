@@ -1,8 +1,10 @@
 # make run   install what is missing, build, open the window
 # make test  install what is missing, build and run every test (then again
-#            under AddressSanitizer and UndefinedBehaviorSanitizer)
+#            under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+#            web face's tests in Chromium)
+# make web   build the web face in build/web and serve it at localhost:8080
 
-.PHONY: all deps build run test test-dev test-asan package install clean
+.PHONY: all deps build run test test-dev test-asan test-web web web-build package install clean
 
 all: build
 
@@ -16,7 +18,7 @@ build: deps
 run: build
 	./build/dev/app/brindle
 
-test: test-dev test-asan
+test: test-dev test-asan test-web
 
 test-dev: build
 	ctest --preset dev
@@ -25,6 +27,17 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+web-build: deps
+	cmake --preset web
+	cmake --build --preset web
+
+web: web-build
+	./scripts/serve-web build/web --port 8080
+
+# The browser tests compare the page with brindle-calc from the dev build.
+test-web: build web-build
+	node --test web/tests/
 
 package: build
 	cd build/dev && cpack -G DEB

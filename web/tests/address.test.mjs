@@ -1,0 +1,94 @@
+// The address keeps the user's actions: a link opened elsewhere replays them
+// through the page rules to the same window, and one that holds an action the
+// rules refuse skips that action and names it. Once opened, the page works
+// with the server gone.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startServer, launchBrowser, openPage, domState, calcReplay, stateOf, performAsUser,
+         windowShown } from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+const story = ['tab 2', 'select 1082 2', 'click 1103', 'select 1118 1', 'select 1004 3', 'click 1005'];
+
+test('a shared link leads to the same window', async () => {
+  const { page, problems } = await openPage(browser.context, server.url);
+  for (const line of story) assert.equal(await performAsUser(page, line), null, line);
+  const link = page.url();
+  assert.equal(new URL(link).hash, '#' + story.map((l) => l.replaceAll(' ', '.')).join(','));
+  const state = await domState(page);
+  assert.deepEqual(state, stateOf(calcReplay(story).at(-1)));
+
+  const other = await launchBrowser();
+  try {
+    const opened = await openPage(other.context, link);
+    assert.deepEqual(await domState(opened.page), state);
+    assert.ok(await opened.page.locator('#notice').isHidden());
+    assert.equal(opened.page.url(), link);
+    assert.deepEqual(opened.problems, []);
+  } finally {
+    await other.close();
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a link with refused actions skips them, names them, and keeps the rest', async () => {
+  // CH2's box of the first tab is not on the MQ4 page; MQ4 has no sixth
+  // resolution; there is no tab 7.
+  const lines = ['tab 2', 'click 1098', 'select 1082 2', 'select 1082 9', 'tab 7', 'click 1005'];
+  const records = calcReplay(lines);
+  const refused = lines.filter((_, i) => records[i + 1].refused !== undefined);
+  assert.deepEqual(refused, ['click 1098', 'select 1082 9', 'tab 7']);
+
+  const fragment = lines.map((l) => l.replaceAll(' ', '.')).join(',');
+  const { page, problems } = await openPage(browser.context, server.url + '#' + fragment);
+  assert.deepEqual(await domState(page), stateOf(records.at(-1)));
+  const notice = await page.locator('#notice .text').innerText();
+  for (let i = 0; i < lines.length; ++i) {
+    const named = notice.includes(`${lines[i]}: ${records[i + 1].refused}`);
+    assert.equal(named, records[i + 1].refused !== undefined, `${lines[i]} in "${notice}"`);
+  }
+  assert.equal(new URL(page.url()).hash, '#tab.2,select.1082.2,click.1005',
+               'the address keeps what was taken');
+  await page.locator('#notice-close').click();
+  assert.ok(await page.locator('#notice').isHidden());
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('reloads with the server gone', async () => {
+  const own = await startServer();
+  const offline = await launchBrowser();
+  try {
+    const { page, problems } = await openPage(offline.context, own.url + '#tab.3');
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+      }
+    });
+    assert.deepEqual(problems, []);
+    await own.stop();
+
+    await page.reload();
+    await windowShown(page);
+    assert.equal((await domState(page)).tab, 3);
+    await page.locator('[data-id="1005"]').click();
+    assert.equal(await page.locator('[data-id="1003"]').innerText(), 'About 135.4 hours');
+    assert.deepEqual(problems, []);
+  } finally {
+    await offline.close();
+    await own.stop();
+  }
+});

@@ -1,0 +1,195 @@
+// The page as a user first meets it: it loads cleanly into the start-up state,
+// follows the element contract, fits a phone held upright, and has an About
+// box that opens and closes without holding the browser up.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startServer, launchBrowser, openPage, domState, calcReplay, stateOf, kTabCount }
+  from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+test('loads without a problem into the start-up state', async () => {
+  const { page, problems } = await openPage(browser.context, server.url);
+  await page.waitForLoadState('networkidle');
+  assert.deepEqual(await domState(page), stateOf(calcReplay([])[0]));
+  assert.equal(await page.title(), 'Brindle');
+  assert.equal(new URL(page.url()).hash, '', 'nothing done, nothing recorded');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('follows the element contract', async () => {
+  const { page } = await openPage(browser.context, server.url);
+  const contract = await page.evaluate(() => {
+    const tablist = document.querySelector('[role="tablist"]');
+    const tabs = [...tablist.querySelectorAll(':scope > button[role="tab"]')];
+    const panels = [...document.querySelectorAll('[role="tabpanel"]')];
+    const shownIds = [...document.querySelectorAll('[data-id]')]
+      .filter((el) => el.checkVisibility())
+      .map((el) => el.dataset.id);
+    const fieldset = document.querySelector('fieldset[data-id="1001"]');
+    const names = {};
+    for (const select of document.querySelectorAll('select:not(:disabled)')) {
+      if (select.checkVisibility()) names[select.dataset.id] = select.getAttribute('aria-label');
+    }
+    return {
+      tablistId: tablist.dataset.id,
+      tabTexts: tabs.map((t) => t.textContent),
+      selected: tabs.map((t) => t.getAttribute('aria-selected')),
+      controlled: tabs.map((t) => document.getElementById(t.getAttribute('aria-controls'))?.dataset.id),
+      panels: panels.map((p) => [p.dataset.id, p.hasAttribute('hidden')]),
+      duplicateShownIds: shownIds.filter((id, i) => shownIds.indexOf(id) !== i),
+      legend: fieldset?.firstElementChild?.tagName + ' ' + fieldset?.firstElementChild?.textContent,
+      checkboxLabels: [...document.querySelectorAll('input[type="checkbox"][data-id]')]
+        .every((box) => box.closest('label') !== null && box.labels.length === 1),
+      buttons: [...document.querySelectorAll('[data-id="1005"], [data-id="1"], [data-id="2"]')]
+        .map((b) => [b.tagName, b.textContent, b.hidden, b.disabled]),
+      fieldsetsDisabled: [...document.querySelectorAll('fieldset')].some((f) => f.disabled),
+      cancelIsHidden: getComputedStyle(document.querySelector('[data-id="2"]')).display === 'none',
+      label: [document.querySelector('[data-id="1003"]').textContent,
+              getComputedStyle(document.querySelector('[data-id="1003"]')).whiteSpace],
+      names,
+    };
+  });
+  assert.equal(contract.tablistId, '1000');
+  assert.deepEqual(contract.tabTexts, ['TRV8010', 'TRV8110', 'MQ4/MQ4X', 'MQ2', 'LQ2']);
+  assert.deepEqual(contract.selected, ['true', 'false', 'false', 'false', 'false']);
+  assert.deepEqual(contract.controlled, ['130', '136', '137', '138', '139']);
+  assert.deepEqual(contract.panels,
+                   [['130', false], ['136', true], ['137', true], ['138', true], ['139', true]]);
+  assert.deepEqual(contract.duplicateShownIds, []);
+  assert.equal(contract.legend, 'LEGEND Data Usage Calculation');
+  assert.ok(contract.checkboxLabels, 'every check box has its text in its own label');
+  assert.deepEqual(contract.buttons, [['BUTTON', 'Close', false, false],
+                                      ['BUTTON', '취소', true, true],
+                                      ['BUTTON', 'Calculation', false, false]]);
+  assert.ok(contract.cancelIsHidden);
+  assert.ok(!contract.fieldsetsDisabled);
+  assert.deepEqual(contract.label, ['', 'pre-line']);
+  assert.equal(contract.names['1004'], 'Disk Size');
+  assert.equal(contract.names['1026'], 'CH1 Resolution');
+  assert.equal(contract.names['1010'], 'CH1 FPS');
+  assert.equal(contract.names['1018'], 'CH1 Quality');
+  assert.equal(contract.names['1116'], 'Schema');
+  await page.close();
+});
+
+// Texts wider than their control, on the page on view and the window: a list's
+// entries measured in its own font against the room inside it.
+function overflowingTexts(page) {
+  return page.evaluate(() => {
+    const context = document.createElement('canvas').getContext('2d');
+    const out = [];
+    for (const el of document.querySelectorAll('.dialog .w')) {
+      if (!el.checkVisibility() || el.classList.contains('dialog')) continue;
+      if (el instanceof HTMLSelectElement) {
+        const style = getComputedStyle(el);
+        context.font = `${style.fontSize} ${style.fontFamily}`;
+        const room = el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        for (const option of el.options) {
+          if (context.measureText(option.text).width > room) out.push(`${el.dataset.id}: ${option.text}`);
+        }
+      } else if (el.scrollWidth > el.clientWidth + 1 || el.scrollHeight > el.clientHeight + 1) {
+        out.push(el.dataset.id ?? el.textContent);
+      }
+    }
+    return out;
+  });
+}
+
+test('lays the window out at the template rectangles, every text within its control', async () => {
+  const { page } = await openPage(browser.context, server.url);
+  for (let tab = kTabCount - 1; tab >= 0; --tab) {
+    await page.locator('[role="tab"]').nth(tab).click();
+    assert.deepEqual(await overflowingTexts(page), [], `tab ${tab}`);
+  }
+  await page.locator('[data-id="1005"]').click();
+  assert.deepEqual(await overflowingTexts(page), [], 'with a result');
+  const layout = await page.evaluate(() => {
+    const main = document.querySelector('.dialog.main').getBoundingClientRect();
+    const at = (selector) => {
+      const r = document.querySelector(selector).getBoundingClientRect();
+      return [r.left - main.left - 1, r.top - main.top - 1, r.width, r.height];
+    };
+    return {
+      size: [main.width - 2, main.height - 2],
+      disk: at('select[data-id="1004"]'),
+      page: at('[data-id="130"]'),
+    };
+  });
+  // 304 x 185 dialog units at 7 x 14 pixels per 4 x 8 units (Liberation Sans, 9 pt).
+  assert.deepEqual(layout.size, [532, 324]);
+  assert.deepEqual(layout.disk, [439, 44, 74, 21]);
+  assert.deepEqual(layout.page, [8, 27, 337, 288]);
+  await page.close();
+});
+
+test('fits a phone held upright: no sideways scrolling, every control in reach', async () => {
+  const phone = await launchBrowser({ width: 360, height: 740 });
+  try {
+    const { page, problems } = await openPage(phone.context, server.url);
+    for (let tab = 0; tab < kTabCount; ++tab) {
+      await page.locator('[role="tab"]').nth(tab).click();
+      const reach = await page.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        const out = [];
+        for (const el of document.querySelectorAll('[data-id], [role="tab"], button.link')) {
+          if (!el.checkVisibility() || el.matches('[role="tablist"], [role="tabpanel"], fieldset')) continue;
+          if (el.classList.contains('static')) continue;
+          el.scrollIntoView({ block: 'center' });
+          const r = el.getBoundingClientRect();
+          const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+          const reached = hit === el || el.contains(hit) || (hit && hit.control === el) ||
+                          (el.labels && [...el.labels].some((l) => l.contains(hit)));
+          if (r.left < 0 || r.right > width || !reached) out.push(el.dataset.id ?? el.textContent);
+        }
+        return { scrollWidth: document.documentElement.scrollWidth, width, out };
+      });
+      assert.ok(reach.scrollWidth <= reach.width, `tab ${tab}: ${reach.scrollWidth} > ${reach.width}`);
+      assert.deepEqual(reach.out, [], `tab ${tab}: controls out of reach`);
+    }
+    await page.locator('[data-id="1005"]').click();
+    assert.notEqual(await page.locator('[data-id="1003"]').innerText(), '');
+    assert.deepEqual(problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test('the About box opens from the link and the context menu, and closes', async () => {
+  const { page, problems } = await openPage(browser.context, server.url);
+  const about = page.locator('[role="dialog"]');
+  const workspaceInert = () => page.evaluate(() => document.getElementById('workspace').inert);
+
+  await page.locator('#window-commands button').click();
+  await about.waitFor();
+  assert.equal(await about.locator('.caption span').innerText(), 'Brindle 정보');
+  assert.match(await about.innerText(), /Brindle, 버전 1\.0/);
+  assert.ok(await workspaceInert(), 'the window behind takes no input while the box is open');
+  await about.getByRole('button', { name: '확인' }).click();
+  await about.waitFor({ state: 'detached' });
+  assert.ok(!(await workspaceInert()));
+
+  await page.locator('.dialog.main').click({ button: 'right', position: { x: 420, y: 260 } });
+  await page.getByRole('menuitem').click();
+  await about.waitFor();
+  await page.keyboard.press('Escape');
+  await about.waitFor({ state: 'detached' });
+
+  // The window still answers: the modal loop ended and the main loop runs on.
+  await page.locator('[data-id="1005"]').click();
+  assert.equal(await page.locator('[data-id="1003"]').innerText(), 'NTSC (PAL)\nAbout 83 (70) hours');
+  assert.equal(new URL(page.url()).hash, '#click.1005', 'the About box is not recorded');
+  assert.deepEqual(problems, []);
+  await page.close();
+});

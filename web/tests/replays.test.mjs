@@ -1,0 +1,58 @@
+// The golden replay stories (tests/cli/replays) performed in the browser by
+// clicks and choices, with the window's state after every step equal to what
+// brindle-calc --replay gives for the same actions: the lists' entries, data
+// and selection, what is enabled and checked, the page on view and the label.
+// An action the story expects to be refused is one the page does not offer.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startServer, launchBrowser, openPage, domState, calcReplay, stateOf, performAsUser }
+  from './support.mjs';
+
+const replays = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tests/cli/replays');
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+for (const name of readdirSync(replays).filter((f) => f.endsWith('.replay')).sort()) {
+  test(`story ${name}`, async () => {
+    const lines = readFileSync(path.join(replays, name), 'utf8').split('\n')
+      .filter((line) => line.trim() !== '' && !line.trim().startsWith('#'));
+    const records = calcReplay(lines);
+    const { page, problems } = await openPage(browser.context, server.url);
+    assert.deepEqual(await domState(page), stateOf(records[0]), 'the start');
+
+    for (let step = 1; step < records.length; ++step) {
+      const record = records[step];
+      const line = lines[step - 1];
+      const before = await domState(page);
+      const refusal = await performAsUser(page, line);
+      if (record.refused !== undefined) {
+        assert.notEqual(refusal, null, `${line}: the page let the user do it (${record.refused})`);
+        assert.deepEqual(await domState(page), before, `${line}: refused, yet the window changed`);
+        continue;
+      }
+      assert.equal(refusal, null, `${line}: the page did not offer it`);
+      if (line.trim() === 'click 1') {
+        // Close: the window goes, as the desktop window does.
+        await page.locator('#closed').waitFor();
+        assert.equal(await page.locator('[data-id]').count(), 0);
+        break;
+      }
+      assert.deepEqual(await domState(page), stateOf(record), `after "${line}"`);
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}

@@ -1,0 +1,190 @@
+// What the browser tests share: the site served as `make web` serves it,
+// Debian's Chromium on a fresh profile, a page watched for every error, the
+// window's state read from the DOM by the element contract, and the same
+// actions run through `brindle-calc --replay` for the answer to compare with.
+
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const site = process.env.BRINDLE_WEB_SITE ?? path.join(root, 'build/web');
+export const brindleCalc = process.env.BRINDLE_CALC ?? path.join(root, 'build/dev/cli/brindle-calc');
+const chromiumPath = process.env.BRINDLE_CHROMIUM ?? '/usr/bin/chromium';
+
+export const kTabCount = 5;
+
+// Serves the site with scripts/serve-web on a free port.
+export async function startServer() {
+  if (!existsSync(path.join(site, 'index.html'))) {
+    throw new Error(`no web face in ${site}: build it with "cmake --build --preset web"`);
+  }
+  const server = spawn('python3', [path.join(root, 'scripts/serve-web'), site, '--port', '0', '--quiet'],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolve, reject) => {
+    let seen = '';
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const match = seen.match(/http:\/\/localhost:(\d+)\//);
+      if (match) resolve(`http://127.0.0.1:${match[1]}/`);
+    });
+    server.on('exit', (code) => reject(new Error(`serve-web ended with ${code}`)));
+  });
+  return {
+    url,
+    stop: () => new Promise((resolve) => {
+      if (server.exitCode !== null) return resolve();
+      server.on('exit', resolve);
+      server.kill();
+    }),
+  };
+}
+
+// Chromium with a profile of its own, which goes when the browser closes.
+export async function launchBrowser(viewport = { width: 900, height: 700 }) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'brindle-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    viewport,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+  return {
+    context,
+    close: async () => {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the page and keeps every problem it reports: console errors, uncaught
+// exceptions, failed requests and HTTP errors.
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
+  page.on('requestfailed', (request) => {
+    problems.push(`failed: ${request.url()} ${request.failure()?.errorText}`);
+  });
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
+  });
+  await page.goto(url);
+  await windowShown(page);
+  return { page, problems };
+}
+
+export async function windowShown(page) {
+  await page.locator('[data-id="1000"] [role="tab"][aria-selected="true"]').waitFor();
+}
+
+// The window's state as brindle-calc --replay writes it, read from the DOM.
+export function domState(page) {
+  return page.evaluate(() => {
+    const tabs = [...document.querySelectorAll('[data-id="1000"] [role="tab"]')];
+    const pages = tabs.map((tab) => document.getElementById(tab.getAttribute('aria-controls')));
+    const visible = [];
+    pages.forEach((p, i) => { if (!p.hidden) visible.push(i); });
+    const control = (el) => {
+      if (el instanceof HTMLSelectElement) {
+        return {
+          items: [...el.options].map((o) => [o.text, Number(o.value)]),
+          sel: el.selectedIndex,
+          enabled: !el.disabled,
+        };
+      }
+      if (el instanceof HTMLInputElement && el.type === 'checkbox') {
+        return { checked: el.checked, enabled: !el.disabled };
+      }
+      if (el.classList.contains('static')) return { text: el.innerText };
+      return null;
+    };
+    const controls = {};
+    const add = (el) => {
+      const state = control(el);
+      if (state) controls[el.dataset.id] = state;
+    };
+    add(document.querySelector('select[data-id="1004"]'));
+    const shown = pages.find((p) => !p.hidden);
+    if (shown) {
+      [...shown.querySelectorAll('[data-id]')]
+        .sort((a, b) => Number(a.dataset.id) - Number(b.dataset.id))
+        .forEach(add);
+    }
+    return {
+      tab: tabs.findIndex((tab) => tab.getAttribute('aria-selected') === 'true'),
+      visible,
+      label: document.querySelector('[data-id="1003"]').innerText,
+      controls,
+    };
+  });
+}
+
+// Runs the lines through brindle-calc --replay: one record for the start and
+// one per action.
+export function calcReplay(lines) {
+  const dir = mkdtempSync(path.join(tmpdir(), 'brindle-replay-'));
+  try {
+    const file = path.join(dir, 'actions.replay');
+    writeFileSync(file, lines.join('\n') + '\n');
+    const out = execFileSync(brindleCalc, ['--replay', file], { encoding: 'utf8' });
+    return out.trim().split('\n').map((line) => JSON.parse(line));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The record's state, without what only the command line writes.
+export function stateOf(record) {
+  return { tab: record.tab, visible: record.visible, label: record.label, controls: record.controls };
+}
+
+// The shown control with this number, on the main window or the page on view.
+export function shownControl(page, id) {
+  return page.locator(`[data-id="${id}"]:visible`);
+}
+
+// Performs an action line as a user does, by clicks and choices on the page.
+// Returns null when the action was taken, or what kept the user from it.
+export async function performAsUser(page, line) {
+  const words = line.trim().split(/\s+/);
+  const [verb, first, second] = words;
+  const number = (word) => (/^-?\d+$/.test(word ?? '') ? Number(word) : NaN);
+  if (verb === 'tab' && words.length === 2 && !Number.isNaN(number(first))) {
+    const tab = page.locator('[data-id="1000"] [role="tab"]').nth(number(first));
+    if (number(first) < 0 || !(await tab.count())) return 'no such tab';
+    await tab.click();
+    return null;
+  }
+  if ((verb === 'select' && words.length === 3) || (verb === 'click' && words.length === 2)) {
+    if (Number.isNaN(number(first)) || (verb === 'select' && Number.isNaN(number(second)))) {
+      return 'not a number';
+    }
+    const control = shownControl(page, number(first));
+    if (!(await control.count())) return 'not shown';
+    if (await control.isDisabled()) return 'disabled';
+    const tag = await control.evaluate((el) => el.tagName.toLowerCase() + ':' + (el.type ?? ''));
+    if (verb === 'select') {
+      if (!tag.startsWith('select')) return 'not a list';
+      if (number(second) < 0 || number(second) >= (await control.locator('option').count())) {
+        return 'no such entry';
+      }
+      await control.selectOption({ index: number(second) });
+      return null;
+    }
+    if (!tag.startsWith('button') && tag !== 'input:checkbox') return 'not a button';
+    await control.click();
+    return null;
+  }
+  return 'not an action a user can take';
+}
