@@ -20,13 +20,17 @@
   });
   document.getElementById('reopen').addEventListener('click', function () { location.reload(); });
 
-  var fonts = ['9pt "Liberation Sans"', '8pt "Liberation Sans"'].map(function (font) {
+  // The font and the program load side by side; the program starts when both
+  // are there.
+  var fonts = Promise.all(['9pt "Liberation Sans"', '8pt "Liberation Sans"'].map(function (font) {
     return document.fonts.load(font);
+  }));
+  var program = createBrindle({
+    noInitialRun: true,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
   });
-  Promise.all(fonts).then(function () {
-    return createBrindle({
-      print: function (text) { console.log(text); },
-      printErr: function (text) { console.error(text); },
-    });
+  Promise.all([program, fonts]).then(function (loaded) {
+    loaded[0].callMain([]);
   });
 })();

@@ -30,7 +30,8 @@ void brindle_view_enabled(int handle, int enabled);
 void brindle_view_geometry(int handle, int x, int y, int width, int height);
 void brindle_view_parent(int handle, int parent);
 void brindle_view_place_after(int handle, int previous);
-void brindle_view_entries(int handle, const char* texts, const std::uint32_t* data, int count);
+void brindle_view_entries(int handle, const char* texts, const std::uint32_t* data, int count,
+                          int selection);
 void brindle_view_selection(int handle, int position);
 void brindle_view_check(int handle, int checked);
 void brindle_view_tabs(int handle, const char* texts, int count);
@@ -321,8 +322,7 @@ void WebBackend::ApplyEntries(Window& window) {
     data.push_back(static_cast<std::uint32_t>(entry.data));
   }
   brindle_view_entries(HandleOf(window), Joined(texts).c_str(), data.data(),
-                       static_cast<int>(texts.size()));
-  brindle_view_selection(HandleOf(window), window.Selection());
+                       static_cast<int>(texts.size()), window.Selection());
 }
 
 void WebBackend::ApplySelection(Window& window) {

@@ -40,18 +40,20 @@ mergeInto(LibraryManager.library, {
     },
 
     place: function(el, x, y, width, height) {
-      el.style.setProperty('--x', x);
-      el.style.setProperty('--y', y);
-      el.style.setProperty('--w', width);
-      el.style.setProperty('--h', height);
+      el.style.left = x + 'px';
+      el.style.top = y + 'px';
+      el.style.width = width + 'px';
+      el.style.height = height + 'px';
     },
-    // The whole window narrows with the viewport: every length is a multiple
-    // of --s, so text and lines are drawn at their final size and stay crisp.
+    // The whole window narrows with the viewport: the windows are zoomed by
+    // --s (brindle.css), so text and lines are drawn at their final size and
+    // stay crisp.
     rescale: function() {
       var main = BrindleView.windows[BrindleView.main];
       if (!main) return;
-      var width = parseFloat(main.el.style.getPropertyValue('--w')) || 1;
-      var room = document.documentElement.clientWidth - 16;
+      var width = parseFloat(main.el.style.width) || 1;
+      // innerWidth, unlike the root's clientWidth, needs no layout to answer.
+      var room = window.innerWidth - 16;
       var scale = Math.min(1, room / width);
       document.documentElement.style.setProperty('--s', String(Math.max(scale, 0.3)));
     },
@@ -59,7 +61,7 @@ mergeInto(LibraryManager.library, {
     topLevel: function(handle, family, pointSize) {
       var el = document.createElement('div');
       el.className = 'dialog';
-      el.style.setProperty('--pt', pointSize);
+      el.style.fontSize = pointSize + 'pt';
       el.style.fontFamily = '"' + family + '", var(--hangul)';
       el.addEventListener('keydown', function(e) {
         if (e.defaultPrevented) return;
@@ -219,7 +221,7 @@ mergeInto(LibraryManager.library, {
     } else {
       var page = document.createElement('div');
       page.className = 'dialog w';
-      page.style.setProperty('--pt', pointSize);
+      page.style.fontSize = pointSize + 'pt';
       page.style.fontFamily = '"' + UTF8ToString(family) + '", var(--hangul)';
       if (id > 0) page.dataset.id = id;
       page.id = 'page-' + handle;
@@ -332,24 +334,24 @@ mergeInto(LibraryManager.library, {
   },
 
   brindle_view_entries__deps: ['$BrindleView'],
-  brindle_view_entries: function(handle, texts, data, count) {
+  brindle_view_entries: function(handle, texts, data, count, position) {
     var select = BrindleView.windows[handle].control;
     var parts = UTF8ToString(texts).split('\x1f');
     var options = [];
     for (var i = 0; i < count; ++i) {
-      var option = document.createElement('option');
-      option.textContent = parts[i];
-      option.value = String(HEAPU32[(data >> 2) + i]);
-      options.push(option);
+      // Made selected, rather than selected afterwards: choosing an entry of a
+      // list already in the document costs the browser a style update.
+      options.push(new Option(parts[i], String(HEAPU32[(data >> 2) + i]), false, i === position));
     }
     select.replaceChildren.apply(select, options);
+    if (select.selectedIndex !== position) select.selectedIndex = position;
   },
 
   brindle_view_selection__deps: ['$BrindleView'],
   brindle_view_selection: function(handle, position) {
     var entry = BrindleView.windows[handle];
     if (entry.kind === 'list') {
-      entry.control.selectedIndex = position;
+      if (entry.control.selectedIndex !== position) entry.control.selectedIndex = position;
       return;
     }
     var hadFocus = entry.el.contains(document.activeElement);
@@ -497,6 +499,7 @@ mergeInto(LibraryManager.library, {
 
   brindle_view_set_address: function(fragment) {
     fragment = UTF8ToString(fragment);
+    if (location.hash === (fragment ? '#' + fragment : '')) return;
     var address = location.pathname + location.search + (fragment ? '#' + fragment : '');
     history.replaceState(history.state, '', address);
   },
