@@ -37,7 +37,7 @@ web: web-build
 
 # The browser tests compare the page with brindle-calc from the dev build.
 test-web: build web-build
-	node --test web/tests/
+	node --test --test-concurrency=1 --test-timeout=300000 web/tests/
 
 package: build
 	cd build/dev && cpack -G DEB

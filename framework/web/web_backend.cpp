@@ -15,7 +15,6 @@
 #include "framework/user_actions.h"
 #include "framework/window.h"
 #include "framework/wnd.h"
-#include "res/resource.h"
 
 // The page's view (web_view.js). Handles name the layer's windows; 0 is none.
 extern "C" {
@@ -38,7 +37,8 @@ void brindle_view_tabs(int handle, const char* texts, int count);
 void brindle_view_tab_page(int handle, int tab, int page);
 void brindle_view_icon(int handle, const char* small, const char* large);
 void brindle_view_name(int handle, const char* name);
-void brindle_view_command(int dialog, int command, const char* text);
+// A dialog's window-menu commands: their numbers and texts (joined by 0x1f).
+void brindle_view_commands(int dialog, const unsigned* ids, const char* texts, int count);
 void brindle_view_destroy(int handle);
 void brindle_view_message_box(const char* caption, const char* text);
 // Suspends until the user acts (Asyncify); fills kind, handle and value.
@@ -205,7 +205,6 @@ void WebBackend::Created(Window& dialog) {
   }
   ApplyAll(dialog);
   NameControls(dialog);
-  if (topLevel) OfferWindowCommands(dialog);
 }
 
 void WebBackend::CreateControl(Window& control, int dialogHandle) {
@@ -225,6 +224,7 @@ void WebBackend::ApplyAll(Window& window) {
   Apply(window, Change::TabItems);
   Apply(window, Change::Check);
   Apply(window, Change::Icon);
+  Apply(window, Change::MenuCommands);
   Apply(window, Change::Geometry);
   Apply(window, Change::Enabled);
   Apply(window, Change::Visible);
@@ -290,6 +290,9 @@ void WebBackend::Apply(Window& window, Change what) {
         ApplySelection(window);
         if (window.Parent() != nullptr) PlacePages(*window.Parent());
       }
+      break;
+    case Change::MenuCommands:
+      if (window.Kind() == WindowKind::Dialog) ApplyMenuCommands(window);
       break;
     case Change::Icon:
       if (IsIconStatic(window)) {
@@ -382,12 +385,18 @@ void WebBackend::PlacePages(const Window& dialog) {
   }
 }
 
-// The page has no system menu that a program extends: an application window
-// offers its About command on a context menu and as a link under the window.
-void WebBackend::OfferWindowCommands(const Window& dialog) {
-  if ((dialog.Style() & WS_MINIMIZEBOX) == 0) return;
-  const std::string about = LoadResourceString(IDS_ABOUTBOX);
-  if (!about.empty()) brindle_view_command(HandleOf(dialog), IDM_ABOUTBOX, LinkText(about).c_str());
+// The page has no system menu that a program extends: a dialog's window-menu
+// commands are offered on a context menu of the dialog, and those of the main
+// window also as links under it, for touch screens.
+void WebBackend::ApplyMenuCommands(const Window& dialog) {
+  std::vector<unsigned> ids;
+  std::vector<std::string> texts;
+  for (const MenuCommand& command : dialog.MenuCommands()) {
+    ids.push_back(command.id);
+    texts.push_back(LinkText(command.text));
+  }
+  brindle_view_commands(HandleOf(dialog), ids.data(), Joined(texts).c_str(),
+                        static_cast<int>(ids.size()));
 }
 
 void WebBackend::Destroying(Window& window) {

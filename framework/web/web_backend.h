@@ -60,7 +60,7 @@ class WebBackend : public Backend {
   void ApplySelection(Window& window);
   void NameControls(const Window& dialog);
   void PlacePages(const Window& dialog);
-  void OfferWindowCommands(const Window& dialog);
+  void ApplyMenuCommands(const Window& dialog);
 
   // Waits for the user's next action and performs it, until `done` is true.
   template <class Done>

@@ -416,20 +416,25 @@ mergeInto(LibraryManager.library, {
     else entry.control.removeAttribute(attribute);
   },
 
-  brindle_view_command__deps: ['$BrindleView'],
-  brindle_view_command: function(dialog, command, text) {
+  brindle_view_commands__deps: ['$BrindleView'],
+  brindle_view_commands: function(dialog, ids, texts, count) {
     var entry = BrindleView.windows[dialog];
-    text = UTF8ToString(text);
-    (entry.commands = entry.commands || []).push({id: command, text: text});
+    var parts = UTF8ToString(texts).split('\x1f');
+    entry.commands = [];
+    for (var i = 0; i < count; ++i) entry.commands.push({id: HEAPU32[(ids >> 2) + i], text: parts[i]});
     if (dialog !== BrindleView.main) return;
-    var link = document.createElement('button');
-    link.type = 'button';
-    link.className = 'link';
-    link.textContent = text;
-    link.addEventListener('click', function() {
-      BrindleView.push(BrindleView.events.command, dialog, command);
+    var links = entry.commands.map(function(command) {
+      var link = document.createElement('button');
+      link.type = 'button';
+      link.className = 'link';
+      link.textContent = command.text;
+      link.addEventListener('click', function() {
+        BrindleView.push(BrindleView.events.command, dialog, command.id);
+      });
+      return link;
     });
-    document.getElementById('window-commands').append(link);
+    var place = document.getElementById('window-commands');
+    place.replaceChildren.apply(place, links);
   },
 
   brindle_view_destroy__deps: ['$BrindleView'],

@@ -1,0 +1,46 @@
+// Takes the README's pictures of the web face in headless Chromium:
+//
+//   node scripts/web-screenshots.mjs [--out docs]
+//
+// serves build/web, opens the MQ4/MQ4X tab at desktop width and at a phone's
+// (360 px, two device pixels to the pixel), sets CH1 to 1080p by choosing it
+// and presses "Calculation" with the mouse.
+
+import { spawn } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const outArg = process.argv.indexOf('--out');
+const out = path.resolve(outArg > 0 ? process.argv[outArg + 1] : path.join(root, 'docs'));
+
+const server = spawn('python3', [path.join(root, 'scripts/serve-web'), path.join(root, 'build/web'),
+                                 '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
+const url = await new Promise((resolve) => {
+  server.stdout.on('data', (chunk) => {
+    const match = String(chunk).match(/localhost:(\d+)/);
+    if (match) resolve(`http://127.0.0.1:${match[1]}/`);
+  });
+});
+
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
+const shots = [
+  { file: 'web-desktop.png', viewport: { width: 760, height: 420 }, scale: 1 },
+  { file: 'web-phone.png', viewport: { width: 360, height: 520 }, scale: 2 },
+];
+try {
+  for (const shot of shots) {
+    const page = await browser.newPage({ viewport: shot.viewport, deviceScaleFactor: shot.scale });
+    await page.goto(url);
+    await page.getByRole('tab', { name: 'MQ4/MQ4X' }).click();
+    await page.locator('select[data-id="1082"]').selectOption('1080p');
+    await page.locator('[data-id="1005"]').click();
+    await page.screenshot({ path: path.join(out, shot.file) });
+    console.log(path.join(out, shot.file));
+    await page.close();
+  }
+} finally {
+  await browser.close();
+  server.kill();
+}
