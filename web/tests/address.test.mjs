@@ -19,7 +19,7 @@ after(async () => {
   await server?.stop();
 });
 
-const story = ['tab 2', 'select 1082 2', 'click 1103', 'select 1118 1', 'select 1004 3', 'click 1005'];
+const story = ['tab 2', 'select 1082 2', 'click 1112', 'select 1118 1', 'select 1004 3', 'click 1005'];
 
 test('a shared link leads to the same window', async () => {
   const { page, problems } = await openPage(browser.context, server.url);
@@ -72,12 +72,7 @@ test('reloads with the server gone', async () => {
   const offline = await launchBrowser();
   try {
     const { page, problems } = await openPage(offline.context, own.url + '#tab.3');
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-      }
-    });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     assert.deepEqual(problems, []);
     await own.stop();
 

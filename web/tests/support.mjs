@@ -36,7 +36,7 @@ export async function startServer() {
   return {
     url,
     stop: () => new Promise((resolve) => {
-      if (server.exitCode !== null) return resolve();
+      if (server.exitCode !== null || server.signalCode !== null) return resolve();
       server.on('exit', resolve);
       server.kill();
     }),
