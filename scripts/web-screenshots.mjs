@@ -26,8 +26,8 @@ const url = await new Promise((resolve) => {
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
 const shots = [
-  { file: 'web-desktop.png', viewport: { width: 760, height: 420 }, scale: 1 },
-  { file: 'web-phone.png', viewport: { width: 360, height: 520 }, scale: 2 },
+  { file: 'web-desktop.png', viewport: { width: 760, height: 370 }, scale: 1 },
+  { file: 'web-phone.png', viewport: { width: 360, height: 262 }, scale: 2 },
 ];
 try {
   for (const shot of shots) {
