@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/request.h"
+#include "cli/streams.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
@@ -22,6 +24,28 @@ constexpr int kTabCount = 5;
 // are written as U+FFFD rather than making the line unwritable.
 std::string Line(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The next line of `in` without its line break; false at the end of the input.
+bool ReadLine(std::istream& in, int lineNumber, std::string& line) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  try {
+    for (;;) {
+      const auto ch = buffer.sbumpc();
+      if (std::char_traits<char>::eq_int_type(ch, std::char_traits<char>::eof())) {
+        return !line.empty();
+      }
+      if (ch == '\n') return true;
+      if (line.size() == kMaxReplayLine) {
+        throw ReplayError("line " + std::to_string(lineNumber) + " is longer than " +
+                          std::to_string(kMaxReplayLine) + " bytes (one action a line)");
+      }
+      line += std::char_traits<char>::to_char_type(ch);
+    }
+  } catch (const ReadError& e) {
+    throw ReplayError("cannot read line " + std::to_string(lineNumber) + " (" + e.what() + ")");
+  }
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -49,7 +73,8 @@ class ReplaySession {
     const std::string& verb = words.front();
     const size_t wanted = verb == "tab" || verb == "click" ? 2 : verb == "select" ? 3 : 0;
     if (wanted == 0) {
-      return "unknown action \"" + verb + "\" (expected tab N, select ID POS or click ID)";
+      return "unknown action \"" + ShownValue(verb) +
+             "\" (expected tab N, select ID POS or click ID)";
     }
     if (words.size() != wanted) {
       return verb + " takes " + std::to_string(wanted - 1) + (wanted == 2 ? " number" : " numbers");
@@ -57,13 +82,13 @@ class ReplaySession {
     std::vector<int> numbers;
     for (size_t i = 1; i < words.size(); ++i) {
       const auto n = Number(words[i]);
-      if (!n) return "\"" + words[i] + "\" is not a number";
+      if (!n) return "\"" + ShownValue(words[i]) + "\" is not a number";
       numbers.push_back(*n);
     }
     if (verb == "tab") return SelectTab(*Main().FindChild(IDC_TAB_MODELS), numbers[0]);
     Window* control = Reachable(numbers[0]);
     if (control == nullptr) {
-      return "control " + words[1] + " is not on the main window or the visible page";
+      return "control " + ShownValue(words[1]) + " is not on the main window or the visible page";
     }
     if (verb == "select") return SelectListEntry(*control, numbers[1]);
     return ClickButton(*control);
@@ -146,10 +171,11 @@ void Replay(std::istream& in, std::ostream& out) {
   start["step"] = 0;
   start["action"] = "start";
   start.update(session.State());
-  out << Line(start) << "\n";
+  out << Line(start) << "\n" << std::flush;
 
   int step = 0;
-  for (std::string line; !session.Closed() && std::getline(in, line);) {
+  int lineNumber = 0;
+  for (std::string line; !session.Closed() && ReadLine(in, ++lineNumber, line);) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words.front()[0] == '#') continue;
     std::string action;
@@ -157,12 +183,12 @@ void Replay(std::istream& in, std::ostream& out) {
 
     Json record;
     record["step"] = ++step;
-    record["action"] = action;
+    record["action"] = ShownValue(action);
     if (const ActionRefusal refusal = session.Perform(words)) {
       record["refused"] = *refusal;
     } else {
       record.update(session.State());
     }
-    out << Line(record) << "\n";
+    out << Line(record) << "\n" << std::flush;
   }
 }
