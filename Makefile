@@ -1,8 +1,13 @@
 # make run   install what is missing, build, open the window
 # make test  install what is missing, build and run every test (then again
-#            under AddressSanitizer and UndefinedBehaviorSanitizer)
+#            under AddressSanitizer and UndefinedBehaviorSanitizer, and each
+#            fuzzer for 30 seconds)
+# make fuzz  build the fuzzers (clang, with both sanitizers) and run each for
+#            FUZZ_SECONDS
 
-.PHONY: all deps build run test test-dev test-asan package install clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build run test test-dev test-asan test-fuzz fuzz package install clean
 
 all: build
 
@@ -16,7 +21,7 @@ build: deps
 run: build
 	./build/dev/app/brindle
 
-test: test-dev test-asan
+test: test-dev test-asan test-fuzz
 
 test-dev: build
 	ctest --preset dev
@@ -25,6 +30,14 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+test-fuzz:
+	$(MAKE) fuzz FUZZ_SECONDS=30
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	./fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 package: build
 	cd build/dev && cpack -G DEB
