@@ -38,7 +38,8 @@ inline Run RunCalc(const std::vector<std::string>& args, const std::string& inpu
 }
 
 [[noreturn]] inline void Broken(const char* promise, const Run& run) {
-  std::fprintf(stderr, "broken promise: %s\nexit code %d\nstdout (%zu bytes): %.2000s\nstderr: %.2000s\n",
+  std::fprintf(stderr,
+               "broken promise: %s\nexit code %d\nstdout (%zu bytes): %.2000s\nstderr: %.2000s\n",
                promise, run.exitCode, run.out.size(), run.out.c_str(), run.err.c_str());
   std::abort();
 }
@@ -51,10 +52,17 @@ inline bool AllJsonLines(const std::string& text) {
   return text.empty() || text.back() == '\n';
 }
 
-// `replay`: the run performed user actions, so stdout holds JSON Lines, also
-// before an error that ended the replay.
-inline void CheckContract(const Run& run, bool replay) {
+// The states a replay prints, one JSON line each, begin with the start state.
+inline bool IsReplayOutput(const std::string& out) {
+  return out.rfind("{\"step\":0,", 0) == 0;
+}
+
+// `replay`: the run was asked to perform user actions, so stdout holds JSON
+// Lines, also before an error that ended the replay.
+inline void CheckContract(const Run& run, bool replayAsked) {
+  const bool replay = replayAsked || IsReplayOutput(run.out);
   if (run.exitCode < 0 || run.exitCode > 2) Broken("exit code 0, 1 or 2", run);
+  if (replayAsked && !IsReplayOutput(run.out)) Broken("a replay begins with the start", run);
   if (replay && !AllJsonLines(run.out)) Broken("a replay prints JSON Lines", run);
   if (run.exitCode == 0) {
     if (!run.err.empty()) Broken("nothing on stderr on success", run);

@@ -16,13 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       args.back() += static_cast<char>(data[i]);
     }
   }
-  bool replay = false;
   for (const std::string& a : args) {
     // --replay reads files: only "-" (an empty standard input) and the names
     // of the fuzzer's own empty working folder, never /dev/stdin or the like.
     if (a.find('/') != std::string::npos) return -1;
-    replay = replay || a.rfind("--replay", 0) == 0;
   }
-  fuzz::CheckContract(fuzz::RunCalc(args, ""), replay);
+  fuzz::CheckContract(fuzz::RunCalc(args, ""), false);
   return 0;
 }
