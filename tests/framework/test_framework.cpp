@@ -242,8 +242,8 @@ TEST(FormatText, PrintsAPointWhateverTheLocale) {
   const TempFolder dir;
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
     ASSERT_FALSE(dir.Path().empty()) << "cannot make a temporary folder";
-    const std::string build = "localedef -i de_DE -f UTF-8 '" + dir.Path().string() +
-                              "/de_DE.UTF-8' 2>&1";
+    const std::string build =
+        "localedef -i de_DE -f UTF-8 '" + dir.Path().string() + "/de_DE.UTF-8' 2>&1";
     const int built = std::system(build.c_str());
     setenv("LOCPATH", dir.Path().c_str(), 1);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
