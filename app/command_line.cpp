@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "framework/format.h"
 #include "framework/version.h"
 
 namespace {
@@ -46,16 +47,6 @@ bool Contains(const auto& list, std::string_view name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-// A value from the command line, shown on one short line.
-std::string Shown(std::string_view text) {
-  std::string shown;
-  for (const char ch : text.substr(0, 60)) {
-    const auto byte = static_cast<unsigned char>(ch);
-    shown += byte < 0x20 || byte == 0x7f ? '?' : ch;
-  }
-  return text.size() > 60 ? shown + "..." : shown;
-}
-
 CommandLineAnswer Refused(const std::string& reason) {
   return {false, 2, "", "brindle: " + reason + " (see brindle --help)\n"};
 }
@@ -71,7 +62,7 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg.size() < 2 || arg[0] != '-') {
-      return Refused("unexpected argument \"" + Shown(arg) + "\": the window takes none");
+      return Refused("unexpected argument \"" + ShownValue(arg) + "\": the window takes none");
     }
     arg.remove_prefix(arg.rfind("--", 0) == 0 ? 2 : 1);
     const size_t equals = arg.find('=');
@@ -81,7 +72,7 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv) {
         return Refused("-" + std::string(name) + " needs a value");
       }
     } else if (!Contains(kQtFlags, name) || equals != std::string_view::npos) {
-      return Refused("unknown option \"" + Shown(argv[i]) +
+      return Refused("unknown option \"" + ShownValue(argv[i]) +
                      "\": the window takes only Qt's options, such as -platform NAME");
     }
   }

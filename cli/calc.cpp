@@ -293,7 +293,8 @@ int RunBrindleCalc(int argc, const char* const* argv, std::istream& in, std::ost
       "Settings are applied as a user would: Model, Schema and Video Type first, then the\n"
       "channel boxes, resolutions, frame rates, qualities and audio. A combination the\n"
       "window cannot reach is refused with its reason.\n\n"
-      "Exit status: 0 success, 1 --need-hours not met, 2 bad input, 3 output not written.\n\n"
+      "Exit status: 0 success, 1 --need-hours not met, 2 bad input, 3 output not written\n"
+      "or out of memory.\n\n"
       "Example: brindle-calc MQ4 --ch 1=720p,30,high --ch 2=off\n"
       "See brindle-calc(1) for more.");
   app.set_version_flag("--version", std::string("brindle-calc ") + BRINDLE_VERSION);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/request.h"
 #include "cli/streams.h"
+#include "framework/format.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"

@@ -5,10 +5,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cli/models.h"
+#include "framework/format.h"
 
 // Bad input: the message names the argument, what was wrong and what is
 // accepted. brindle-calc prints it and exits with code 2.
@@ -38,15 +38,6 @@ struct Request {
 
 // Parses "N=off" or "N=RES,FPS,QUALITY[,audio]" for a model; throws InputError.
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model);
-
-// A value from the command line or a replay as a message shows it: control
-// bytes and bytes that are not UTF-8 escaped (\n, \t, \r, \xNN), so that
-// the message stays one line and sends nothing to the terminal, and at most
-// `maxCharacters` characters, the rest as "...".
-std::string ShownValue(std::string_view value, size_t maxCharacters = 60);
-
-// A whole message with its control bytes escaped, whatever its length.
-std::string PrintableLine(std::string_view text);
 
 // Text equality ignoring case; and ignoring case and spaces.
 bool SameIgnoringCase(const std::string& a, const std::string& b);

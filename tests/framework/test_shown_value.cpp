@@ -1,11 +1,11 @@
-// How brindle-calc shows a value from the command line or a replay in a
-// message: one line, nothing a terminal acts on, at most 60 characters.
+// How a value from the command line or a file is shown in a message: one
+// line, nothing a terminal acts on, at most 60 characters.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cli/request.h"
+#include "framework/format.h"
 
 namespace {
 
