@@ -18,6 +18,7 @@
 #include "cli/request.h"
 #include "cli/session.h"
 #include "cli/streams.h"
+#include "cli/text.h"
 #include "framework/format.h"
 #include "framework/version.h"
 

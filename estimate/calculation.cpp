@@ -1,40 +1,46 @@
 #include "estimate/calculation.h"
 
-#include "estimate/small_model.h"
+#include <numeric>
 
 namespace {
 
-std::optional<CalculationResult> EightChannelResult(std::optional<EightChannelTotals> totals,
-                                                    std::uint32_t gigabytes) {
-  if (!totals) return std::nullopt;
-  CalculationResult result;
-  result.eightChannel = true;
-  result.totals = *totals;
-  result.eightChannelHours = EightChannelHoursFor(totals->ntsc, totals->pal, gigabytes);
-  result.text = EightChannelResultText(result.eightChannelHours);
-  return result;
-}
-
-std::optional<CalculationResult> SmallModelResult(std::optional<std::uint32_t> totalByteRate,
-                                                  std::uint32_t gigabytes) {
-  if (!totalByteRate) return std::nullopt;
-  CalculationResult result;
-  result.totalByteRate = *totalByteRate;
-  result.hours = SmallModelHours(*totalByteRate, gigabytes);
-  result.text = SmallModelResultText(result.hours);
-  return result;
+double Rest(double total, const std::vector<double>& parts) {
+  return total - std::accumulate(parts.begin(), parts.end(), 0.0);
 }
 
 }  // namespace
 
-std::optional<CalculationResult> RunCalculation(int activeTab, const DevicePages& pages,
-                                                std::uint32_t gigabytes) {
-  switch (activeTab) {
-    case 0: return EightChannelResult(EstimateTRV8010(pages.trv8010), gigabytes);
-    case 1: return EightChannelResult(EstimateTRV8110(pages.trv8110), gigabytes);
-    case 2: return SmallModelResult(EstimateMQ4(pages.mq4), gigabytes);
-    case 3: return SmallModelResult(EstimateMQ2(pages.mq2), gigabytes);
-    case 4: return SmallModelResult(EstimateLQ2(pages.lq2), gigabytes);
-    default: return std::nullopt;
+double CalculationResult::Overhead() const {
+  return Rest(eightChannel ? totals.ntsc : totalByteRate, channelParts);
+}
+
+double CalculationResult::PalOverhead() const {
+  return Rest(totals.pal, palChannelParts);
+}
+
+CalculationResult EightChannelResult(const EightChannelInput& input, EightChannelRateTable table,
+                                     std::uint32_t gigabytes) {
+  CalculationResult result;
+  result.eightChannel = true;
+  result.totals = EightChannelTotalsFor(input, table);
+  result.eightChannelHours = EightChannelHoursFor(result.totals.ntsc, result.totals.pal, gigabytes);
+  result.text = EightChannelResultText(result.eightChannelHours);
+  for (const EightChannelPart& part : EightChannelPartsFor(input, table)) {
+    result.channelParts.push_back(part.ntsc);
+    result.palChannelParts.push_back(part.pal);
   }
+  return result;
+}
+
+std::optional<CalculationResult> SmallModelResult(const SmallModelInput& input,
+                                                  std::uint32_t gigabytes) {
+  const auto total = SmallModelTotalByteRate(input);
+  const auto parts = SmallModelPartsOf(input);
+  if (!total || !parts) return std::nullopt;
+  CalculationResult result;
+  result.totalByteRate = *total;
+  result.hours = SmallModelHours(*total, gigabytes);
+  result.text = SmallModelResultText(result.hours);
+  result.channelParts = *parts;
+  return result;
 }

@@ -1,28 +1,16 @@
 #pragma once
 
-// The Calculation command: the active tab's estimate, the hours step of its
-// family and the text for the result label.
+// From a recorder's plain settings and a disk size to the figures behind the
+// result label and its text, for both families of recorders.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "estimate/eight_channel.h"
 #include "estimate/hours.h"
-
-class CDlgTRV8010;
-class CDlgTRV8110;
-class CDlgMQ4;
-class CDlgMQ2;
-class CDlgLQ2;
-
-struct DevicePages {
-  const CDlgTRV8010& trv8010;
-  const CDlgTRV8110& trv8110;
-  const CDlgMQ4& mq4;
-  const CDlgMQ2& mq2;
-  const CDlgLQ2& lq2;
-};
+#include "estimate/small_model.h"
 
 struct CalculationResult {
   bool eightChannel = false;
@@ -31,9 +19,18 @@ struct CalculationResult {
   std::uint32_t totalByteRate = 0;  // small recorders
   float hours = 0.0f;
   std::string text;  // what the result label shows
+
+  // Each channel's own part of the byte rate, CH1 first (the NTSC one on the
+  // eight-channel recorders, which also have the PAL one), in bytes per second.
+  std::vector<double> channelParts;
+  std::vector<double> palChannelParts;
+  // What the total holds beyond the channels' own parts.
+  double Overhead() const;
+  double PalOverhead() const;
 };
 
-// Empty for a tab index outside 0 to 4, or a page that cannot be estimated:
-// the label then keeps its text.
-std::optional<CalculationResult> RunCalculation(int activeTab, const DevicePages& pages,
-                                                std::uint32_t gigabytes);
+CalculationResult EightChannelResult(const EightChannelInput& input, EightChannelRateTable table,
+                                     std::uint32_t gigabytes);
+// Empty when a recording channel lies outside the rate table.
+std::optional<CalculationResult> SmallModelResult(const SmallModelInput& input,
+                                                  std::uint32_t gigabytes);

@@ -1,22 +1,27 @@
 #include "estimate/small_model.h"
 
-#include <span>
-
-#include "ui/pages/channel_rows.h"
-#include "ui/pages/dlg_lq2.h"
-#include "ui/pages/dlg_mq2.h"
-#include "ui/pages/dlg_mq4.h"
-
 namespace {
 
 // Video data rates in units of 1024 bits per second, by table row and quality.
-constexpr float kRateTable[kSmallModelTableRows][kSmallModelQualities] = {
+constexpr float kRateTable[kSmallModelTableRows][kSmallModelQualityCount] = {
     {1024.0f, 1536.0f, 2048.0f},  // D1, VGA
     {2048.0f, 2560.0f, 3072.0f},  // 720p
     {4096.0f, 5120.0f, 6144.0f},  // 1080p
 };
 
+// The fixed parts of the total, in bytes per second. Every frame carries
+// kFrameOverhead bytes; the recorder counts kExtraFrames frames more than its
+// channels record, and audio as kAudioWeight frames more, each of those also
+// carrying kAudioUnitBytes of sound. kBaseBytes is the recorder's own stream;
+// kRecorderBytes is added once more after the video has been weighed.
+constexpr std::uint32_t kFrameOverhead = 117;
+constexpr std::uint32_t kExtraFrames = 20;
 constexpr std::uint32_t kAudioWeight = 10;
+constexpr std::uint32_t kAudioUnitBytes = 800;
+constexpr std::uint32_t kBaseBytes = 1200;
+constexpr std::uint32_t kRecorderBytes = 1296;
+// The channels' video counts a tenth more than its table rates give.
+constexpr double kVideoScale = 1.1;
 
 // Truncates toward zero. The pages' lists keep every figure far below 2^32;
 // a larger one (from a hand-made input) keeps its low 32 bits, and one beyond
@@ -30,64 +35,25 @@ std::uint32_t TruncateToUint32(double value) {
 // A channel adds a fifth of its table rate, plus 0.8/29 of it for every frame
 // per second beyond the first: the whole rate at 30. Every step is rounded in
 // the precision and order the recorders use, which decides the last digit.
-float AddChannelVideo(float video, float tableRate, std::uint32_t fps) {
+double ChannelVideo(float tableRate, std::uint32_t fps) {
   const double rate =
       static_cast<double>(static_cast<float>(static_cast<double>(tableRate) * 1024.0 * 0.125));
   double x = rate * 0.8;
   x = x / 29.0;
   x = x * static_cast<double>(fps - 1u);
-  x = x + rate * 0.2;
-  x = x + static_cast<double>(video);
-  return static_cast<float>(x);
+  return x + rate * 0.2;
 }
 
-// A channel that does not record reads nothing but its box, and one at 0
-// frames per second nothing but its frame rate.
-std::optional<SmallModelInput> ReadSmallModelPage(std::span<const ChannelRow> rows,
-                                                  const CButton& audio) {
-  SmallModelInput input;
-  input.audio = IsChecked(audio);
-  for (const ChannelRow& row : rows) {
-    SmallModelChannel channel;
-    channel.enabled = IsChecked(row.checkEnable);
-    if (channel.enabled) {
-      const int fpsPosition = row.comboFps.GetCurSel();
-      if (fpsPosition < 0) return std::nullopt;
-      channel.fps = static_cast<std::uint32_t>(row.comboFps.GetItemData(fpsPosition));
-    }
-    if (channel.enabled && channel.fps != 0) {
-      const int resolutionPosition = row.comboResolution.GetCurSel();
-      const int qualityPosition = row.comboQuality.GetCurSel();
-      if (resolutionPosition < 0 || qualityPosition < 0) return std::nullopt;
-      // The row follows the entry, not its position: the MQ4X's lists begin
-      // with "720p", and its 720p costs what every other 720p costs.
-      const auto tableRow = SmallModelTableRow(
-          static_cast<std::uint32_t>(row.comboResolution.GetItemData(resolutionPosition)));
-      if (!tableRow) return std::nullopt;
-      channel.tableRow = *tableRow;
-      channel.quality = static_cast<std::uint32_t>(qualityPosition);
-    }
-    input.channels.push_back(channel);
+// The video of a channel that records at some rate, or nothing for one whose
+// table row or quality lies outside the rate table.
+std::optional<double> VideoOf(const SmallModelChannel& channel) {
+  if (channel.tableRow >= kSmallModelTableRows || channel.quality >= kSmallModelQualityCount) {
+    return std::nullopt;
   }
-  return input;
-}
-
-std::optional<std::uint32_t> EstimateFrom(const std::optional<SmallModelInput>& input) {
-  if (!input) return std::nullopt;
-  return SmallModelTotalByteRate(*input);
+  return ChannelVideo(kRateTable[channel.tableRow][channel.quality], channel.fps);
 }
 
 }  // namespace
-
-std::optional<std::uint32_t> SmallModelTableRow(std::uint32_t resolutionCode) {
-  switch (resolutionCode) {
-    case kResD1:
-    case kResVga: return 0;
-    case kRes720p: return 1;
-    case kRes1080p: return 2;
-    default: return std::nullopt;
-  }
-}
 
 std::optional<SmallModelSums> SmallModelSumsOf(const SmallModelInput& input) {
   SmallModelSums sums;
@@ -95,52 +61,40 @@ std::optional<SmallModelSums> SmallModelSumsOf(const SmallModelInput& input) {
     if (!channel.enabled) continue;
     sums.frames += channel.fps;
     if (channel.fps == 0) continue;
-    if (channel.tableRow >= kSmallModelTableRows || channel.quality >= kSmallModelQualities) {
-      return std::nullopt;
-    }
-    sums.video =
-        AddChannelVideo(sums.video, kRateTable[channel.tableRow][channel.quality], channel.fps);
+    const auto video = VideoOf(channel);
+    if (!video) return std::nullopt;
+    sums.video = static_cast<float>(*video + static_cast<double>(sums.video));
   }
   return sums;
 }
 
-// Each frame carries a fixed overhead, counted once inside the scaled part and
-// once more outside it; audio counts as ten frames and adds its own base.
+std::optional<std::vector<double>> SmallModelPartsOf(const SmallModelInput& input) {
+  std::vector<double> parts;
+  for (const SmallModelChannel& channel : input.channels) {
+    double part = 0.0;
+    if (channel.enabled && channel.fps != 0) {
+      const auto video = VideoOf(channel);
+      if (!video) return std::nullopt;
+      part = *video * kVideoScale;
+    }
+    parts.push_back(part);
+  }
+  return parts;
+}
+
+// The frame overhead is counted once inside the scaled part and once more
+// outside it.
 std::uint32_t SmallModelTotal(const SmallModelSums& sums, bool audio) {
   const std::uint32_t a = audio ? kAudioWeight : 0u;
-  const std::uint32_t frameOverhead = (sums.frames + 20u + a) * 117u;
-  const std::uint32_t base = a * 800u + 1200u + frameOverhead;
+  const std::uint32_t frameOverhead = (sums.frames + kExtraFrames + a) * kFrameOverhead;
+  const std::uint32_t base = a * kAudioUnitBytes + kBaseBytes + frameOverhead;
   const std::uint32_t scaled =
-      TruncateToUint32(static_cast<double>(base) + static_cast<double>(sums.video) * 1.1);
-  return scaled + 1296u + frameOverhead;
+      TruncateToUint32(static_cast<double>(base) + static_cast<double>(sums.video) * kVideoScale);
+  return scaled + kRecorderBytes + frameOverhead;
 }
 
 std::optional<std::uint32_t> SmallModelTotalByteRate(const SmallModelInput& input) {
   const auto sums = SmallModelSumsOf(input);
   if (!sums) return std::nullopt;
   return SmallModelTotal(*sums, input.audio);
-}
-
-std::optional<SmallModelInput> ReadMQ4Page(const CDlgMQ4& page) {
-  return ReadSmallModelPage(page.m_rows, page.m_checkAudio);
-}
-
-std::optional<SmallModelInput> ReadMQ2Page(const CDlgMQ2& page) {
-  return ReadSmallModelPage(page.m_rows, page.m_checkAudio);
-}
-
-std::optional<SmallModelInput> ReadLQ2Page(const CDlgLQ2& page) {
-  return ReadSmallModelPage(page.m_rows, page.m_checkAudio);
-}
-
-std::optional<std::uint32_t> EstimateMQ4(const CDlgMQ4& page) {
-  return EstimateFrom(ReadMQ4Page(page));
-}
-
-std::optional<std::uint32_t> EstimateMQ2(const CDlgMQ2& page) {
-  return EstimateFrom(ReadMQ2Page(page));
-}
-
-std::optional<std::uint32_t> EstimateLQ2(const CDlgLQ2& page) {
-  return EstimateFrom(ReadLQ2Page(page));
 }

@@ -20,6 +20,7 @@
 #include "framework/dialog.h"
 #include "framework/qt/qt_widgets.h"
 #include "res/resource.h"
+#include "res/resources.h"
 #include "tests/qt/qt_fixture.h"
 #include "ui/main/brindle_dlg.h"
 
@@ -33,7 +34,7 @@ constexpr int kResolutionList = 1026;
 // A dialog on a device page's template that records the notifications it gets.
 class CRecordingDlg : public CDialogEx {
  public:
-  CRecordingDlg() : CDialogEx(IDD_DLG_TRV8010) {}
+  CRecordingDlg() : CDialogEx(IDD_DLG_TRV8010, BrindleResources()) {}
 
   std::vector<std::string> notifications;
   CComboBox m_comboResolution;
@@ -370,7 +371,7 @@ TEST(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
 
 TEST(QtAboutBox, EnterClosesIt) {
   ScopedQtBackend qt;
-  CDialogEx about(IDD_ABOUTBOX);
+  CDialogEx about(IDD_ABOUTBOX, BrindleResources());
   UserScript user({[&] {
     QWidget* window = TopLevelTitled(QStringLiteral("Brindle 정보"));
     if (window == nullptr) return false;
