@@ -33,6 +33,9 @@ struct Options {
   std::vector<std::string> channels;
   bool allDisks = false;
   std::string needHours;
+  std::string needDays;
+  std::string hoursPerDay;
+  bool breakdown = false;
   bool json = false;
   bool list = false;
   std::string listModel;
@@ -155,6 +158,26 @@ bool IsPlainDecimal(const std::string& text) {
   return digits(0, point) && digits(point + 1, text.size());
 }
 
+double NeedDays(const std::string& text) {
+  const double days = IsPlainDecimal(text) ? std::strtod(text.c_str(), nullptr) : 0.0;
+  if (!(days > 0.0) || days > 1e5) {
+    throw InputError("--need-days " + ShownValue(text) +
+                     ": expected a number of days above 0, such as 30 or 7.5");
+  }
+  return days;
+}
+
+int HoursPerDay(const std::string& text) {
+  const bool whole = !text.empty() && text.size() <= 2 && IsPlainDecimal(text) &&
+                     text.find('.') == std::string::npos;
+  const int hours = whole ? std::stoi(text) : 0;
+  if (hours < kMinHoursPerDay || hours > kMaxHoursPerDay) {
+    throw InputError("--hours-per-day " + ShownValue(text) +
+                     ": expected a whole number of hours from 1 to 24");
+  }
+  return hours;
+}
+
 double NeedHours(const std::string& text) {
   const double hours = IsPlainDecimal(text) ? std::strtod(text.c_str(), nullptr) : 0.0;
   if (!(hours > 0.0) || hours > 1e6) {
@@ -162,6 +185,12 @@ double NeedHours(const std::string& text) {
                      ": expected a number of hours above 0, such as 48 or 72.5");
   }
   return hours;
+}
+
+// "About 4.2 days at 12 hours a day" for the disk selected now.
+std::string DaysLine(const Session& session, int hoursPerDay) {
+  return DaysText(session.Details(), hoursPerDay) + " at " + std::to_string(hoursPerDay) +
+         " hours a day";
 }
 
 // The figure a result shows: hours with one decimal, or the smaller of the
@@ -184,6 +213,9 @@ int Run(const Options& options, const CLI::App& app, std::ostream& out, std::ost
     throw InputError("MODEL is missing (models: " + ModelNames() + "; see --help)");
   }
   if (app.count("--need-hours") != 0) NeedHours(options.needHours);
+  if (app.count("--need-days") != 0) NeedDays(options.needDays);
+  const bool perDay = app.count("--hours-per-day") != 0;
+  const int hoursPerDay = perDay ? HoursPerDay(options.hoursPerDay) : kDefaultHoursPerDay;
   const Request request = BuildRequest(options, app);
   Session session(*request.model);
   session.Apply(request);
@@ -196,13 +228,36 @@ int Run(const Options& options, const CLI::App& app, std::ostream& out, std::ost
       session.SelectDiskPosition(static_cast<int>(i));
       const std::string label = session.Calculate();
       if (options.json) {
-        all.push_back(ResultJson(session, label));
+        all.push_back(ResultJson(session, label, hoursPerDay));
       } else {
-        lines += disks[i] + "\t" + OneLine(label) + "\n";
+        lines += disks[i] + "\t" + OneLine(label);
+        if (perDay) lines += "\t" + DaysText(session.Details(), hoursPerDay);
+        lines += "\n";
       }
     }
     out << (options.json ? all.dump(2) + "\n" : lines);
     return 0;
+  }
+
+  if (app.count("--need-days") != 0) {
+    const double days = NeedDays(options.needDays);
+    const std::vector<std::string> disks = session.DiskEntries();
+    for (size_t i = 0; i < disks.size(); ++i) {
+      session.SelectDiskPosition(static_cast<int>(i));
+      const std::string label = session.Calculate();
+      if (ShownDays(session.Details(), hoursPerDay) >= days) {
+        out << (options.json
+                    ? ResultJson(session, label, hoursPerDay).dump(2)
+                    : disks[i] + "\t" + OneLine(label) + "\t" + DaysLine(session, hoursPerDay))
+            << "\n";
+        return 0;
+      }
+    }
+    err << "brindle-calc: no disk size of " << request.model->name << " keeps "
+        << ShownValue(options.needDays) << " days at " << hoursPerDay
+        << " hours a day with these settings (largest: " << disks.back() << ", "
+        << DaysLine(session, hoursPerDay) << ")\n";
+    return kExitNotMet;
   }
 
   if (app.count("--need-hours") != 0) {
@@ -212,7 +267,7 @@ int Run(const Options& options, const CLI::App& app, std::ostream& out, std::ost
       session.SelectDiskPosition(static_cast<int>(i));
       const std::string label = session.Calculate();
       if (ShownHours(session) >= hours) {
-        out << (options.json ? ResultJson(session, label).dump(2)
+        out << (options.json ? ResultJson(session, label, hoursPerDay).dump(2)
                              : disks[i] + "\t" + OneLine(label))
             << "\n";
         return 0;
@@ -225,12 +280,19 @@ int Run(const Options& options, const CLI::App& app, std::ostream& out, std::ost
   }
 
   const std::string label = session.Calculate();
-  out << (options.json ? ResultJson(session, label).dump(2) : label) << "\n";
+  if (options.json) {
+    out << ResultJson(session, label, hoursPerDay).dump(2) << "\n";
+    return 0;
+  }
+  out << label << "\n";
+  if (perDay) out << DaysLine(session, hoursPerDay) << "\n";
+  if (options.breakdown) out << BreakdownText(session, hoursPerDay);
   return 0;
 }
 
 constexpr const char* kOptionNames =
-    "--disk, --schema, --video-type, --audio, --ch, --all-disks, --need-hours, --json, --list, "
+    "--disk, --schema, --video-type, --audio, --ch, --all-disks, --need-hours, --need-days, "
+    "--hours-per-day, --breakdown, --json, --list, "
     "--replay, --help, --version";
 
 // The option a CLI11 message is about: it begins "--disk: ..." or, for a
@@ -294,8 +356,8 @@ int RunBrindleCalc(int argc, const char* const* argv, std::istream& in, std::ost
       "Settings are applied as a user would: Model, Schema and Video Type first, then the\n"
       "channel boxes, resolutions, frame rates, qualities and audio. A combination the\n"
       "window cannot reach is refused with its reason.\n\n"
-      "Exit status: 0 success, 1 --need-hours not met, 2 bad input, 3 output not written\n"
-      "or out of memory.\n\n"
+      "Exit status: 0 success, 1 --need-hours or --need-days not met, 2 bad input, 3 output\n"
+      "not written or out of memory.\n\n"
       "Example: brindle-calc MQ4 --ch 1=720p,30,high --ch 2=off\n"
       "See brindle-calc(1) for more.");
   app.set_version_flag("--version", std::string("brindle-calc ") + BRINDLE_VERSION);
@@ -314,7 +376,22 @@ int RunBrindleCalc(int argc, const char* const* argv, std::istream& in, std::ost
   auto* needHours = app.add_option("--need-hours", options.needHours,
                                    "print the first Disk Size entry whose result reaches H hours")
                         ->type_name("H");
+  auto* needDays =
+      app.add_option("--need-days", options.needDays,
+                     "print the first Disk Size entry whose result lasts D days at the "
+                     "--hours-per-day schedule")
+          ->type_name("D");
+  app.add_option("--hours-per-day", options.hoursPerDay,
+                 "hours a day the recorder records, 1 to 24 (default 24): adds the days")
+      ->type_name("H");
+  auto* breakdown = app.add_flag("--breakdown", options.breakdown,
+                                 "print each recording channel's part of the data rate");
   allDisks->excludes(needHours);
+  allDisks->excludes(needDays);
+  needHours->excludes(needDays);
+  breakdown->excludes(allDisks);
+  breakdown->excludes(needHours);
+  breakdown->excludes(needDays);
   app.add_flag("--json", options.json, "print JSON");
   auto* list = app.add_option("--list", options.listModel,
                               "list the models, or a model's choices at its start state")
