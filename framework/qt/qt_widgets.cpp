@@ -1,7 +1,9 @@
 #include "framework/qt/qt_widgets.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -46,6 +48,31 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     return;
   }
   events.contextMenu(event->globalPos());
+}
+
+void ListBox::WatchEntries() {
+  if (m_watching) return;
+  m_watching = true;
+  QAbstractItemView* entries = view();
+  SelectCurrentInPopup();
+  connect(entries->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this, entries](const QItemSelection& selected) {
+            // In the open popup the selection follows the mouse and the arrow
+            // keys, and QComboBox itself reports the entry finally picked.
+            if (entries->isVisible() || !entrySelected) return;
+            entrySelected(selected.isEmpty() ? -1 : selected.indexes().front().row());
+          });
+}
+
+void ListBox::SelectCurrentInPopup() {
+  if (!m_watching) return;
+  QItemSelectionModel* selection = view()->selectionModel();
+  const QModelIndex current = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+  if (current.isValid()) {
+    selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+  } else {
+    selection->clear();
+  }
 }
 
 namespace {
