@@ -1,6 +1,7 @@
 #include "app/brindle.h"
 
 #include "res/resource.h"
+#include "res/resources.h"
 #include "ui/main/brindle_dlg.h"
 
 const MessageMap* CBrindle::GetThisMessageMap() {
@@ -28,7 +29,7 @@ BOOL CBrindle::InitInstance() {
   CWinApp::InitInstance();
 
   if (!AfxOleInit()) {
-    AfxMessageBox(IDP_OLE_INIT_FAILED);
+    AfxMessageBox(LoadResourceString(IDP_OLE_INIT_FAILED));
     return FALSE;
   }
 

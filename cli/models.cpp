@@ -1,43 +1,38 @@
 #include "cli/models.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "cli/text.h"
 #include "ui/main/brindle_dlg.h"
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
+ModelInfo InfoOf(const RecorderModel& recorder, const RecorderName& name) {
+  const PageControlIds& ids = recorder.controls;
+  return ModelInfo{name.name,
+                   &recorder,
+                   recorder.tab,
+                   name.modelEntry,
+                   static_cast<int>(ids.rows.size()),
+                   ids.schema != 0,
+                   ids.videoType != 0,
+                   ids.audio != 0,
+                   !ids.rows.empty() && ids.rows.front().audio != 0,
+                   recorder.diskSizes == DiskSizeFamily::EightChannel};
 }
 
-template <class Row>
-RowControls RowOf(const Row& row) {
-  RowControls controls{row.checkEnable.GetSafeHwnd(), row.comboResolution.GetSafeHwnd(),
-                       row.comboFps.GetSafeHwnd(), row.comboQuality.GetSafeHwnd(), nullptr};
-  if constexpr (requires { row.checkAudio; }) controls.audio = row.checkAudio.GetSafeHwnd();
-  return controls;
-}
-
-template <class Page>
-void AddRows(PageControls& controls, const Page& page) {
-  for (const auto& row : page.m_rows) controls.rows.push_back(RowOf(row));
+Window* Control(const Window& page, int id) {
+  return id != 0 ? page.FindChild(id) : nullptr;
 }
 
 }  // namespace
 
 const std::vector<ModelInfo>& Models() {
-  static const std::vector<ModelInfo> models = {
-      {"TRV8010", 0, nullptr, 8, true, false, false, true, true},
-      {"TRV8110", 1, nullptr, 8, false, false, false, true, true},
-      {"MQ4", 2, "MQ4", 4, false, true, true, false, false},
-      {"MQ4X", 2, "MQ4X", 4, false, true, true, false, false},
-      {"MQ2", 3, nullptr, 2, false, true, true, false, false},
-      {"LQ2", 4, nullptr, 2, false, false, true, false, false},
-  };
+  static const std::vector<ModelInfo> models = [] {
+    std::vector<ModelInfo> all;
+    for (const RecorderModel& recorder : Recorders()) {
+      for (const RecorderName& name : recorder.names) all.push_back(InfoOf(recorder, name));
+    }
+    return all;
+  }();
   return models;
 }
 
@@ -49,35 +44,23 @@ const ModelInfo* FindModel(std::string_view name) {
 }
 
 std::string ModelNames() {
-  std::string names;
-  for (const ModelInfo& m : Models()) names += (names.empty() ? "" : ", ") + std::string(m.name);
-  return names;
+  std::vector<std::string> names;
+  for (const ModelInfo& m : Models()) names.emplace_back(m.name);
+  return Joined(names);
 }
 
 PageControls ControlsOf(const CBrindleDlg& dlg, const ModelInfo& model) {
+  const Window& page = *dlg.PageOfTab(model.tab)->GetSafeHwnd();
+  const PageControlIds& ids = model.recorder->controls;
   PageControls controls;
-  switch (model.tab) {
-    case 0:
-      AddRows(controls, dlg.PageTRV8010());
-      controls.schema = dlg.PageTRV8010().m_comboSchema.GetSafeHwnd();
-      break;
-    case 1: AddRows(controls, dlg.PageTRV8110()); break;
-    case 2:
-      AddRows(controls, dlg.PageMQ4());
-      controls.videoType = dlg.PageMQ4().m_comboVideoType.GetSafeHwnd();
-      controls.model = dlg.PageMQ4().m_comboModel.GetSafeHwnd();
-      controls.audio = dlg.PageMQ4().m_checkAudio.GetSafeHwnd();
-      break;
-    case 3:
-      AddRows(controls, dlg.PageMQ2());
-      controls.videoType = dlg.PageMQ2().m_comboVideoType.GetSafeHwnd();
-      controls.audio = dlg.PageMQ2().m_checkAudio.GetSafeHwnd();
-      break;
-    case 4:
-      AddRows(controls, dlg.PageLQ2());
-      controls.audio = dlg.PageLQ2().m_checkAudio.GetSafeHwnd();
-      break;
-    default: break;
+  for (const ChannelRowIds& row : ids.rows) {
+    controls.rows.push_back(RowControls{Control(page, row.check), Control(page, row.resolution),
+                                        Control(page, row.fps), Control(page, row.quality),
+                                        Control(page, row.audio)});
   }
+  controls.schema = Control(page, ids.schema);
+  controls.videoType = Control(page, ids.videoType);
+  controls.model = Control(page, ids.model);
+  controls.audio = Control(page, ids.audio);
   return controls;
 }

@@ -1,19 +1,21 @@
 #pragma once
 
-// The recorder models brindle-calc knows, and where their controls are on the
-// main window. Everything about what a control offers comes from the pages
-// themselves; this only says which tab and which controls belong to a model.
+// The recorder models brindle-calc knows: one for every name in the window's
+// catalogue of recorders, with what its page offers to set. Everything about
+// what a control offers comes from the pages themselves.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/main/recorders.h"
 
 class CBrindleDlg;
 class Window;
 
 struct ModelInfo {
-  const char* name;        // as typed on the command line, any case
+  const char* name;  // as typed on the command line, any case
+  const RecorderModel* recorder;
   int tab;                 // the main window's tab
   const char* modelEntry;  // the page's Model list entry, or nullptr
   int channels;
@@ -37,7 +39,7 @@ struct RowControls {
   Window* audio = nullptr;  // eight-channel rows only
 };
 
-// The controls of a model's page.
+// The controls of a model's page; nullptr where the page has none.
 struct PageControls {
   std::vector<RowControls> rows;
   Window* schema = nullptr;

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "cli/text.h"
+
 namespace {
-
-DWORD_PTR EntryData(const Window& list) {
-  const int sel = list.Selection();
-  return sel < 0 ? 0 : list.Entries()[static_cast<size_t>(sel)].data;
-}
-
-bool Checked(const Window* box) {
-  return box != nullptr && box->CheckState() != BST_UNCHECKED;
-}
 
 // Bytes per second to megabits per second.
 double Mbps(std::uint32_t bytesPerSecond) {
@@ -19,9 +12,7 @@ double Mbps(std::uint32_t bytesPerSecond) {
 }
 
 std::string Entries(const Window& list) {
-  std::string text;
-  for (const ListEntry& e : list.Entries()) text += (text.empty() ? "" : ", ") + e.text;
-  return text;
+  return Joined(EntryTexts(list));
 }
 
 }  // namespace
@@ -48,12 +39,12 @@ nlohmann::ordered_json ResultJson(const Session& session, const std::string& lab
     const RowControls& row = controls.rows[i];
     nlohmann::ordered_json channel;
     channel["channel"] = i + 1;
-    channel["records"] = Checked(row.enable);
+    channel["records"] = IsChecked(row.enable);
     channel["resolution"] = SelectedText(*row.resolution);
-    channel["fps"] = EntryData(*row.fps);
+    channel["fps"] = SelectedData(*row.fps);
     channel["fps_text"] = SelectedText(*row.fps);
     channel["quality"] = SelectedText(*row.quality);
-    if (row.audio != nullptr) channel["audio"] = Checked(row.audio);
+    if (row.audio != nullptr) channel["audio"] = IsChecked(row.audio);
     channels.push_back(channel);
   }
   json["channels"] = channels;
@@ -67,7 +58,7 @@ nlohmann::ordered_json ResultJson(const Session& session, const std::string& lab
     json["ntsc_days"] = details.eightChannelHours.ntsc / 24.0;
     json["pal_days"] = details.eightChannelHours.pal / 24.0;
   } else {
-    json["audio"] = Checked(controls.audio);
+    json["audio"] = IsChecked(controls.audio);
     json["total_byte_rate"] = details.totalByteRate;
     json["hours"] = static_cast<double>(details.hours);
     json["mbps"] = Mbps(details.totalByteRate);
@@ -90,17 +81,15 @@ std::string ListText(const ModelInfo* model) {
   if (controls.schema != nullptr) text += "schema: " + Entries(*controls.schema) + "\n";
   if (controls.videoType != nullptr) text += "video type: " + Entries(*controls.videoType) + "\n";
   if (controls.audio != nullptr) {
-    text += std::string("audio: ") + (Checked(controls.audio) ? "on" : "off") + "\n";
+    text += std::string("audio: ") + (IsChecked(controls.audio) ? "on" : "off") + "\n";
   }
-  std::string disks;
-  for (const std::string& d : session.DiskEntries()) disks += (disks.empty() ? "" : ", ") + d;
-  text += "disk: " + disks + " (default " + session.SelectedDisk() + ")\n";
+  text += "disk: " + Joined(session.DiskEntries()) + " (default " + session.SelectedDisk() + ")\n";
   for (size_t i = 0; i < controls.rows.size(); ++i) {
     const RowControls& row = controls.rows[i];
-    text += "channel " + std::to_string(i + 1) + ": " + (Checked(row.enable) ? "on" : "off") +
+    text += "channel " + std::to_string(i + 1) + ": " + (IsChecked(row.enable) ? "on" : "off") +
             ", " + SelectedText(*row.resolution) + ", " + SelectedText(*row.fps) + ", " +
             SelectedText(*row.quality);
-    if (row.audio != nullptr) text += Checked(row.audio) ? ", audio" : "";
+    if (row.audio != nullptr) text += IsChecked(row.audio) ? ", audio" : "";
     text += "\n  resolution: " + Entries(*row.resolution) + "\n  fps: " + Entries(*row.fps) +
             "\n  quality: " + Entries(*row.quality) + "\n";
   }

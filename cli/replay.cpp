@@ -16,8 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kTabCount = 5;
-
 // An action's text comes from the file as it is: bytes that are not UTF-8
 // are written as U+FFFD rather than making the line unwritable.
 std::string Line(const Json& json) {
@@ -73,8 +71,10 @@ class ReplaySession {
     Json state;
     state["tab"] = m_dlg.ActiveTab();
     Json visible = Json::array();
-    for (int tab = 0; tab < kTabCount; ++tab) {
-      if (m_dlg.PageOfTab(tab)->GetSafeHwnd()->IsVisibleFlag()) visible.push_back(tab);
+    for (const RecorderModel& recorder : Recorders()) {
+      if (m_dlg.PageOfTab(recorder.tab)->GetSafeHwnd()->IsVisibleFlag()) {
+        visible.push_back(static_cast<int>(recorder.tab));
+      }
     }
     state["visible"] = visible;
     state["label"] = Main().FindChild(IDC_STATIC_RESULT)->Text();
@@ -97,8 +97,8 @@ class ReplaySession {
   Window& Main() const { return *m_dlg.GetSafeHwnd(); }
 
   const Window* VisiblePage() const {
-    for (int tab = 0; tab < kTabCount; ++tab) {
-      const Window* page = m_dlg.PageOfTab(tab)->GetSafeHwnd();
+    for (const RecorderModel& recorder : Recorders()) {
+      const Window* page = m_dlg.PageOfTab(recorder.tab)->GetSafeHwnd();
       if (page->IsVisibleFlag()) return page;
     }
     return nullptr;

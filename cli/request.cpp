@@ -3,20 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/text.h"
+
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-std::string WithoutSpaces(std::string text) {
-  text.erase(std::remove_if(text.begin(), text.end(),
-                            [](unsigned char c) { return std::isspace(c) != 0; }),
-             text.end());
-  return text;
-}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -36,14 +25,6 @@ std::string Trim(const std::string& text) {
 }
 
 }  // namespace
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return Lower(a) == Lower(b);
-}
-
-bool SameIgnoringCaseAndSpaces(const std::string& a, const std::string& b) {
-  return Lower(WithoutSpaces(a)) == Lower(WithoutSpaces(b));
-}
 
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model) {
   ChannelRequest request;

@@ -37,7 +37,3 @@ struct Request {
 
 // Parses "N=off" or "N=RES,FPS,QUALITY[,audio]" for a model; throws InputError.
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model);
-
-// Text equality ignoring case; and ignoring case and spaces.
-bool SameIgnoringCase(const std::string& a, const std::string& b);
-bool SameIgnoringCaseAndSpaces(const std::string& a, const std::string& b);

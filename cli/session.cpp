@@ -3,23 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "estimate/disk_size.h"
+#include "cli/text.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
 
 namespace {
-
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string joined;
-  for (const std::string& t : texts) joined += (joined.empty() ? "" : ", ") + t;
-  return joined;
-}
-
-std::vector<std::string> EntryTexts(const Window& list) {
-  std::vector<std::string> texts;
-  for (const ListEntry& e : list.Entries()) texts.push_back(e.text);
-  return texts;
-}
 
 std::vector<std::string> OfferedRates(const Window& list) {
   std::vector<std::string> rates;
@@ -33,20 +21,10 @@ bool IsNumber(const std::string& text) {
 }
 
 bool Records(const RowControls& row) {
-  return row.enable->CheckState() != BST_UNCHECKED;
+  return IsChecked(row.enable);
 }
 
 }  // namespace
-
-std::string SelectedText(const Window& list) {
-  const int sel = list.Selection();
-  return sel < 0 ? std::string() : list.Entries()[static_cast<size_t>(sel)].text;
-}
-
-std::string LeadingNumber(const std::string& text) {
-  const size_t space = text.find(' ');
-  return space == std::string::npos ? text : text.substr(0, space);
-}
 
 Session::Session(const ModelInfo& model) : m_model(model) {
   m_dlg.Create(IDD_BRINDLE_DIALOG);
@@ -157,7 +135,7 @@ unsigned Session::FrameLoad() const {
 void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) const {
   const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
   const std::string resolution = SelectedText(*row.resolution);
-  if (m_model.tab == 2 && IsNumber(fps)) {
+  if (m_model.tab == kTabMQ4 && IsNumber(fps)) {
     // A rate the Video Type offers but the shared frame budget has no room for.
     const bool pal = m_controls.videoType->Selection() > 0;
     const auto rate = static_cast<DWORD>(std::stoul(fps));
@@ -174,7 +152,7 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) con
   std::string where = "for " + resolution;
   if (m_model.hasSchema) {
     where += " in " + SelectedText(*m_controls.schema);
-  } else if (m_model.tab == 3 && c.channel == 1 && Records(m_controls.rows[1])) {
+  } else if (m_model.tab == kTabMQ2 && c.channel == 1 && Records(m_controls.rows[1])) {
     where += " on channel 1 while channel 2 records";
   } else if (m_model.hasVideoType) {
     where += " on channel " + std::to_string(c.channel) + " under " +
@@ -187,7 +165,7 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) con
 }
 
 void Session::ApplyFrameRates(const Request& request) {
-  const bool budget = m_model.tab == 2;
+  const bool budget = m_model.tab == kTabMQ4;
   std::vector<DWORD> before(m_controls.rows.size(), 0);
   if (budget) {
     // Every checked rate drops to "0" first, so that the frame budget refuses
@@ -233,12 +211,11 @@ void Session::ApplyQualitiesAndAudio(const Request& request) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     ChooseText(*row.quality, c.quality, c.argument,
                "channel " + std::to_string(c.channel) + ": quality");
-    if (row.audio != nullptr && (row.audio->CheckState() != BST_UNCHECKED) != c.audio) {
+    if (row.audio != nullptr && IsChecked(row.audio) != c.audio) {
       Act(c.argument, ClickButton(*row.audio));
     }
   }
-  if (request.audio && m_controls.audio != nullptr &&
-      m_controls.audio->CheckState() == BST_UNCHECKED) {
+  if (request.audio && m_controls.audio != nullptr && !IsChecked(m_controls.audio)) {
     Act("--audio", ClickButton(*m_controls.audio));
   }
 }
@@ -293,10 +270,5 @@ std::string Session::Calculate() {
 }
 
 CalculationResult Session::Details() const {
-  const DevicePages pages{m_dlg.PageTRV8010(), m_dlg.PageTRV8110(), m_dlg.PageMQ4(),
-                          m_dlg.PageMQ2(), m_dlg.PageLQ2()};
-  const Window& disk = *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
-  const auto gigabytes =
-      static_cast<std::uint32_t>(disk.Entries()[static_cast<size_t>(disk.Selection())].data);
-  return RunCalculation(m_model.tab, pages, gigabytes).value_or(CalculationResult{});
+  return m_dlg.Calculate().value_or(CalculationResult{});
 }

@@ -9,6 +9,7 @@
 
 #include "cli/models.h"
 #include "cli/request.h"
+#include "cli/text.h"
 #include "estimate/calculation.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
@@ -58,8 +59,3 @@ class Session {
   const ModelInfo& m_model;
   PageControls m_controls;
 };
-
-// The text of a list's selected entry, or "".
-std::string SelectedText(const Window& list);
-// The figure at the start of an FPS entry's text: "30" of "30 (25)".
-std::string LeadingNumber(const std::string& text);

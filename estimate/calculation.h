@@ -1,28 +1,13 @@
 #pragma once
 
-// The Calculation command: the active tab's estimate, the hours step of its
-// family and the text for the result label.
+// From a recorder's byte rate and a disk size to the figures behind the result
+// label and its text, for both families of recorders.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "estimate/eight_channel.h"
 #include "estimate/hours.h"
-
-class CDlgTRV8010;
-class CDlgTRV8110;
-class CDlgMQ4;
-class CDlgMQ2;
-class CDlgLQ2;
-
-struct DevicePages {
-  const CDlgTRV8010& trv8010;
-  const CDlgTRV8110& trv8110;
-  const CDlgMQ4& mq4;
-  const CDlgMQ2& mq2;
-  const CDlgLQ2& lq2;
-};
 
 struct CalculationResult {
   bool eightChannel = false;
@@ -33,7 +18,5 @@ struct CalculationResult {
   std::string text;  // what the result label shows
 };
 
-// Empty for a tab index outside 0 to 4, or a page that cannot be estimated:
-// the label then keeps its text.
-std::optional<CalculationResult> RunCalculation(int activeTab, const DevicePages& pages,
-                                                std::uint32_t gigabytes);
+CalculationResult EightChannelResult(const EightChannelTotals& totals, std::uint32_t gigabytes);
+CalculationResult SmallModelResult(std::uint32_t totalByteRate, std::uint32_t gigabytes);

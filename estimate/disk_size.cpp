@@ -13,11 +13,7 @@ constexpr DiskSizeEntry kSmallModelSizes[] = {
 
 }  // namespace
 
-bool IsSmallModelTab(int activeTab) {
-  return activeTab >= 2 && activeTab <= 4;
-}
-
-std::span<const DiskSizeEntry> DiskSizeEntries(int activeTab) {
-  if (IsSmallModelTab(activeTab)) return kSmallModelSizes;
+std::span<const DiskSizeEntry> DiskSizeEntries(DiskSizeFamily family) {
+  if (family == DiskSizeFamily::SmallModel) return kSmallModelSizes;
   return kEightChannelSizes;
 }

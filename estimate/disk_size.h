@@ -11,12 +11,9 @@ struct DiskSizeEntry {
   std::uint32_t gigabytes;
 };
 
+enum class DiskSizeFamily { EightChannel, SmallModel };
+
 // The entry selected whenever the list is refilled.
 inline constexpr int kDefaultDiskSizePosition = 2;
 
-// Tabs 2, 3 and 4 (MQ4/MQ4X, MQ2, LQ2) estimate in the small-model family.
-bool IsSmallModelTab(int activeTab);
-
-// The variant for the active tab; any tab that is not a small model gets the
-// eight-channel variant.
-std::span<const DiskSizeEntry> DiskSizeEntries(int activeTab);
+std::span<const DiskSizeEntry> DiskSizeEntries(DiskSizeFamily family);

@@ -1,7 +1,7 @@
 #include "estimate/eight_channel.h"
 
-#include "ui/pages/dlg_trv8010.h"
-#include "ui/pages/dlg_trv8110.h"
+#include <cstddef>
+#include <tuple>
 
 // Every step keeps the precision and the order of operations of the
 // recorders' own figures: single or double exactly where they are written,
@@ -65,21 +65,6 @@ EightChannelRateTable TRV8110RateTable() {
   return kRates;
 }
 
-EightChannelInput ReadEightChannelRows(
-    const std::array<AudioChannelRow, kEightChannelCount>& rows) {
-  EightChannelInput input;
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const AudioChannelRow& row = rows[k];
-    EightChannelRowInput& in = input[k];
-    in.enabled = row.checkEnable.GetCheck() != BST_UNCHECKED;
-    in.fps = static_cast<std::uint32_t>(row.comboFps.GetItemData(row.comboFps.GetCurSel()));
-    in.audio = row.checkAudio.GetCheck() != BST_UNCHECKED;
-    in.resolution = row.comboResolution.GetCurSel();
-    in.quality = row.comboQuality.GetCurSel();
-  }
-  return input;
-}
-
 EightChannelTotals EightChannelTotalsFor(const EightChannelInput& input,
                                          EightChannelRateTable table) {
   std::array<std::uint32_t, kEightChannelCount> ntscRates{};
@@ -129,12 +114,4 @@ EightChannelTotals EightChannelTotalsFor(const EightChannelInput& input,
 
   return EightChannelTotals{Total(ntscFrames, audioUnits, ntscVideo),
                             Total(palFrames, audioUnits, palVideo)};
-}
-
-EightChannelTotals EstimateTRV8010(const CDlgTRV8010& page) {
-  return EightChannelTotalsFor(ReadEightChannelRows(page.m_rows), TRV8010RateTable());
-}
-
-EightChannelTotals EstimateTRV8110(const CDlgTRV8110& page) {
-  return EightChannelTotalsFor(ReadEightChannelRows(page.m_rows), TRV8110RateTable());
 }

@@ -1,19 +1,11 @@
 #pragma once
 
-// The eight-channel recorders (TRV8010, TRV8110): NTSC and PAL byte rates.
-//
-// A reader turns a page's channel rows into plain input; a pure function turns
-// that input and a rate table into the two totals. The pages' entry points
-// below do both.
+// The eight-channel recorders (TRV8010, TRV8110): from plain channel settings
+// and a rate table to the NTSC and PAL byte rates.
 
 #include <array>
 #include <cstdint>
 #include <span>
-
-#include "ui/pages/channel_rows.h"
-
-class CDlgTRV8010;
-class CDlgTRV8110;
 
 struct EightChannelTotals {
   std::uint32_t ntsc = 0;
@@ -43,12 +35,7 @@ EightChannelRateTable TRV8010RateTable();
 // The same rows followed by 3M, 4M and 5M.
 EightChannelRateTable TRV8110RateTable();
 
-EightChannelInput ReadEightChannelRows(const std::array<AudioChannelRow, kEightChannelCount>& rows);
-
 // A recording channel whose Resolution or Quality position lies outside the
 // table adds its frames and audio but no video.
 EightChannelTotals EightChannelTotalsFor(const EightChannelInput& input,
                                          EightChannelRateTable table);
-
-EightChannelTotals EstimateTRV8010(const CDlgTRV8010& page);
-EightChannelTotals EstimateTRV8110(const CDlgTRV8110& page);

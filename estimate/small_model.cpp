@@ -1,22 +1,27 @@
 #include "estimate/small_model.h"
 
-#include <span>
-
-#include "ui/pages/channel_rows.h"
-#include "ui/pages/dlg_lq2.h"
-#include "ui/pages/dlg_mq2.h"
-#include "ui/pages/dlg_mq4.h"
-
 namespace {
 
 // Video data rates in units of 1024 bits per second, by table row and quality.
-constexpr float kRateTable[kSmallModelTableRows][kSmallModelQualities] = {
+constexpr float kRateTable[kSmallModelTableRows][kSmallModelQualityCount] = {
     {1024.0f, 1536.0f, 2048.0f},  // D1, VGA
     {2048.0f, 2560.0f, 3072.0f},  // 720p
     {4096.0f, 5120.0f, 6144.0f},  // 1080p
 };
 
+// The fixed parts of the total, in bytes per second. Every frame carries
+// kFrameOverhead bytes; the recorder counts kExtraFrames frames more than its
+// channels record, and audio as kAudioWeight frames more, each of those also
+// carrying kAudioUnitBytes of sound. kBaseBytes is the recorder's own stream;
+// kRecorderBytes is added once more after the video has been weighed.
+constexpr std::uint32_t kFrameOverhead = 117;
+constexpr std::uint32_t kExtraFrames = 20;
 constexpr std::uint32_t kAudioWeight = 10;
+constexpr std::uint32_t kAudioUnitBytes = 800;
+constexpr std::uint32_t kBaseBytes = 1200;
+constexpr std::uint32_t kRecorderBytes = 1296;
+// The channels' video counts a tenth more than its table rates give.
+constexpr double kVideoScale = 1.1;
 
 // Truncates toward zero. The pages' lists keep every figure far below 2^32;
 // a larger one (from a hand-made input) keeps its low 32 bits, and one beyond
@@ -41,53 +46,7 @@ float AddChannelVideo(float video, float tableRate, std::uint32_t fps) {
   return static_cast<float>(x);
 }
 
-// A channel that does not record reads nothing but its box, and one at 0
-// frames per second nothing but its frame rate.
-std::optional<SmallModelInput> ReadSmallModelPage(std::span<const ChannelRow> rows,
-                                                  const CButton& audio) {
-  SmallModelInput input;
-  input.audio = IsChecked(audio);
-  for (const ChannelRow& row : rows) {
-    SmallModelChannel channel;
-    channel.enabled = IsChecked(row.checkEnable);
-    if (channel.enabled) {
-      const int fpsPosition = row.comboFps.GetCurSel();
-      if (fpsPosition < 0) return std::nullopt;
-      channel.fps = static_cast<std::uint32_t>(row.comboFps.GetItemData(fpsPosition));
-    }
-    if (channel.enabled && channel.fps != 0) {
-      const int resolutionPosition = row.comboResolution.GetCurSel();
-      const int qualityPosition = row.comboQuality.GetCurSel();
-      if (resolutionPosition < 0 || qualityPosition < 0) return std::nullopt;
-      // The row follows the entry, not its position: the MQ4X's lists begin
-      // with "720p", and its 720p costs what every other 720p costs.
-      const auto tableRow = SmallModelTableRow(
-          static_cast<std::uint32_t>(row.comboResolution.GetItemData(resolutionPosition)));
-      if (!tableRow) return std::nullopt;
-      channel.tableRow = *tableRow;
-      channel.quality = static_cast<std::uint32_t>(qualityPosition);
-    }
-    input.channels.push_back(channel);
-  }
-  return input;
-}
-
-std::optional<std::uint32_t> EstimateFrom(const std::optional<SmallModelInput>& input) {
-  if (!input) return std::nullopt;
-  return SmallModelTotalByteRate(*input);
-}
-
 }  // namespace
-
-std::optional<std::uint32_t> SmallModelTableRow(std::uint32_t resolutionCode) {
-  switch (resolutionCode) {
-    case kResD1:
-    case kResVga: return 0;
-    case kRes720p: return 1;
-    case kRes1080p: return 2;
-    default: return std::nullopt;
-  }
-}
 
 std::optional<SmallModelSums> SmallModelSumsOf(const SmallModelInput& input) {
   SmallModelSums sums;
@@ -95,7 +54,7 @@ std::optional<SmallModelSums> SmallModelSumsOf(const SmallModelInput& input) {
     if (!channel.enabled) continue;
     sums.frames += channel.fps;
     if (channel.fps == 0) continue;
-    if (channel.tableRow >= kSmallModelTableRows || channel.quality >= kSmallModelQualities) {
+    if (channel.tableRow >= kSmallModelTableRows || channel.quality >= kSmallModelQualityCount) {
       return std::nullopt;
     }
     sums.video =
@@ -104,43 +63,19 @@ std::optional<SmallModelSums> SmallModelSumsOf(const SmallModelInput& input) {
   return sums;
 }
 
-// Each frame carries a fixed overhead, counted once inside the scaled part and
-// once more outside it; audio counts as ten frames and adds its own base.
+// The frame overhead is counted once inside the scaled part and once more
+// outside it.
 std::uint32_t SmallModelTotal(const SmallModelSums& sums, bool audio) {
   const std::uint32_t a = audio ? kAudioWeight : 0u;
-  const std::uint32_t frameOverhead = (sums.frames + 20u + a) * 117u;
-  const std::uint32_t base = a * 800u + 1200u + frameOverhead;
+  const std::uint32_t frameOverhead = (sums.frames + kExtraFrames + a) * kFrameOverhead;
+  const std::uint32_t base = a * kAudioUnitBytes + kBaseBytes + frameOverhead;
   const std::uint32_t scaled =
-      TruncateToUint32(static_cast<double>(base) + static_cast<double>(sums.video) * 1.1);
-  return scaled + 1296u + frameOverhead;
+      TruncateToUint32(static_cast<double>(base) + static_cast<double>(sums.video) * kVideoScale);
+  return scaled + kRecorderBytes + frameOverhead;
 }
 
 std::optional<std::uint32_t> SmallModelTotalByteRate(const SmallModelInput& input) {
   const auto sums = SmallModelSumsOf(input);
   if (!sums) return std::nullopt;
   return SmallModelTotal(*sums, input.audio);
-}
-
-std::optional<SmallModelInput> ReadMQ4Page(const CDlgMQ4& page) {
-  return ReadSmallModelPage(page.m_rows, page.m_checkAudio);
-}
-
-std::optional<SmallModelInput> ReadMQ2Page(const CDlgMQ2& page) {
-  return ReadSmallModelPage(page.m_rows, page.m_checkAudio);
-}
-
-std::optional<SmallModelInput> ReadLQ2Page(const CDlgLQ2& page) {
-  return ReadSmallModelPage(page.m_rows, page.m_checkAudio);
-}
-
-std::optional<std::uint32_t> EstimateMQ4(const CDlgMQ4& page) {
-  return EstimateFrom(ReadMQ4Page(page));
-}
-
-std::optional<std::uint32_t> EstimateMQ2(const CDlgMQ2& page) {
-  return EstimateFrom(ReadMQ2Page(page));
-}
-
-std::optional<std::uint32_t> EstimateLQ2(const CDlgLQ2& page) {
-  return EstimateFrom(ReadLQ2Page(page));
 }

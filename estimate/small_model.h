@@ -2,18 +2,11 @@
 
 // The small recorders (MQ4/MQ4X, MQ2, LQ2): every recording channel becomes a
 // video byte rate by one rate table and one formula; with the fixed overheads
-// the page gives one total byte rate.
-//
-// A reader turns a page into a plain input, and pure functions turn that into
-// the total, so that the same figures can be had without any window.
+// the recorder gives one total byte rate. Plain settings in, figures out.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-class CDlgMQ4;
-class CDlgMQ2;
-class CDlgLQ2;
 
 // One channel as the estimate sees it.
 struct SmallModelChannel {
@@ -36,12 +29,9 @@ struct SmallModelSums {
   bool operator==(const SmallModelSums&) const = default;
 };
 
+// The rate table's size: rows by resolution, columns by quality.
 inline constexpr std::uint32_t kSmallModelTableRows = 3;
-inline constexpr std::uint32_t kSmallModelQualities = 3;
-
-// The rate-table row of a Resolution entry, by its item data; empty for a
-// resolution that no small recorder has.
-std::optional<std::uint32_t> SmallModelTableRow(std::uint32_t resolutionCode);
+inline constexpr std::uint32_t kSmallModelQualityCount = 3;
 
 // The channel sums, CH1 first; empty when a recording channel names a table
 // row or quality outside the rate table.
@@ -52,14 +42,3 @@ std::uint32_t SmallModelTotal(const SmallModelSums& sums, bool audio);
 
 // Both of the above.
 std::optional<std::uint32_t> SmallModelTotalByteRate(const SmallModelInput& input);
-
-// The page's Audio box and channel rows. Empty when a list that the estimate
-// reads has no selection or holds a resolution outside the rate table.
-std::optional<SmallModelInput> ReadMQ4Page(const CDlgMQ4& page);
-std::optional<SmallModelInput> ReadMQ2Page(const CDlgMQ2& page);
-std::optional<SmallModelInput> ReadLQ2Page(const CDlgLQ2& page);
-
-// The total byte rate of a page, for the Calculation command.
-std::optional<std::uint32_t> EstimateMQ4(const CDlgMQ4& page);
-std::optional<std::uint32_t> EstimateMQ2(const CDlgMQ2& page);
-std::optional<std::uint32_t> EstimateLQ2(const CDlgLQ2& page);

@@ -58,16 +58,15 @@ CWinApp* AfxGetApp() {
 int AfxWinMain() {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return 1;
-  if (app->InitInstance()) {
-    // A program whose InitInstance returns TRUE would run its own message
-    // loop; a dialog program ends here either way.
-  }
+  // A program whose InitInstance returns TRUE would run its own message loop;
+  // a dialog program ends here either way.
+  app->InitInstance();
   return app->ExitInstance();
 }
 
-int AfxMessageBox(UINT promptId, UINT, UINT) {
+int AfxMessageBox(const char* text, UINT, UINT) {
   const std::string caption = AfxGetApp() != nullptr ? AfxGetApp()->AppName() : "brindle";
-  CurrentBackend().ShowMessageBox(caption, LoadResourceString(static_cast<int>(promptId)));
+  CurrentBackend().ShowMessageBox(caption, text);
   return IDOK;
 }
 

@@ -48,9 +48,9 @@ CWinApp* AfxGetApp();
 // backend must be installed first.
 int AfxWinMain();
 
-// A modal message box with the string-table entry `promptId` and an OK button,
-// captioned with the program's name.
-int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpContext = static_cast<UINT>(-1));
+// A modal message box with `text` and an OK button, captioned with the
+// program's name.
+int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpContext = static_cast<UINT>(-1));
 
 // Component services (the classic desktop's OLE): nothing here needs them, so
 // this only asks the backend whether its start-up services are ready.

@@ -57,7 +57,8 @@ const MessageMap* CDialogEx::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CDialogEx::CDialogEx(UINT templateId, CWnd* /*parent*/) : m_templateId(templateId) {}
+CDialogEx::CDialogEx(UINT templateId, const ResourceModule& resources, CWnd* /*parent*/)
+    : m_templateId(templateId), m_resources(resources) {}
 
 CDialogEx::~CDialogEx() {
   // A dialog object may die before its window (a page embedded in the dialog
@@ -68,7 +69,7 @@ CDialogEx::~CDialogEx() {
 }
 
 bool CDialogEx::BuildWindow(Window* parent) {
-  const DialogTemplate* tmpl = FindDialogTemplate(static_cast<int>(m_templateId));
+  const DialogTemplate* tmpl = m_resources.FindDialog(static_cast<int>(m_templateId));
   if (tmpl == nullptr) return false;
 
   Backend& backend = CurrentBackend();
@@ -106,7 +107,7 @@ BOOL CDialogEx::Create(UINT templateId, CWnd* parent) {
   if (!BuildWindow(parentWindow)) return FALSE;
   OnInitDialog();
   if (m_pWindow != nullptr &&
-      (FindDialogTemplate(static_cast<int>(templateId))->style & WS_VISIBLE) != 0) {
+      (m_resources.FindDialog(static_cast<int>(templateId))->style & WS_VISIBLE) != 0) {
     m_pWindow->SetVisible(true);
   }
   return TRUE;

@@ -23,7 +23,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 
 class CDialogEx : public CWnd {
  public:
-  explicit CDialogEx(UINT templateId, CWnd* parent = nullptr);
+  CDialogEx(UINT templateId, const ResourceModule& resources, CWnd* parent = nullptr);
   ~CDialogEx() override;
 
   // Creates the window from the template under parent (or as a top-level
@@ -61,6 +61,7 @@ class CDialogEx : public CWnd {
   bool BuildWindow(Window* parent);
 
   UINT m_templateId;
+  const ResourceModule& m_resources;
   std::unique_ptr<Window> m_topLevel;  // the window, when it has no parent
   BaseUnits m_baseUnits;
   bool m_ended = false;

@@ -39,8 +39,23 @@ struct DialogTemplate {
   std::span<const ControlTemplate> controls;
 };
 
-// Looks up a template linked into the program; nullptr if there is none.
-const DialogTemplate* FindDialogTemplate(int id);
+// The dialog templates and the string table a program is built with. A dialog
+// takes its template from the module it is constructed with, so the layer
+// needs no resources of its own.
+struct ResourceModule {
+  std::span<const DialogTemplate> dialogs;
+  const char* (*loadString)(int id) = nullptr;
 
-// Looks up an entry of the string table; an empty string if there is none.
-const char* LoadResourceString(int id);
+  // nullptr if the module has no such template.
+  const DialogTemplate* FindDialog(int id) const {
+    for (const DialogTemplate& d : dialogs) {
+      if (d.id == id) return &d;
+    }
+    return nullptr;
+  }
+  // An empty string if the module has no such entry.
+  const char* LoadString(int id) const {
+    const char* text = loadString != nullptr ? loadString(id) : nullptr;
+    return text != nullptr ? text : "";
+  }
+};

@@ -7,6 +7,7 @@
 //   const MessageMap* CMyDlg::GetThisMessageMap() {
 //     static constexpr MessageMapEntry entries[] = {
 //         MapCommandRange<&CMyDlg::OnResolutionChange>(CBN_SELCHANGE, 1026, 1033),
+//         MapCommandRange<&CMyDlg::OnFpsChange>(CBN_SELCHANGE, 1010, 1017),  // OnFpsChange(int id)
 //         MapNotify<&CMyDlg::OnTabSelChange>(TCN_SELCHANGE, 1000),
 //         MapMessage<&CMyDlg::OnClose>(WM_CLOSE),
 //     };
@@ -64,12 +65,19 @@ struct MemberOf<R (C::*)(A...)> {
 
 }  // namespace message_map_detail
 
-// BN_CLICKED or CBN_SELCHANGE from a range of controls: void Handler().
+// BN_CLICKED or CBN_SELCHANGE from a range of controls: void Handler(), or
+// void Handler(int id) to learn which control of the range spoke.
 template <auto Handler>
 constexpr MessageMapEntry MapCommandRange(UINT code, int firstId, int lastId) {
   using C = typename message_map_detail::MemberOf<decltype(Handler)>::Class;
-  return {WM_COMMAND, code, firstId, lastId,
-          [](CCmdTarget& target, Message&) { (static_cast<C&>(target).*Handler)(); }};
+  return {WM_COMMAND, code, firstId, lastId, [](CCmdTarget& target, Message& m) {
+            C& self = static_cast<C&>(target);
+            if constexpr (std::is_invocable_v<decltype(Handler), C&, int>) {
+              (self.*Handler)(m.id);
+            } else {
+              (self.*Handler)();
+            }
+          }};
 }
 
 template <auto Handler>

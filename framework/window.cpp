@@ -163,6 +163,11 @@ bool Window::SetTabSelection(int index) {
   return true;
 }
 
+void Window::AddMenuCommand(UINT id, std::string text) {
+  m_menuCommands.push_back(MenuCommand{id, std::move(text)});
+  Changed(Change::MenuCommands);
+}
+
 void Window::SetIcon(HICON icon, bool big) {
   (big ? m_iconBig : m_iconSmall) = icon;
   Changed(Change::Icon);

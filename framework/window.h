@@ -28,11 +28,19 @@ enum class Change {
   Check,
   TabItems,
   Icon,
+  MenuCommands,  // a dialog's window-menu commands
 };
 
 struct ListEntry {
   std::string text;
   DWORD_PTR data = 0;
+};
+
+// A command a dialog adds to its window menu: choosing it sends the dialog
+// WM_SYSCOMMAND with `id`. The text may carry an "&" before the access key.
+struct MenuCommand {
+  UINT id = 0;
+  std::string text;
 };
 
 class Window {
@@ -117,6 +125,10 @@ class Window {
   HICON Icon(bool big) const { return big ? m_iconBig : m_iconSmall; }
   void SetIcon(HICON icon, bool big);
 
+  // A dialog's window-menu commands, in the order they were added.
+  const std::vector<MenuCommand>& MenuCommands() const { return m_menuCommands; }
+  void AddMenuCommand(UINT id, std::string text);
+
   // Backend's own data for this window (its widget, for example).
   void* Peer() const { return m_peer; }
   void SetPeer(void* peer) { m_peer = peer; }
@@ -144,5 +156,6 @@ class Window {
   int m_tabSelection = -1;
   HICON m_iconBig;
   HICON m_iconSmall;
+  std::vector<MenuCommand> m_menuCommands;
   void* m_peer = nullptr;
 };

@@ -120,6 +120,10 @@ HICON CWnd::GetIcon(BOOL bigIcon) const {
   return m_pWindow != nullptr ? m_pWindow->Icon(bigIcon != FALSE) : HICON{};
 }
 
+void CWnd::AddWindowMenuCommand(UINT id, const std::string& text) {
+  if (m_pWindow != nullptr) m_pWindow->AddMenuCommand(id, text);
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   Message m;
   m.message = message;

@@ -59,6 +59,9 @@ class CWnd : public CCmdTarget {
   void GetClientRect(Rect* rect) const;
   HICON SetIcon(HICON icon, BOOL bigIcon);
   HICON GetIcon(BOOL bigIcon) const;
+  // Offers a command on the dialog's window menu; choosing it sends the dialog
+  // WM_SYSCOMMAND with `id`. Each backend shows the menu its own way.
+  void AddWindowMenuCommand(UINT id, const std::string& text);
 
   // Delivers a message to this window's handler as the window system would,
   // with the default handling when no map entry takes it.

@@ -1,5 +1,9 @@
+#include <array>
+#include <cstddef>
+
 #include "framework/dialog_template.h"
 #include "res/resource.h"
+#include "res/resources.h"
 
 // The dialog templates: sizes and positions in dialog units, controls in tab
 // order. "MS Shell Dlg" is the classic dialog font; the backend maps it to a
@@ -8,6 +12,9 @@
 namespace {
 
 constexpr DWORD kPageStyle = WS_CHILD | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS;
+constexpr DWORD kListStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kBoxStyle = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kHeadingStyle = SS_CENTER | WS_GROUP | WS_VISIBLE;
 
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::Static, IDC_STATIC, "", 14, 14, 21, 20, SS_ICON | WS_VISIBLE, IDR_MAINFRAME},
@@ -38,238 +45,99 @@ constexpr ControlTemplate kMain[] = {
      SS_CENTER | WS_GROUP | WS_VISIBLE},
 };
 
-constexpr ControlTemplate kTrv8010[] = {
-    {ControlKind::Static, IDC_STATIC, "Resolution", 37, 14, 49, 9,
-     SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::Static, IDC_STATIC, "NTSC (PAL)\nFPS", 90, 6, 42, 16,
-     SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::Static, IDC_STATIC, "Quality", 135, 14, 49, 9, SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1026, nullptr, 37, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1010, nullptr, 90, 26, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1018, nullptr, 135, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1034, "Audio", 189, 27, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1027, nullptr, 37, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1011, nullptr, 90, 42, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1019, nullptr, 135, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1035, "Audio", 189, 43, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1028, nullptr, 37, 58, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1012, nullptr, 90, 58, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1020, nullptr, 135, 58, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1036, "Audio", 189, 59, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1029, nullptr, 37, 74, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1013, nullptr, 90, 74, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1021, nullptr, 135, 74, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1037, "Audio", 189, 75, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1030, nullptr, 37, 90, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1014, nullptr, 90, 90, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1022, nullptr, 135, 90, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1038, "Audio", 189, 91, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1031, nullptr, 37, 106, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1015, nullptr, 90, 106, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1023, nullptr, 135, 106, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1039, "Audio", 189, 107, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1032, nullptr, 37, 122, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1016, nullptr, 90, 122, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1024, nullptr, 135, 122, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1040, "Audio", 189, 123, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1033, nullptr, 37, 138, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1017, nullptr, 90, 138, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1025, nullptr, 135, 138, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1041, "Audio", 189, 139, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1102, "CH1", 8, 27, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1103, "CH2", 8, 43, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1104, "CH3", 8, 59, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1105, "CH4", 8, 75, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1106, "CH5", 8, 91, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1107, "CH6", 8, 107, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1108, "CH7", 8, 123, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1109, "CH8", 8, 139, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::Static, IDC_STATIC, "Schema", 37, 159, 49, 8, SS_LEFT | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1116, nullptr, 90, 157, 86, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-};
+// The eight-channel pages: column headings, then each channel's Resolution,
+// FPS, Quality and Audio, a row every 16 units, then the channels' boxes.
+constexpr int kEightChannelRows = 8;
+constexpr int kFirstRowY = 26;
+constexpr int kRowPitch = 16;
+constexpr const char* kChannelNames[kEightChannelRows] = {"CH1", "CH2", "CH3", "CH4",
+                                                          "CH5", "CH6", "CH7", "CH8"};
+constexpr std::size_t kEightChannelControls = 3 + kEightChannelRows * 5;
 
-constexpr ControlTemplate kTrv8110[] = {
-    {ControlKind::Static, IDC_STATIC, "Resolution", 37, 14, 49, 9,
-     SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::Static, IDC_STATIC, "NTSC (PAL)\nFPS", 90, 6, 42, 16,
-     SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::Static, IDC_STATIC, "Quality", 135, 14, 49, 9, SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1058, nullptr, 37, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1042, nullptr, 90, 26, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1050, nullptr, 135, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1066, "Audio", 189, 27, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1059, nullptr, 37, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1043, nullptr, 90, 42, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1051, nullptr, 135, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1067, "Audio", 189, 43, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1060, nullptr, 37, 58, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1044, nullptr, 90, 58, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1052, nullptr, 135, 58, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1068, "Audio", 189, 59, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1061, nullptr, 37, 74, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1045, nullptr, 90, 74, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1053, nullptr, 135, 74, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1069, "Audio", 189, 75, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1062, nullptr, 37, 90, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1046, nullptr, 90, 90, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1054, nullptr, 135, 90, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1070, "Audio", 189, 91, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1063, nullptr, 37, 106, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1047, nullptr, 90, 106, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1055, nullptr, 135, 106, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1071, "Audio", 189, 107, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1064, nullptr, 37, 122, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1048, nullptr, 90, 122, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1056, nullptr, 135, 122, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1072, "Audio", 189, 123, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1065, nullptr, 37, 138, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1049, nullptr, 90, 138, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1057, nullptr, 135, 138, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1073, "Audio", 189, 139, 34, 9,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1094, "CH1", 8, 27, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1095, "CH2", 8, 43, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1096, "CH3", 8, 59, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1097, "CH4", 8, 75, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1098, "CH5", 8, 91, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1099, "CH6", 8, 107, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1100, "CH7", 8, 123, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1101, "CH8", 8, 139, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-};
+template <std::size_t Extra = 0>
+constexpr auto EightChannelPage(const std::array<ChannelRowIds, kEightChannelRows>& rows,
+                                const std::array<ControlTemplate, Extra>& extra = {}) {
+  std::array<ControlTemplate, kEightChannelControls + Extra> page{};
+  std::size_t n = 0;
+  page[n++] = {ControlKind::Static, IDC_STATIC, "Resolution", 37, 14, 49, 9, kHeadingStyle};
+  page[n++] = {ControlKind::Static, IDC_STATIC, "NTSC (PAL)\nFPS", 90, 6, 42, 16, kHeadingStyle};
+  page[n++] = {ControlKind::Static, IDC_STATIC, "Quality", 135, 14, 49, 9, kHeadingStyle};
+  for (int k = 0; k < kEightChannelRows; ++k) {
+    const ChannelRowIds& row = rows[static_cast<std::size_t>(k)];
+    const int y = kFirstRowY + k * kRowPitch;
+    page[n++] = {ControlKind::ComboBox, row.resolution, nullptr, 37, y, 49, 30, kListStyle};
+    page[n++] = {ControlKind::ComboBox, row.fps, nullptr, 90, y, 42, 30, kListStyle};
+    page[n++] = {ControlKind::ComboBox, row.quality, nullptr, 135, y, 49, 30, kListStyle};
+    page[n++] = {ControlKind::CheckBox, row.audio, "Audio", 189, y + 1, 34, 9, kBoxStyle};
+  }
+  for (int k = 0; k < kEightChannelRows; ++k) {
+    const int y = kFirstRowY + 1 + k * kRowPitch;
+    page[n++] = {ControlKind::CheckBox,
+                 rows[static_cast<std::size_t>(k)].check,
+                 kChannelNames[k],
+                 8,
+                 y,
+                 28,
+                 9,
+                 kBoxStyle};
+  }
+  for (const ControlTemplate& control : extra) page[n++] = control;
+  return page;
+}
+
+constexpr auto kTrv8010 = EightChannelPage<2>(
+    IDC_TRV8010_ROWS,
+    {{{ControlKind::Static, IDC_STATIC, "Schema", 37, 159, 49, 8, SS_LEFT | WS_GROUP | WS_VISIBLE},
+      {ControlKind::ComboBox, IDC_TRV8010_SCHEMA, nullptr, 90, 157, 86, 30, kListStyle}}});
+
+constexpr auto kTrv8110 = EightChannelPage(IDC_TRV8110_ROWS);
 
 constexpr ControlTemplate kMq4[] = {
     {ControlKind::Static, IDC_STATIC, "Resolution", 37, 14, 49, 9,
      SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::Static, 1117, "NTSC (PAL)\nFPS", 90, 6, 42, 16,
+    {ControlKind::Static, IDC_MQ4_FPS_HEADER, "NTSC (PAL)\nFPS", 90, 6, 42, 16,
      SS_CENTER | WS_GROUP | WS_VISIBLE},
     {ControlKind::Static, IDC_STATIC, "Quality", 135, 14, 49, 9, SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1082, nullptr, 37, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1074, nullptr, 90, 26, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1078, nullptr, 135, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1086, "Audio", 37, 93, 49, 12,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1083, nullptr, 37, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1075, nullptr, 90, 42, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1079, nullptr, 135, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1084, nullptr, 37, 58, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1076, nullptr, 90, 58, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1080, nullptr, 135, 58, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1085, nullptr, 37, 74, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1077, nullptr, 90, 74, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1081, nullptr, 135, 74, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1110, "CH1", 8, 27, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1111, "CH2", 8, 43, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1112, "CH3", 8, 59, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1113, "CH4", 8, 75, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[0].resolution, nullptr, 37, 26, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[0].fps, nullptr, 90, 26, 42, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[0].quality, nullptr, 135, 26, 49, 30, kListStyle},
+    {ControlKind::CheckBox, IDC_MQ4_AUDIO, "Audio", 37, 93, 49, 12, kBoxStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[1].resolution, nullptr, 37, 42, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[1].fps, nullptr, 90, 42, 42, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[1].quality, nullptr, 135, 42, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[2].resolution, nullptr, 37, 58, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[2].fps, nullptr, 90, 58, 42, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[2].quality, nullptr, 135, 58, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[3].resolution, nullptr, 37, 74, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[3].fps, nullptr, 90, 74, 42, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ4_ROWS[3].quality, nullptr, 135, 74, 49, 30, kListStyle},
+    {ControlKind::CheckBox, IDC_MQ4_ROWS[0].check, "CH1", 8, 27, 28, 9, kBoxStyle},
+    {ControlKind::CheckBox, IDC_MQ4_ROWS[1].check, "CH2", 8, 43, 28, 9, kBoxStyle},
+    {ControlKind::CheckBox, IDC_MQ4_ROWS[2].check, "CH3", 8, 59, 28, 9, kBoxStyle},
+    {ControlKind::CheckBox, IDC_MQ4_ROWS[3].check, "CH4", 8, 75, 28, 9, kBoxStyle},
     {ControlKind::Static, IDC_STATIC, "Video Type", 37, 109, 49, 8,
      SS_LEFT | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1118, nullptr, 90, 107, 84, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
+    {ControlKind::ComboBox, IDC_MQ4_VIDEO_TYPE, nullptr, 90, 107, 84, 30, kListStyle},
     {ControlKind::Static, IDC_STATIC, "Model", 39, 125, 49, 8, SS_LEFT | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1130, nullptr, 90, 123, 84, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
+    {ControlKind::ComboBox, IDC_MQ4_MODEL, nullptr, 90, 123, 84, 30, kListStyle},
 };
 
 constexpr ControlTemplate kMq2[] = {
     {ControlKind::Static, IDC_STATIC, "Resolution", 37, 14, 49, 9,
      SS_CENTER | WS_GROUP | WS_VISIBLE},
     {ControlKind::Static, IDC_STATIC, "Quality", 135, 14, 49, 9, SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1091, nullptr, 37, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1087, nullptr, 90, 26, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1089, nullptr, 135, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1093, "Audio", 37, 61, 49, 12,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1092, nullptr, 37, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1088, nullptr, 90, 42, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1090, nullptr, 135, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1114, "CH1", 8, 27, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1115, "CH2", 8, 43, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
+    {ControlKind::ComboBox, IDC_MQ2_ROWS[0].resolution, nullptr, 37, 26, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ2_ROWS[0].fps, nullptr, 90, 26, 42, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ2_ROWS[0].quality, nullptr, 135, 26, 49, 30, kListStyle},
+    {ControlKind::CheckBox, IDC_MQ2_AUDIO, "Audio", 37, 61, 49, 12, kBoxStyle},
+    {ControlKind::ComboBox, IDC_MQ2_ROWS[1].resolution, nullptr, 37, 42, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ2_ROWS[1].fps, nullptr, 90, 42, 42, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_MQ2_ROWS[1].quality, nullptr, 135, 42, 49, 30, kListStyle},
+    {ControlKind::CheckBox, IDC_MQ2_ROWS[0].check, "CH1", 8, 27, 28, 9, kBoxStyle},
+    {ControlKind::CheckBox, IDC_MQ2_ROWS[1].check, "CH2", 8, 43, 28, 9, kBoxStyle},
     {ControlKind::Static, IDC_STATIC, "Video Type", 37, 78, 49, 8, SS_LEFT | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1120, nullptr, 90, 76, 84, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::Static, 1119, "NTSC (PAL)\nFPS", 90, 6, 42, 16,
+    {ControlKind::ComboBox, IDC_MQ2_VIDEO_TYPE, nullptr, 90, 76, 84, 30, kListStyle},
+    {ControlKind::Static, IDC_MQ2_FPS_HEADER, "NTSC (PAL)\nFPS", 90, 6, 42, 16,
      SS_CENTER | WS_GROUP | WS_VISIBLE},
 };
 
@@ -277,22 +145,15 @@ constexpr ControlTemplate kLq2[] = {
     {ControlKind::Static, IDC_STATIC, "Resolution", 37, 14, 49, 9,
      SS_CENTER | WS_GROUP | WS_VISIBLE},
     {ControlKind::Static, IDC_STATIC, "Quality", 135, 14, 49, 9, SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1122, nullptr, 37, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1123, nullptr, 90, 26, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1124, nullptr, 135, 26, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1129, "Audio", 37, 61, 49, 12,
-     BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1126, nullptr, 37, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1127, nullptr, 90, 42, 42, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::ComboBox, 1128, nullptr, 135, 42, 49, 30,
-     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1121, "CH1", 8, 27, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::CheckBox, 1125, "CH2", 8, 43, 28, 9, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
+    {ControlKind::ComboBox, IDC_LQ2_ROWS[0].resolution, nullptr, 37, 26, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_LQ2_ROWS[0].fps, nullptr, 90, 26, 42, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_LQ2_ROWS[0].quality, nullptr, 135, 26, 49, 30, kListStyle},
+    {ControlKind::CheckBox, IDC_LQ2_AUDIO, "Audio", 37, 61, 49, 12, kBoxStyle},
+    {ControlKind::ComboBox, IDC_LQ2_ROWS[1].resolution, nullptr, 37, 42, 49, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_LQ2_ROWS[1].fps, nullptr, 90, 42, 42, 30, kListStyle},
+    {ControlKind::ComboBox, IDC_LQ2_ROWS[1].quality, nullptr, 135, 42, 49, 30, kListStyle},
+    {ControlKind::CheckBox, IDC_LQ2_ROWS[0].check, "CH1", 8, 27, 28, 9, kBoxStyle},
+    {ControlKind::CheckBox, IDC_LQ2_ROWS[1].check, "CH2", 8, 43, 28, 9, kBoxStyle},
     {ControlKind::Static, IDC_STATIC, "FPS", 90, 14, 42, 9, SS_CENTER | WS_GROUP | WS_VISIBLE},
 };
 
@@ -312,9 +173,7 @@ constexpr DialogTemplate kDialogs[] = {
 
 }  // namespace
 
-const DialogTemplate* FindDialogTemplate(int id) {
-  for (const DialogTemplate& d : kDialogs) {
-    if (d.id == id) return &d;
-  }
-  return nullptr;
+const ResourceModule& BrindleResources() {
+  static constexpr ResourceModule module{kDialogs, &LoadResourceString};
+  return module;
 }

@@ -1,5 +1,5 @@
-#include "framework/dialog_template.h"
 #include "res/resource.h"
+#include "res/resources.h"
 
 // The string table.
 

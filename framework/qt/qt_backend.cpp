@@ -27,7 +27,6 @@
 #include "framework/user_actions.h"
 #include "framework/window.h"
 #include "framework/wnd.h"
-#include "res/resource.h"
 
 namespace {
 
@@ -338,13 +337,14 @@ QWidget* QtBackend::CreateTopLevel(Window& dialog) {
   window->events.enter = [this, &dialog] { PressEnter(dialog); };
   window->events.escape = [this, &dialog] { PressEscape(dialog); };
   window->events.close = [this, &dialog] { return RequestClose(dialog); };
-  // This desktop has no system menu that a program extends; an application
-  // window offers its About command on a context menu of its background.
-  if ((style & WS_MINIMIZEBOX) != 0 && *LoadResourceString(IDS_ABOUTBOX) != '\0') {
-    window->events.contextMenu = [this, &dialog](const QPoint& pos) {
-      ShowSystemMenu(dialog, pos.x(), pos.y());
-    };
-  }
+  // This desktop has no system menu that a program extends; the commands a
+  // dialog adds to its window menu are offered on a context menu of its
+  // background.
+  window->events.contextMenu = [this, &dialog](const QPoint& pos) {
+    if (dialog.MenuCommands().empty()) return false;
+    ShowSystemMenu(dialog, pos.x(), pos.y());
+    return true;
+  };
   return window;
 }
 
@@ -504,6 +504,7 @@ void QtBackend::Apply(Window& window, Change what) {
     case Change::Check: ApplyCheck(window, widget); break;
     case Change::TabItems: ApplyTabItems(window, widget); break;
     case Change::Icon: ApplyIcon(window, widget); break;
+    case Change::MenuCommands: break;  // read when the menu opens
   }
 }
 
@@ -599,6 +600,10 @@ bool QtBackend::RequestClose(Window& dialog) {
 
 void QtBackend::ShowSystemMenu(Window& dialog, int globalX, int globalY) {
   QMenu menu(Peer(dialog));
-  const QAction* about = menu.addAction(ToQt(LoadResourceString(IDS_ABOUTBOX)));
-  if (menu.exec(QPoint(globalX, globalY)) == about) SendSystemCommand(dialog, IDM_ABOUTBOX);
+  for (const MenuCommand& command : dialog.MenuCommands()) {
+    menu.addAction(ToQt(command.text))->setData(command.id);
+  }
+  if (const QAction* chosen = menu.exec(QPoint(globalX, globalY))) {
+    SendSystemCommand(dialog, chosen->data().toUInt());
+  }
 }

@@ -43,11 +43,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
-  if (!events.contextMenu) {
-    event->ignore();
-    return;
-  }
-  events.contextMenu(event->globalPos());
+  if (!events.contextMenu || !events.contextMenu(event->globalPos())) event->ignore();
 }
 
 void ListBox::WatchEntries() {

@@ -19,8 +19,8 @@ class DialogWindow : public QWidget {
     std::function<void()> escape;
     // Returns whether the dialog has ended; the window stays open otherwise.
     std::function<bool()> close;
-    // Empty: the window offers no context menu.
-    std::function<void(const QPoint& globalPos)> contextMenu;
+    // Shows the window's context menu; false (or empty) when it has none.
+    std::function<bool(const QPoint& globalPos)> contextMenu;
   };
 
   explicit DialogWindow(Qt::WindowFlags flags);

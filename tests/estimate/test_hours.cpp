@@ -100,13 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                          "NTSC (PAL)\nAbout 38 (38) hours"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DiskSizeList, VariantFollowsTheTabAndOutOfRangeTabsGetTheEightChannelOne) {
-  EXPECT_EQ(DiskSizeEntries(0).size(), 6u);
-  EXPECT_EQ(DiskSizeEntries(1).size(), 6u);
-  EXPECT_EQ(DiskSizeEntries(2).size(), 5u);
-  EXPECT_EQ(DiskSizeEntries(4).size(), 5u);
-  EXPECT_EQ(DiskSizeEntries(5).size(), 6u);
-  EXPECT_EQ(DiskSizeEntries(-1).size(), 6u);
+TEST(DiskSizeList, EachFamilyHasItsOwnVariant) {
+  EXPECT_EQ(DiskSizeEntries(DiskSizeFamily::EightChannel).size(), 6u);
+  EXPECT_EQ(DiskSizeEntries(DiskSizeFamily::SmallModel).size(), 5u);
 }
 
 }  // namespace

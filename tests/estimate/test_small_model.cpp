@@ -7,6 +7,7 @@
 #include "estimate/hours.h"
 #include "estimate/small_model.h"
 #include "tests/pages/small_page_fixture.h"
+#include "ui/main/page_readers.h"
 
 namespace {
 
@@ -151,9 +152,9 @@ TEST_P(SmallModelCalculation, ShowsTheHoursOfThePage) {
   EXPECT_EQ(Calculate(), c.text);
 }
 
-const RowIds* const kMq4 = mq4::kRows;
-const RowIds* const kMq2 = mq2::kRows;
-const RowIds* const kLq2 = lq2::kRows;
+const auto& kMq4 = mq4::kRows;
+const auto& kMq2 = mq2::kRows;
+const auto& kLq2 = lq2::kRows;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Pages, SmallModelCalculation, ::testing::Values(

@@ -42,23 +42,15 @@ constexpr DialogTemplate kTemplates[] = {
 
 }  // namespace
 
-// The program's resources, here the test's own.
-const DialogTemplate* FindDialogTemplate(int id) {
-  for (const DialogTemplate& t : kTemplates) {
-    if (t.id == id) return &t;
-  }
-  return nullptr;
-}
-const char* LoadResourceString(int id) {
-  return id == 7 ? "seven" : "";
-}
+// The test's own resources.
+const ResourceModule kResources{kTemplates};
 
 namespace {
 
 // Records every notification it receives, and what the controls held then.
 class CTestDlg : public CDialogEx {
  public:
-  CTestDlg() : CDialogEx(kTestDialog) {}
+  CTestDlg() : CDialogEx(kTestDialog, kResources) {}
 
   std::vector<std::string> log;
   CComboBox m_list;
@@ -83,7 +75,9 @@ class CTestDlg : public CDialogEx {
     return TRUE;
   }
   void OnListChange() { log.push_back("list " + std::to_string(m_list.GetCurSel())); }
-  void OnBoxes() { log.push_back("box " + std::to_string(m_box.GetCheck())); }
+  void OnBoxes(int id) {
+    log.push_back("box " + std::to_string(id) + " " + std::to_string(m_box.GetCheck()));
+  }
   void OnChanging(NMHDR* header, LRESULT* result) {
     log.push_back("changing " + std::to_string(m_tabs.GetCurSel()) + " from " +
                   std::to_string(header->idFrom));
@@ -114,7 +108,7 @@ const MessageMap* CTestDlg::GetMessageMap() const {
 
 class CTestPage : public CDialogEx {
  public:
-  CTestPage() : CDialogEx(kTestPage) {}
+  CTestPage() : CDialogEx(kTestPage, kResources) {}
 };
 
 class WindowLayer : public ::testing::Test {
@@ -152,8 +146,8 @@ TEST_F(WindowLayer, UserActionsNotifyThroughTheMessageMap) {
   EXPECT_FALSE(ClickButton(Control(702)));  // toggles before the handler runs
   EXPECT_FALSE(ClickButton(Control(703)));  // second control of the range
   EXPECT_FALSE(SelectTab(Control(700), 1));
-  EXPECT_EQ(dlg.log, (std::vector<std::string>{"list 2", "box 0", "box 0", "changing 0 from 700",
-                                               "change 1"}));
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"list 2", "box 702 0", "box 703 0",
+                                               "changing 0 from 700", "change 1"}));
 }
 
 TEST_F(WindowLayer, PickingTheSelectedEntryOrTabChangesNothing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "estimate/disk_size.h"
+#include "res/resources.h"
 #include "tests/support/main_window_fixture.h"
 
 namespace {
@@ -110,6 +111,12 @@ TEST_F(MainWindow, CloseButtonAndCloseBoxEndTheDialogWithOk) {
 }
 
 TEST_F(MainWindow, AboutCommandRunsTheAboutBox) {
+  // The window menu offers the command; a backend shows the menu its own way.
+  const auto& commands = dlg.GetSafeHwnd()->MenuCommands();
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].id, IDM_ABOUTBOX);
+  EXPECT_EQ(commands[0].text, LoadResourceString(IDS_ABOUTBOX));
+
   bool aboutShown = false;
   headless.backend.modalDriver = [&aboutShown](Window& about) {
     aboutShown = true;

@@ -6,6 +6,7 @@
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
+#include "res/resources.h"
 
 namespace {
 

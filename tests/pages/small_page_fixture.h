@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
@@ -24,38 +25,28 @@
 #include "estimate/small_model.h"
 #include "tests/support/main_window_fixture.h"
 
-struct RowIds {
-  int check;
-  int resolution;
-  int fps;
-  int quality;
-};
-
-// The control numbers of the three pages, as the templates give them.
+// The three pages' control numbers under the names the tests use.
 namespace mq4 {
-inline constexpr int kTab = 2;
-inline constexpr RowIds kRows[] = {{1110, 1082, 1074, 1078},
-                                   {1111, 1083, 1075, 1079},
-                                   {1112, 1084, 1076, 1080},
-                                   {1113, 1085, 1077, 1081}};
-inline constexpr int kAudio = 1086;
-inline constexpr int kHeader = 1117;
-inline constexpr int kVideoType = 1118;
-inline constexpr int kModel = 1130;
+inline constexpr int kTab = kTabMQ4;
+inline constexpr const auto& kRows = IDC_MQ4_ROWS;
+inline constexpr int kAudio = IDC_MQ4_AUDIO;
+inline constexpr int kHeader = IDC_MQ4_FPS_HEADER;
+inline constexpr int kVideoType = IDC_MQ4_VIDEO_TYPE;
+inline constexpr int kModel = IDC_MQ4_MODEL;
 }  // namespace mq4
 
 namespace mq2 {
-inline constexpr int kTab = 3;
-inline constexpr RowIds kRows[] = {{1114, 1091, 1087, 1089}, {1115, 1092, 1088, 1090}};
-inline constexpr int kAudio = 1093;
-inline constexpr int kHeader = 1119;
-inline constexpr int kVideoType = 1120;
+inline constexpr int kTab = kTabMQ2;
+inline constexpr const auto& kRows = IDC_MQ2_ROWS;
+inline constexpr int kAudio = IDC_MQ2_AUDIO;
+inline constexpr int kHeader = IDC_MQ2_FPS_HEADER;
+inline constexpr int kVideoType = IDC_MQ2_VIDEO_TYPE;
 }  // namespace mq2
 
 namespace lq2 {
-inline constexpr int kTab = 4;
-inline constexpr RowIds kRows[] = {{1121, 1122, 1123, 1124}, {1125, 1126, 1127, 1128}};
-inline constexpr int kAudio = 1129;
+inline constexpr int kTab = kTabLQ2;
+inline constexpr const auto& kRows = IDC_LQ2_ROWS;
+inline constexpr int kAudio = IDC_LQ2_AUDIO;
 }  // namespace lq2
 
 // One user action: a click on a box or button, or picking a list entry by its
@@ -105,7 +96,7 @@ class SmallPageFixture : public MainWindowFixture {
     return out;
   }
 
-  std::string Row(const RowIds& ids) {
+  std::string Row(const ChannelRowIds& ids) {
     const bool checked = Checked(ids.check);
     const bool enabled = Enabled(ids.resolution) && Enabled(ids.fps) && Enabled(ids.quality);
     const bool disabled = !Enabled(ids.resolution) && !Enabled(ids.fps) && !Enabled(ids.quality);
@@ -115,9 +106,9 @@ class SmallPageFixture : public MainWindowFixture {
   }
 
   template <size_t N>
-  std::vector<std::string> Rows(const RowIds (&rows)[N]) {
+  std::vector<std::string> Rows(const std::array<ChannelRowIds, N>& rows) {
     std::vector<std::string> out;
-    for (const RowIds& ids : rows) out.push_back(Row(ids));
+    for (const ChannelRowIds& ids : rows) out.push_back(Row(ids));
     return out;
   }
 
@@ -138,10 +129,10 @@ class SmallPageFixture : public MainWindowFixture {
   // What Calculation should show, worked out from the entries' texts rather
   // than from their item data, so that it checks how the page is read.
   template <size_t N>
-  std::string ExpectedResult(const RowIds (&rows)[N], int audioId) {
+  std::string ExpectedResult(const std::array<ChannelRowIds, N>& rows, int audioId) {
     SmallModelInput input;
     input.audio = Checked(audioId);
-    for (const RowIds& ids : rows) {
+    for (const ChannelRowIds& ids : rows) {
       SmallModelChannel channel;
       channel.enabled = Checked(ids.check);
       channel.fps = static_cast<std::uint32_t>(SelectedData(ids.fps));

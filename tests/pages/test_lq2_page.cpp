@@ -12,8 +12,8 @@ namespace {
 
 using lq2::kRows;
 
-const RowIds& kCh1 = kRows[0];
-const RowIds& kCh2 = kRows[1];
+const ChannelRowIds& kCh1 = kRows[0];
+const ChannelRowIds& kCh2 = kRows[1];
 
 class Lq2Page : public SmallPageFixture {
  protected:
@@ -24,7 +24,7 @@ class Lq2Page : public SmallPageFixture {
 };
 
 TEST_F(Lq2Page, StartsAsTheRecorderShipsWithFixedChoiceLists) {
-  for (const RowIds& row : kRows) {
+  for (const ChannelRowIds& row : kRows) {
     EXPECT_EQ(Data(row.resolution), (std::vector<DWORD_PTR>{0, 6}));
     EXPECT_EQ(Data(row.quality), (std::vector<DWORD_PTR>{0, 1, 2}));
   }
@@ -93,7 +93,7 @@ TEST_P(Lq2Random, EveryUserActionKeepsThePageConsistent) {
   SCOPED_TRACE("seed " + std::to_string(GetParam()));
   std::mt19937 random(GetParam());
   std::vector<int> controls = {lq2::kAudio, IDC_COMBO_DISK_SIZE};
-  for (const RowIds& row : kRows) {
+  for (const ChannelRowIds& row : kRows) {
     controls.insert(controls.end(), {row.check, row.resolution, row.fps, row.quality});
   }
   std::array<DWORD_PTR, 2> remembered = {10, 10};
@@ -122,7 +122,7 @@ TEST_P(Lq2Random, EveryUserActionKeepsThePageConsistent) {
       }
     }
     for (size_t k = 0; k < 2; ++k) {
-      const RowIds& row = kRows[k];
+      const ChannelRowIds& row = kRows[k];
       EXPECT_EQ(Row(row).find('?'), std::string::npos) << Row(row);
       EXPECT_EQ(Texts(row.resolution), (std::vector<std::string>{"720p", "1080p"}));
       EXPECT_EQ(Texts(row.fps),

@@ -12,8 +12,8 @@ namespace {
 
 using mq2::kRows;
 
-const RowIds& kCh1 = kRows[0];
-const RowIds& kCh2 = kRows[1];
+const ChannelRowIds& kCh1 = kRows[0];
+const ChannelRowIds& kCh2 = kRows[1];
 
 class Mq2Page : public SmallPageFixture {
  protected:
@@ -30,7 +30,8 @@ TEST_F(Mq2Page, StartsAsTheRecorderShipsWithFixedChoiceLists) {
   EXPECT_EQ(Data(mq2::kVideoType), (std::vector<DWORD_PTR>{0, 1}));
   EXPECT_EQ(SelectedText(mq2::kVideoType), "NTSC");
   EXPECT_FALSE(Checked(mq2::kAudio));
-  for (const RowIds& row : kRows) EXPECT_EQ(Data(row.quality), (std::vector<DWORD_PTR>{0, 1, 2}));
+  for (const ChannelRowIds& row : kRows)
+    EXPECT_EQ(Data(row.quality), (std::vector<DWORD_PTR>{0, 1, 2}));
 }
 
 struct Script {
@@ -124,7 +125,7 @@ class Mq2Random : public Mq2Page, public ::testing::WithParamInterface<unsigned>
 
   void CheckAlways() {
     const bool pal = SelectedText(mq2::kVideoType) == "PAL";
-    for (const RowIds& row : kRows) {
+    for (const ChannelRowIds& row : kRows) {
       EXPECT_EQ(Row(row).find('?'), std::string::npos) << Row(row);
       for (int id : {row.resolution, row.fps, row.quality}) EXPECT_GE(Control(id).Selection(), 0);
       EXPECT_EQ(Texts(row.quality), (std::vector<std::string>{"Standard", "High", "Super"}));
@@ -155,7 +156,7 @@ TEST_P(Mq2Random, EveryUserActionKeepsThePageConsistent) {
   SCOPED_TRACE("seed " + std::to_string(GetParam()));
   std::mt19937 random(GetParam());
   std::vector<int> controls = {mq2::kAudio, mq2::kVideoType, IDC_COMBO_DISK_SIZE};
-  for (const RowIds& row : kRows) {
+  for (const ChannelRowIds& row : kRows) {
     controls.insert(controls.end(), {row.check, row.resolution, row.fps, row.quality});
   }
   std::array<DWORD_PTR, 2> remembered = {10, 0};

@@ -13,9 +13,9 @@ namespace {
 
 using mq4::kRows;
 
-const RowIds& kCh1 = kRows[0];
-const RowIds& kCh2 = kRows[1];
-const RowIds& kCh3 = kRows[2];
+const ChannelRowIds& kCh1 = kRows[0];
+const ChannelRowIds& kCh2 = kRows[1];
+const ChannelRowIds& kCh3 = kRows[2];
 
 class Mq4Page : public SmallPageFixture {
  protected:
@@ -34,7 +34,7 @@ TEST_F(Mq4Page, StartsAsTheRecorderShipsWithFixedChoiceLists) {
   EXPECT_EQ(SelectedText(mq4::kModel), "MQ4");
   EXPECT_FALSE(Checked(mq4::kAudio));
   EXPECT_EQ(Control(mq4::kHeader).Text(), "NTSC\nFPS");
-  for (const RowIds& row : kRows) {
+  for (const ChannelRowIds& row : kRows) {
     EXPECT_EQ(Data(row.quality), (std::vector<DWORD_PTR>{0, 1, 2}));
     EXPECT_EQ(Data(row.fps), (std::vector<DWORD_PTR>{0, 1, 2, 3, 4, 5, 10, 15, 30}));
   }
@@ -220,7 +220,7 @@ class Mq4Random : public Mq4Page, public ::testing::WithParamInterface<unsigned>
     const bool mq4x = SelectedText(mq4::kModel) == "MQ4X";
     const bool ch3Checked = Checked(kCh3.check);
     for (size_t k = 0; k < 4; ++k) {
-      const RowIds& row = kRows[k];
+      const ChannelRowIds& row = kRows[k];
       SCOPED_TRACE("CH" + std::to_string(k + 1) + ": " + Row(row));
       EXPECT_EQ(Row(row).find('?'), std::string::npos) << "lists enabled exactly when checked";
       EXPECT_EQ(Texts(row.resolution), ExpectedResolutions(mq4x, k, ch3Checked));
@@ -286,7 +286,7 @@ TEST_P(Mq4Random, EveryUserActionKeepsThePageConsistent) {
   std::mt19937 random(GetParam());
   std::vector<int> controls = {mq4::kAudio, mq4::kVideoType, mq4::kModel, IDC_COMBO_DISK_SIZE};
   // The Resolution and FPS lists count twice: they are what moves the budget.
-  for (const RowIds& row : kRows) {
+  for (const ChannelRowIds& row : kRows) {
     controls.insert(controls.end(),
                     {row.check, row.resolution, row.resolution, row.fps, row.fps, row.quality});
   }
@@ -305,7 +305,7 @@ TEST_P(Mq4Random, EveryUserActionKeepsThePageConsistent) {
     CheckAlways();
     const bool quiet = action.id == mq4::kAudio || action.id == IDC_COMBO_DISK_SIZE ||
                        std::any_of(std::begin(kRows), std::end(kRows),
-                                   [&](const RowIds& r) { return action.id == r.quality; });
+                                   [&](const ChannelRowIds& r) { return action.id == r.quality; });
     if (unchanged) {
       EXPECT_EQ(Capture().page, before.page) << "picking the selected entry changes nothing";
     } else if (action.id == mq4::kModel || quiet) {

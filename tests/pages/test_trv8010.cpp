@@ -14,7 +14,7 @@ namespace {
 class TRV8010Page : public EightChannelPageFixture {
  protected:
   TRV8010Page() : EightChannelPageFixture(kTRV8010Ids) {}
-  bool RealTime() { return SelectedText(CDlgTRV8010::kIdSchema) == "4ch RealTime Mode"; }
+  bool RealTime() { return SelectedText(IDC_TRV8010_SCHEMA) == "4ch RealTime Mode"; }
 };
 
 const std::vector<std::string> kFpsTexts = {"1", "2",  "3",       "4",      "5",
@@ -29,9 +29,8 @@ std::vector<T> FirstOf(const std::vector<T>& all, size_t count) {
 TEST_F(TRV8010Page, ControlsFollowTheTemplateInTabOrder) {
   std::vector<TemplateControl> layout = EightChannelLayout(m_ids);
   layout.push_back({WindowKind::Static, IDC_STATIC, "Schema", {37, 159, 37 + 49, 159 + 8}});
-  layout.push_back(
-      {WindowKind::ComboBox, CDlgTRV8010::kIdSchema, "", {90, 157, 90 + 86, 157 + 30}});
-  ExpectLayout(dlg.PageTRV8010(), layout);
+  layout.push_back({WindowKind::ComboBox, IDC_TRV8010_SCHEMA, "", {90, 157, 90 + 86, 157 + 30}});
+  ExpectLayout(dlg.Pages().trv8010, layout);
 }
 
 TEST_F(TRV8010Page, StartsWithEveryChannelAt720pTenFramesHigh) {
@@ -53,10 +52,9 @@ TEST_F(TRV8010Page, StartsWithEveryChannelAt720pTenFramesHigh) {
     EXPECT_FALSE(Checked(AudioId(channel)));
     EXPECT_EQ(Summary(channel), "on 720p 10/8 live");
   }
-  EXPECT_EQ(Texts(CDlgTRV8010::kIdSchema),
-            (std::vector<std::string>{"8ch Mode", "4ch RealTime Mode"}));
-  EXPECT_EQ(Data(CDlgTRV8010::kIdSchema), (std::vector<DWORD_PTR>{0, 1}));
-  EXPECT_EQ(SelectedText(CDlgTRV8010::kIdSchema), "8ch Mode");
+  EXPECT_EQ(Texts(IDC_TRV8010_SCHEMA), (std::vector<std::string>{"8ch Mode", "4ch RealTime Mode"}));
+  EXPECT_EQ(Data(IDC_TRV8010_SCHEMA), (std::vector<DWORD_PTR>{0, 1}));
+  EXPECT_EQ(SelectedText(IDC_TRV8010_SCHEMA), "8ch Mode");
 }
 
 TEST_F(TRV8010Page, ResolutionsBelow720pOfferThirtyFrames) {
@@ -194,13 +192,13 @@ TEST_P(TRV8010RandomUse, KeepsThePageConsistent) {
     if (IsChannelBox(target)) {
       // A channel box changes no list's entries and no other channel's check.
       before.ExpectSameEntriesAndChecksExcept(page, target);
-    } else if (!IsResolutionList(target) && target.Id() != CDlgTRV8010::kIdSchema) {
+    } else if (!IsResolutionList(target) && target.Id() != IDC_TRV8010_SCHEMA) {
       // Frame rate, quality, audio and disk size have no rules of their own.
       before.ExpectSameExcept(page, target);
     }
 
     const bool realTime = RealTime();
-    ASSERT_GE(Control(CDlgTRV8010::kIdSchema).Selection(), 0);
+    ASSERT_GE(Control(IDC_TRV8010_SCHEMA).Selection(), 0);
     for (int channel = 1; channel <= 8; ++channel) {
       SCOPED_TRACE("CH" + std::to_string(channel));
       for (int id : {ResolutionId(channel), FpsId(channel), QualityId(channel)}) {

@@ -43,7 +43,7 @@ const FpsList& ExpectedFps(const std::string& resolution, int channel) {
 }
 
 TEST_F(TRV8110Page, ControlsFollowTheTemplateInTabOrder) {
-  ExpectLayout(dlg.PageTRV8110(), EightChannelLayout(m_ids));
+  ExpectLayout(dlg.Pages().trv8110, EightChannelLayout(m_ids));
 }
 
 TEST_F(TRV8110Page, StartsWithEveryChannelAt720pTenFramesHigh) {

@@ -23,6 +23,7 @@
 #include "framework/dialog.h"
 #include "framework/qt/qt_widgets.h"
 #include "res/resource.h"
+#include "res/resources.h"
 #include "tests/qt/qt_fixture.h"
 #include "ui/main/brindle_dlg.h"
 #include "ui/pages/dlg_trv8010.h"
@@ -109,7 +110,7 @@ constexpr int kLq2Audio = 1129;  // "Audio" of the LQ2 page
 // A dialog on a device page's template that records the notifications it gets.
 class CRecordingDlg : public CDialogEx {
  public:
-  CRecordingDlg() : CDialogEx(IDD_DLG_TRV8010) {}
+  CRecordingDlg() : CDialogEx(IDD_DLG_TRV8010, BrindleResources()) {}
 
   std::vector<std::string> notifications;
   CComboBox m_comboResolution;
@@ -585,7 +586,7 @@ TEST(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
 
 TEST(QtAboutBox, EnterClosesIt) {
   ScopedQtBackend qt;
-  CDialogEx about(IDD_ABOUTBOX);
+  CDialogEx about(IDD_ABOUTBOX, BrindleResources());
   UserScript user({[&] {
     QWidget* window = TopLevelTitled(QStringLiteral("Brindle 정보"));
     if (window == nullptr) return false;

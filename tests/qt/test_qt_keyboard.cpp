@@ -19,6 +19,7 @@
 #include "framework/dialog.h"
 #include "framework/qt/qt_widgets.h"
 #include "res/resource.h"
+#include "res/resources.h"
 #include "tests/qt/qt_fixture.h"
 #include "ui/main/about_dlg.h"
 #include "ui/main/brindle_dlg.h"
@@ -186,7 +187,7 @@ TEST_P(KeyboardUserOnAPage, TabWalksThePageInTemplateOrderBetweenTheTabsAndTheMa
   // The tab strip, the page's tab stops that take input, then the main
   // window's controls that follow the tab strip in its template, and round.
   std::vector<int> expected{IDC_TAB_MODELS};
-  const DialogTemplate& tmpl = *FindDialogTemplate(Page(page.tab).Id());
+  const DialogTemplate& tmpl = *BrindleResources().FindDialog(Page(page.tab).Id());
   for (const ControlTemplate& control : tmpl.controls) {
     if ((control.style & WS_TABSTOP) != 0 && Page(page.tab).FindChild(control.id)->AcceptsInput()) {
       expected.push_back(control.id);

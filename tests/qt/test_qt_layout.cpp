@@ -25,6 +25,7 @@
 #include "framework/qt/qt_widgets.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
+#include "res/resources.h"
 #include "tests/qt/qt_fixture.h"
 #include "ui/main/about_dlg.h"
 #include "ui/main/brindle_dlg.h"
@@ -219,7 +220,7 @@ class QtMainWindowLayout : public ::testing::Test {
 
 TEST_F(QtMainWindowLayout, EveryWidgetSitsWhereItsTemplateSays) {
   const BaseUnits units{7, 14};
-  const DialogTemplate& tmpl = *FindDialogTemplate(IDD_BRINDLE_DIALOG);
+  const DialogTemplate& tmpl = *BrindleResources().FindDialog(IDD_BRINDLE_DIALOG);
   QWidget* window = WidgetOf(Main());
   EXPECT_EQ(window->size(), QSize(532, 324));
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window can be resized";

@@ -15,28 +15,15 @@
 #include "ui/pages/dlg_trv8010.h"
 #include "ui/pages/dlg_trv8110.h"
 
-// Control numbers of a page's CH1 row; channel k adds k - 1.
+// A page's tab and its CH1 row; the template numbers channel k's controls
+// k - 1 after CH1's.
 struct EightChannelIds {
   int tab;
-  int checkEnable;
-  int resolution;
-  int fps;
-  int quality;
-  int audio;
+  ChannelRowIds ch1;
 };
 
-inline constexpr EightChannelIds kTRV8010Ids{0,
-                                             CDlgTRV8010::kIdCheckEnable,
-                                             CDlgTRV8010::kIdResolution,
-                                             CDlgTRV8010::kIdFps,
-                                             CDlgTRV8010::kIdQuality,
-                                             CDlgTRV8010::kIdAudio};
-inline constexpr EightChannelIds kTRV8110Ids{1,
-                                             CDlgTRV8110::kIdCheckEnable,
-                                             CDlgTRV8110::kIdResolution,
-                                             CDlgTRV8110::kIdFps,
-                                             CDlgTRV8110::kIdQuality,
-                                             CDlgTRV8110::kIdAudio};
+inline constexpr EightChannelIds kTRV8010Ids{kTabTRV8010, IDC_TRV8010_ROWS[0]};
+inline constexpr EightChannelIds kTRV8110Ids{kTabTRV8110, IDC_TRV8110_ROWS[0]};
 
 // One user action: pick the entry with this text, or click (no text).
 struct Step {
@@ -130,11 +117,11 @@ class EightChannelPageFixture : public MainWindowFixture {
     Tab(m_ids.tab);
   }
 
-  int CheckId(int channel) const { return m_ids.checkEnable + channel - 1; }
-  int ResolutionId(int channel) const { return m_ids.resolution + channel - 1; }
-  int FpsId(int channel) const { return m_ids.fps + channel - 1; }
-  int QualityId(int channel) const { return m_ids.quality + channel - 1; }
-  int AudioId(int channel) const { return m_ids.audio + channel - 1; }
+  int CheckId(int channel) const { return m_ids.ch1.check + channel - 1; }
+  int ResolutionId(int channel) const { return m_ids.ch1.resolution + channel - 1; }
+  int FpsId(int channel) const { return m_ids.ch1.fps + channel - 1; }
+  int QualityId(int channel) const { return m_ids.ch1.quality + channel - 1; }
+  int AudioId(int channel) const { return m_ids.ch1.audio + channel - 1; }
 
   int IdOf(const Step& step) const {
     switch (step.target) {
@@ -143,7 +130,7 @@ class EightChannelPageFixture : public MainWindowFixture {
       case Step::Target::Fps: return FpsId(step.channel);
       case Step::Target::Quality: return QualityId(step.channel);
       case Step::Target::Audio: return AudioId(step.channel);
-      case Step::Target::Schema: return CDlgTRV8010::kIdSchema;
+      case Step::Target::Schema: return IDC_TRV8010_SCHEMA;
       case Step::Target::DiskSize: return IDC_COMBO_DISK_SIZE;
     }
     return 0;
@@ -183,8 +170,8 @@ class EightChannelPageFixture : public MainWindowFixture {
   }
 
   const CDialogEx& Page() const {
-    return m_ids.tab == 0 ? static_cast<const CDialogEx&>(dlg.PageTRV8010())
-                          : static_cast<const CDialogEx&>(dlg.PageTRV8110());
+    return m_ids.tab == kTabTRV8010 ? static_cast<const CDialogEx&>(dlg.Pages().trv8010)
+                                    : static_cast<const CDialogEx&>(dlg.Pages().trv8110);
   }
   Window& PageWindow() const { return *Page().GetSafeHwnd(); }
 
@@ -237,16 +224,18 @@ inline std::vector<TemplateControl> EightChannelLayout(const EightChannelIds& id
   };
   for (int k = 1; k <= 8; ++k) {
     const int y = 10 + 16 * k;
-    layout.push_back({WindowKind::ComboBox, ids.resolution + k - 1, "", {37, y, 37 + 49, y + 30}});
-    layout.push_back({WindowKind::ComboBox, ids.fps + k - 1, "", {90, y, 90 + 42, y + 30}});
-    layout.push_back({WindowKind::ComboBox, ids.quality + k - 1, "", {135, y, 135 + 49, y + 30}});
     layout.push_back(
-        {WindowKind::CheckBox, ids.audio + k - 1, "Audio", {189, y + 1, 189 + 34, y + 10}});
+        {WindowKind::ComboBox, ids.ch1.resolution + k - 1, "", {37, y, 37 + 49, y + 30}});
+    layout.push_back({WindowKind::ComboBox, ids.ch1.fps + k - 1, "", {90, y, 90 + 42, y + 30}});
+    layout.push_back(
+        {WindowKind::ComboBox, ids.ch1.quality + k - 1, "", {135, y, 135 + 49, y + 30}});
+    layout.push_back(
+        {WindowKind::CheckBox, ids.ch1.audio + k - 1, "Audio", {189, y + 1, 189 + 34, y + 10}});
   }
   for (int k = 1; k <= 8; ++k) {
     const int y = 11 + 16 * k;
     layout.push_back({WindowKind::CheckBox,
-                      ids.checkEnable + k - 1,
+                      ids.ch1.check + k - 1,
                       "CH" + std::to_string(k),
                       {8, y, 8 + 28, y + 9}});
   }

@@ -1,6 +1,7 @@
 #include "ui/main/about_dlg.h"
 
 #include "res/resource.h"
+#include "res/resources.h"
 
 const MessageMap* CAboutDlg::GetThisMessageMap() {
   static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, {}};
@@ -11,6 +12,6 @@ const MessageMap* CAboutDlg::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CAboutDlg::CAboutDlg() : CDialogEx(IDD_ABOUTBOX) {
+CAboutDlg::CAboutDlg() : CDialogEx(IDD_ABOUTBOX, BrindleResources()) {
   EnableActiveAccessibility();
 }

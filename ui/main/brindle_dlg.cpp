@@ -1,16 +1,9 @@
 #include "ui/main/brindle_dlg.h"
 
-#include "estimate/calculation.h"
 #include "estimate/disk_size.h"
 #include "res/resource.h"
+#include "res/resources.h"
 #include "ui/main/about_dlg.h"
-
-namespace {
-
-constexpr const char* kTabTexts[] = {"TRV8010", "TRV8110", "MQ4/MQ4X", "MQ2", "LQ2"};
-constexpr int kTabCount = 5;
-
-}  // namespace
 
 const MessageMap* CBrindleDlg::GetThisMessageMap() {
   static constexpr MessageMapEntry entries[] = {
@@ -30,7 +23,8 @@ const MessageMap* CBrindleDlg::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CBrindleDlg::CBrindleDlg() : CDialogEx(IDD_BRINDLE_DIALOG), m_hIcon{IDR_MAINFRAME} {
+CBrindleDlg::CBrindleDlg()
+    : CDialogEx(IDD_BRINDLE_DIALOG, BrindleResources()), m_hIcon{IDR_MAINFRAME} {
   EnableActiveAccessibility();
 }
 
@@ -42,14 +36,8 @@ void CBrindleDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 CDialogEx* CBrindleDlg::MutablePageOfTab(int tab) {
-  switch (tab) {
-    case 0: return &m_pageTRV8010;
-    case 1: return &m_pageTRV8110;
-    case 2: return &m_pageMQ4;
-    case 3: return &m_pageMQ2;
-    case 4: return &m_pageLQ2;
-    default: return nullptr;
-  }
+  const RecorderModel* recorder = RecorderOfTab(tab);
+  return recorder != nullptr ? &recorder->page(m_pages) : nullptr;
 }
 
 const CDialogEx* CBrindleDlg::PageOfTab(int tab) const {
@@ -62,25 +50,30 @@ BOOL CBrindleDlg::OnInitDialog() {
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
   SetWindowText("Brindle");
+  // This desktop's window menus are not the program's to extend; the layer's
+  // backend offers the command where its desktop expects it.
+  AddWindowMenuCommand(IDM_ABOUTBOX, LoadResourceString(IDS_ABOUTBOX));
 
   Rect tabArea;
   m_tabModels.GetClientRect(&tabArea);
   const int width = tabArea.Width();
   const int height = tabArea.Height();
 
-  for (int tab = 0; tab < kTabCount; ++tab) m_tabModels.InsertItem(TCIF_TEXT, tab, kTabTexts[tab]);
+  for (const RecorderModel& recorder : Recorders()) {
+    m_tabModels.InsertItem(TCIF_TEXT, recorder.tab, recorder.tabText);
+  }
 
   // The pages are created over the tab strip, then made siblings of it so that
   // they are placed in the main window's own coordinates.
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    CDialogEx* page = MutablePageOfTab(tab);
-    page->Create(page->GetTemplateId(), &m_tabModels);
-    page->SetParent(this);
+  for (const RecorderModel& recorder : Recorders()) {
+    CDialogEx& page = recorder.page(m_pages);
+    page.Create(page.GetTemplateId(), &m_tabModels);
+    page.SetParent(this);
   }
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    CDialogEx* page = MutablePageOfTab(tab);
-    page->SetWindowPos(&wndTop, 8, 27, width - 4, height - 24, SWP_HIDEWINDOW);
-    page->ShowWindow(tab == 0 ? SW_SHOW : SW_HIDE);
+  for (const RecorderModel& recorder : Recorders()) {
+    CDialogEx& page = recorder.page(m_pages);
+    page.SetWindowPos(&wndTop, 8, 27, width - 4, height - 24, SWP_HIDEWINDOW);
+    page.ShowWindow(recorder.tab == m_activeTab ? SW_SHOW : SW_HIDE);
   }
 
   FillDiskSizeList();
@@ -136,7 +129,12 @@ void CBrindleDlg::OnClose() {
 
 void CBrindleDlg::FillDiskSizeList() {
   m_comboDiskSize.ResetContent();
-  for (const DiskSizeEntry& entry : DiskSizeEntries(m_activeTab)) {
+  // A tab outside the catalogue gets the eight-channel sizes, the list's first
+  // variant.
+  const RecorderModel* recorder = RecorderOfTab(m_activeTab);
+  const DiskSizeFamily family =
+      recorder != nullptr ? recorder->diskSizes : DiskSizeFamily::EightChannel;
+  for (const DiskSizeEntry& entry : DiskSizeEntries(family)) {
     const int position = m_comboDiskSize.AddString(entry.text);
     m_comboDiskSize.SetItemData(position, entry.gigabytes);
   }
@@ -144,12 +142,14 @@ void CBrindleDlg::FillDiskSizeList() {
   m_labelResult.SetWindowText("");
 }
 
-void CBrindleDlg::OnCalculation() {
-  const DevicePages pages{m_pageTRV8010, m_pageTRV8110, m_pageMQ4, m_pageMQ2, m_pageLQ2};
-  if (m_activeTab < 0 || m_activeTab >= kTabCount) return;
+std::optional<CalculationResult> CBrindleDlg::Calculate() const {
+  const RecorderModel* recorder = RecorderOfTab(m_activeTab);
+  if (recorder == nullptr) return std::nullopt;
   const auto gigabytes =
       static_cast<std::uint32_t>(m_comboDiskSize.GetItemData(m_comboDiskSize.GetCurSel()));
-  if (auto result = RunCalculation(m_activeTab, pages, gigabytes)) {
-    m_labelResult.SetWindowText(result->text);
-  }
+  return recorder->calculate(m_pages, gigabytes);
+}
+
+void CBrindleDlg::OnCalculation() {
+  if (auto result = Calculate()) m_labelResult.SetWindowText(result->text);
 }

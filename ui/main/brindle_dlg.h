@@ -4,11 +4,7 @@
 // tab, the Disk Size list, "Calculation" and the result label.
 
 #include "framework/dialog.h"
-#include "ui/pages/dlg_lq2.h"
-#include "ui/pages/dlg_mq2.h"
-#include "ui/pages/dlg_mq4.h"
-#include "ui/pages/dlg_trv8010.h"
-#include "ui/pages/dlg_trv8110.h"
+#include "ui/main/recorders.h"
 
 class CBrindleDlg : public CDialogEx {
  public:
@@ -16,13 +12,12 @@ class CBrindleDlg : public CDialogEx {
 
   // What the Calculation command and the tests read.
   int ActiveTab() const { return m_activeTab; }
-  const CDlgTRV8010& PageTRV8010() const { return m_pageTRV8010; }
-  const CDlgTRV8110& PageTRV8110() const { return m_pageTRV8110; }
-  const CDlgMQ4& PageMQ4() const { return m_pageMQ4; }
-  const CDlgMQ2& PageMQ2() const { return m_pageMQ2; }
-  const CDlgLQ2& PageLQ2() const { return m_pageLQ2; }
-  // The device page of a tab, or nullptr outside 0 to 4.
+  const DevicePages& Pages() const { return m_pages; }
+  // The device page of a tab, or nullptr outside the tab strip.
   const CDialogEx* PageOfTab(int tab) const;
+  // What "Calculation" would show now, with the figures behind it; empty
+  // when the active page cannot be estimated.
+  std::optional<CalculationResult> Calculate() const;
 
   void FillDiskSizeList();
 
@@ -39,11 +34,7 @@ class CBrindleDlg : public CDialogEx {
 
   HICON m_hIcon;
   CTabCtrl m_tabModels;
-  CDlgTRV8010 m_pageTRV8010;
-  CDlgTRV8110 m_pageTRV8110;
-  CDlgMQ4 m_pageMQ4;
-  CDlgMQ2 m_pageMQ2;
-  CDlgLQ2 m_pageLQ2;
+  DevicePages m_pages;
   int m_activeTab = 0;
   CComboBox m_comboDiskSize;
   CStatic m_labelResult;

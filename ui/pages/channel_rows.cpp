@@ -1,27 +1,25 @@
 #include "ui/pages/channel_rows.h"
 
-void AddItem(CComboBox& list, const std::string& text, DWORD data) {
-  list.SetItemData(list.AddString(text), data);
+void BindRow(CDataExchange* pDX, const ChannelRowIds& ids, ChannelRow& row) {
+  DDX_Control(pDX, ids.check, row.checkEnable);
+  DDX_Control(pDX, ids.resolution, row.comboResolution);
+  DDX_Control(pDX, ids.fps, row.comboFps);
+  DDX_Control(pDX, ids.quality, row.comboQuality);
 }
 
-DWORD SelectedItemData(const CComboBox& list) {
-  return static_cast<DWORD>(list.GetItemData(list.GetCurSel()));
+void BindRow(CDataExchange* pDX, const ChannelRowIds& ids, AudioChannelRow& row) {
+  BindRow(pDX, ids, static_cast<ChannelRow&>(row));
+  DDX_Control(pDX, ids.audio, row.checkAudio);
 }
 
-bool IsChecked(const CButton& box) {
-  return box.GetCheck() != BST_UNCHECKED;
+void EnableRowControls(ChannelRow& row, bool records) {
+  const BOOL enable = records ? TRUE : FALSE;
+  row.comboResolution.EnableWindow(enable);
+  row.comboFps.EnableWindow(enable);
+  row.comboQuality.EnableWindow(enable);
 }
 
-void SelectItemByData(CComboBox& list, DWORD value) {
-  const int count = list.GetCount();
-  int below = -1;
-  for (int i = 0; i < count; ++i) {
-    const auto data = static_cast<DWORD>(list.GetItemData(i));
-    if (data == value) {
-      list.SetCurSel(i);
-      return;
-    }
-    if (data < value) below = i;
-  }
-  if (count > 0) list.SetCurSel(below >= 0 ? below : 0);
+void EnableRowControls(AudioChannelRow& row, bool records) {
+  EnableRowControls(static_cast<ChannelRow&>(row), records);
+  row.checkAudio.EnableWindow(records ? TRUE : FALSE);
 }

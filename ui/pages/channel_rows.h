@@ -1,10 +1,14 @@
 #pragma once
 
-// The controls of one camera channel on a device page.
+// The controls of one camera channel on a device page, bound to their
+// template's numbers in one place for every page.
 
-#include <string>
+#include <array>
+#include <cstddef>
 
+#include "framework/dialog.h"
 #include "framework/wnd.h"
+#include "res/resource.h"
 
 // A channel of the four- and two-channel recorders, whose audio is one box for
 // the whole recorder.
@@ -16,11 +20,7 @@ struct ChannelRow {
 };
 
 // A channel of the eight-channel recorders, each with its own audio.
-struct AudioChannelRow {
-  CButton checkEnable;
-  CComboBox comboResolution;
-  CComboBox comboFps;
-  CComboBox comboQuality;
+struct AudioChannelRow : ChannelRow {
   CButton checkAudio;
 };
 
@@ -38,16 +38,25 @@ enum ResolutionCode : DWORD {
   kRes5M = 10,
 };
 
-// Appends an entry and stores its item data at the position it received.
-void AddItem(CComboBox& list, const std::string& text, DWORD data);
+void BindRow(CDataExchange* pDX, const ChannelRowIds& ids, ChannelRow& row);
+void BindRow(CDataExchange* pDX, const ChannelRowIds& ids, AudioChannelRow& row);
 
-// The item data of the selected entry; all bits set when nothing is selected,
-// which matches no entry of any list.
-DWORD SelectedItemData(const CComboBox& list);
+template <class Row, std::size_t N>
+void BindRows(CDataExchange* pDX, const std::array<ChannelRowIds, N>& ids,
+              std::array<Row, N>& rows) {
+  for (std::size_t k = 0; k < N; ++k) BindRow(pDX, ids[k], rows[k]);
+}
 
-bool IsChecked(const CButton& box);
+// The channel (0 for CH1) whose control `column` has number `id`; a message
+// map entry for that column guarantees there is one.
+template <std::size_t N>
+std::size_t ChannelOf(const std::array<ChannelRowIds, N>& ids, int ChannelRowIds::*column, int id) {
+  std::size_t k = 0;
+  while (k + 1 < N && ids[k].*column != id) ++k;
+  return k;
+}
 
-// Selects the entry whose item data is `value`; failing that, the last entry
-// whose item data is below it (compared as unsigned 32-bit numbers), or the
-// first entry. An empty list keeps no selection.
-void SelectItemByData(CComboBox& list, DWORD value);
+// A channel's lists, and its Audio box where it has one, take input only while
+// the channel records; its own box always does.
+void EnableRowControls(ChannelRow& row, bool records);
+void EnableRowControls(AudioChannelRow& row, bool records);

@@ -1,23 +1,10 @@
 #include "ui/pages/dlg_lq2.h"
 
 #include "framework/format.h"
-#include "res/resource.h"
+#include "res/resources.h"
 #include "ui/pages/page_lists.h"
 
 namespace {
-
-constexpr int kAudioId = 1129;
-
-struct RowIds {
-  int check;
-  int resolution;
-  int fps;
-  int quality;
-};
-constexpr RowIds kRowIds[CDlgLQ2::kChannelCount] = {
-    {1121, 1122, 1123, 1124},
-    {1125, 1126, 1127, 1128},
-};
 
 constexpr ListItem kResolutions[] = {{"720p", kRes720p}, {"1080p", kRes1080p}};
 constexpr int kInitialResolutionPosition = 1;  // "1080p"
@@ -30,12 +17,12 @@ constexpr DWORD kInitialFps = 10;
 
 const MessageMap* CDlgLQ2::GetThisMessageMap() {
   static constexpr MessageMapEntry entries[] = {
-      MapCommand<&CDlgLQ2::OnResolutionChange>(CBN_SELCHANGE, kRowIds[0].resolution),
-      MapCommand<&CDlgLQ2::OnResolutionChange>(CBN_SELCHANGE, kRowIds[1].resolution),
-      MapCommand<&CDlgLQ2::OnFpsChange1>(CBN_SELCHANGE, kRowIds[0].fps),
-      MapCommand<&CDlgLQ2::OnFpsChange2>(CBN_SELCHANGE, kRowIds[1].fps),
-      MapCommand<&CDlgLQ2::OnChannelCheck>(BN_CLICKED, kRowIds[0].check),
-      MapCommand<&CDlgLQ2::OnChannelCheck>(BN_CLICKED, kRowIds[1].check),
+      MapCommand<&CDlgLQ2::OnResolutionChange>(CBN_SELCHANGE, IDC_LQ2_ROWS[0].resolution),
+      MapCommand<&CDlgLQ2::OnResolutionChange>(CBN_SELCHANGE, IDC_LQ2_ROWS[1].resolution),
+      MapCommand<&CDlgLQ2::OnFpsChange>(CBN_SELCHANGE, IDC_LQ2_ROWS[0].fps),
+      MapCommand<&CDlgLQ2::OnFpsChange>(CBN_SELCHANGE, IDC_LQ2_ROWS[1].fps),
+      MapCommand<&CDlgLQ2::OnChannelCheck>(BN_CLICKED, IDC_LQ2_ROWS[0].check),
+      MapCommand<&CDlgLQ2::OnChannelCheck>(BN_CLICKED, IDC_LQ2_ROWS[1].check),
   };
   static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
   return &map;
@@ -45,19 +32,14 @@ const MessageMap* CDlgLQ2::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CDlgLQ2::CDlgLQ2() : CDialogEx(IDD_DLG_LQ2) {}
+CDlgLQ2::CDlgLQ2() : CDialogEx(IDD_DLG_LQ2, BrindleResources()) {}
 
 CDlgLQ2::~CDlgLQ2() = default;
 
 void CDlgLQ2::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
-  DDX_Control(pDX, kAudioId, m_checkAudio);
-  for (std::size_t k = 0; k < kChannelCount; ++k) {
-    DDX_Control(pDX, kRowIds[k].check, m_rows[k].checkEnable);
-    DDX_Control(pDX, kRowIds[k].resolution, m_rows[k].comboResolution);
-    DDX_Control(pDX, kRowIds[k].fps, m_rows[k].comboFps);
-    DDX_Control(pDX, kRowIds[k].quality, m_rows[k].comboQuality);
-  }
+  DDX_Control(pDX, IDC_LQ2_AUDIO, m_checkAudio);
+  BindRows(pDX, IDC_LQ2_ROWS, m_rows);
 }
 
 BOOL CDlgLQ2::OnInitDialog() {
@@ -72,7 +54,7 @@ BOOL CDlgLQ2::OnInitDialog() {
     row.checkEnable.SetCheck(BST_CHECKED);
     row.comboResolution.SetCurSel(kInitialResolutionPosition);
     m_storedFps[k] = kInitialFps;
-    AddItems(row.comboQuality, kSmallModelQualities);
+    AddItems(row.comboQuality, kSmallModelQualityItems);
     row.comboQuality.SetCurSel(kInitialQualityPosition);
   }
 
@@ -87,17 +69,10 @@ void CDlgLQ2::OnResolutionChange() {
 
 // A chosen rate is stored so that the next refill selects it again instead of
 // the rate the page started with.
-void CDlgLQ2::StoreChosenFps(std::size_t channel) {
+void CDlgLQ2::OnFpsChange(int id) {
+  const std::size_t channel = ChannelOf(IDC_LQ2_ROWS, &ChannelRowIds::fps, id);
   m_storedFps[channel] = SelectedItemData(m_rows[channel].comboFps);
   RefreshFpsLists();
-}
-
-void CDlgLQ2::OnFpsChange1() {
-  StoreChosenFps(0);
-}
-
-void CDlgLQ2::OnFpsChange2() {
-  StoreChosenFps(1);
 }
 
 void CDlgLQ2::OnChannelCheck() {
@@ -117,6 +92,6 @@ void CDlgLQ2::RefreshFpsLists() {
 }
 
 void CDlgLQ2::UpdateRowStates() {
-  for (ChannelRow& row : m_rows) EnableRowLists(row);
+  for (ChannelRow& row : m_rows) EnableRowControls(row, IsChecked(row.checkEnable));
   RefreshFpsLists();
 }

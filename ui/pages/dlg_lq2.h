@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "framework/dialog.h"
+#include "res/resource.h"
 #include "ui/pages/channel_rows.h"
 
 // The LQ2 device page: two 720p/1080p channels with fixed frame-rate lists.
 class CDlgLQ2 : public CDialogEx {
  public:
-  static constexpr std::size_t kChannelCount = 2;
+  static constexpr std::size_t kChannelCount = IDC_LQ2_ROWS.size();
 
   CDlgLQ2();
   ~CDlgLQ2() override;
@@ -24,8 +25,7 @@ class CDlgLQ2 : public CDialogEx {
   void DoDataExchange(CDataExchange* pDX) override;
 
   void OnResolutionChange();
-  void OnFpsChange1();
-  void OnFpsChange2();
+  void OnFpsChange(int id);
   void OnChannelCheck();
 
   void RefreshFpsLists();
@@ -36,7 +36,4 @@ class CDlgLQ2 : public CDialogEx {
   std::array<std::uint32_t, kChannelCount> m_storedFps{};
 
   DECLARE_MESSAGE_MAP()
-
- private:
-  void StoreChosenFps(std::size_t channel);
 };

@@ -1,25 +1,10 @@
 #include "ui/pages/dlg_mq2.h"
 
 #include "framework/format.h"
-#include "res/resource.h"
+#include "res/resources.h"
 #include "ui/pages/page_lists.h"
 
 namespace {
-
-constexpr int kAudioId = 1093;
-constexpr int kFpsHeaderId = 1119;
-constexpr int kVideoTypeId = 1120;
-
-struct RowIds {
-  int check;
-  int resolution;
-  int fps;
-  int quality;
-};
-constexpr RowIds kRowIds[CDlgMQ2::kChannelCount] = {
-    {1114, 1091, 1087, 1089},
-    {1115, 1092, 1088, 1090},
-};
 
 constexpr std::size_t kCh1 = 0;
 constexpr std::size_t kCh2 = 1;
@@ -47,13 +32,13 @@ std::string RateText(DWORD rate, bool palNames) {
 
 const MessageMap* CDlgMQ2::GetThisMessageMap() {
   static constexpr MessageMapEntry entries[] = {
-      MapCommandRange<&CDlgMQ2::OnResolutionChange>(CBN_SELCHANGE, kRowIds[kCh1].resolution,
-                                                    kRowIds[kCh2].resolution),
-      MapCommand<&CDlgMQ2::OnVideoTypeChange>(CBN_SELCHANGE, kVideoTypeId),
-      MapCommand<&CDlgMQ2::OnFpsChange1>(CBN_SELCHANGE, kRowIds[kCh1].fps),
-      MapCommand<&CDlgMQ2::OnFpsChange2>(CBN_SELCHANGE, kRowIds[kCh2].fps),
-      MapCommandRange<&CDlgMQ2::OnChannelCheck>(BN_CLICKED, kRowIds[kCh1].check,
-                                                kRowIds[kCh2].check),
+      MapCommandRange<&CDlgMQ2::OnResolutionChange>(CBN_SELCHANGE, IDC_MQ2_ROWS[kCh1].resolution,
+                                                    IDC_MQ2_ROWS[kCh2].resolution),
+      MapCommand<&CDlgMQ2::OnVideoTypeChange>(CBN_SELCHANGE, IDC_MQ2_VIDEO_TYPE),
+      MapCommandRange<&CDlgMQ2::OnFpsChange>(CBN_SELCHANGE, IDC_MQ2_ROWS[kCh1].fps,
+                                             IDC_MQ2_ROWS[kCh2].fps),
+      MapCommandRange<&CDlgMQ2::OnChannelCheck>(BN_CLICKED, IDC_MQ2_ROWS[kCh1].check,
+                                                IDC_MQ2_ROWS[kCh2].check),
   };
   static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
   return &map;
@@ -63,21 +48,16 @@ const MessageMap* CDlgMQ2::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CDlgMQ2::CDlgMQ2() : CDialogEx(IDD_DLG_MQ2) {}
+CDlgMQ2::CDlgMQ2() : CDialogEx(IDD_DLG_MQ2, BrindleResources()) {}
 
 CDlgMQ2::~CDlgMQ2() = default;
 
 void CDlgMQ2::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
-  DDX_Control(pDX, kAudioId, m_checkAudio);
-  for (std::size_t k = 0; k < kChannelCount; ++k) {
-    DDX_Control(pDX, kRowIds[k].check, m_rows[k].checkEnable);
-    DDX_Control(pDX, kRowIds[k].resolution, m_rows[k].comboResolution);
-    DDX_Control(pDX, kRowIds[k].fps, m_rows[k].comboFps);
-    DDX_Control(pDX, kRowIds[k].quality, m_rows[k].comboQuality);
-  }
-  DDX_Control(pDX, kFpsHeaderId, m_labelFps);
-  DDX_Control(pDX, kVideoTypeId, m_comboVideoType);
+  DDX_Control(pDX, IDC_MQ2_AUDIO, m_checkAudio);
+  BindRows(pDX, IDC_MQ2_ROWS, m_rows);
+  DDX_Control(pDX, IDC_MQ2_FPS_HEADER, m_labelFps);
+  DDX_Control(pDX, IDC_MQ2_VIDEO_TYPE, m_comboVideoType);
 }
 
 BOOL CDlgMQ2::OnInitDialog() {
@@ -96,7 +76,7 @@ BOOL CDlgMQ2::OnInitDialog() {
     row.checkEnable.SetCheck(k == kCh1 ? BST_CHECKED : BST_UNCHECKED);
     row.comboResolution.SetCurSel(kInitialResolutionPosition[k]);
     m_storedFps[k] = kInitialFps;
-    AddItems(row.comboQuality, kSmallModelQualities);
+    AddItems(row.comboQuality, kSmallModelQualityItems);
     row.comboQuality.SetCurSel(0);
   }
   AddItems(m_comboVideoType, kVideoTypes);
@@ -115,17 +95,10 @@ void CDlgMQ2::OnVideoTypeChange() {
   RefreshFpsLists();
 }
 
-void CDlgMQ2::StoreChosenFps(std::size_t channel) {
+void CDlgMQ2::OnFpsChange(int id) {
+  const std::size_t channel = ChannelOf(IDC_MQ2_ROWS, &ChannelRowIds::fps, id);
   m_storedFps[channel] = SelectedItemData(m_rows[channel].comboFps);
   RefreshFpsLists();
-}
-
-void CDlgMQ2::OnFpsChange1() {
-  StoreChosenFps(kCh1);
-}
-
-void CDlgMQ2::OnFpsChange2() {
-  StoreChosenFps(kCh2);
 }
 
 void CDlgMQ2::OnChannelCheck() {
@@ -156,6 +129,6 @@ void CDlgMQ2::RefreshFpsLists() {
 }
 
 void CDlgMQ2::UpdateRowStates() {
-  for (ChannelRow& row : m_rows) EnableRowLists(row);
+  for (ChannelRow& row : m_rows) EnableRowControls(row, IsChecked(row.checkEnable));
   RefreshFpsLists();
 }

@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "framework/dialog.h"
+#include "res/resource.h"
 #include "ui/pages/channel_rows.h"
 
 // The MQ2 device page: a VGA/720p/1080p channel and a D1 channel. The Video
 // Type only renames CH2's top frame rates.
 class CDlgMQ2 : public CDialogEx {
  public:
-  static constexpr std::size_t kChannelCount = 2;
+  static constexpr std::size_t kChannelCount = IDC_MQ2_ROWS.size();
 
   CDlgMQ2();
   ~CDlgMQ2() override;
@@ -28,8 +29,7 @@ class CDlgMQ2 : public CDialogEx {
 
   void OnResolutionChange();
   void OnVideoTypeChange();
-  void OnFpsChange1();
-  void OnFpsChange2();
+  void OnFpsChange(int id);
   void OnChannelCheck();
 
   void RefreshFpsLists();
@@ -40,7 +40,4 @@ class CDlgMQ2 : public CDialogEx {
   std::array<std::uint32_t, kChannelCount> m_storedFps{};
 
   DECLARE_MESSAGE_MAP()
-
- private:
-  void StoreChosenFps(std::size_t channel);
 };

@@ -1,28 +1,10 @@
 #include "ui/pages/dlg_mq4.h"
 
 #include "framework/format.h"
-#include "res/resource.h"
+#include "res/resources.h"
 #include "ui/pages/page_lists.h"
 
 namespace {
-
-constexpr int kAudioId = 1086;
-constexpr int kFpsHeaderId = 1117;
-constexpr int kVideoTypeId = 1118;
-constexpr int kModelId = 1130;
-
-struct RowIds {
-  int check;
-  int resolution;
-  int fps;
-  int quality;
-};
-constexpr RowIds kRowIds[CDlgMQ4::kChannelCount] = {
-    {1110, 1082, 1074, 1078},
-    {1111, 1083, 1075, 1079},
-    {1112, 1084, 1076, 1080},
-    {1113, 1085, 1077, 1081},
-};
 
 constexpr std::size_t kCh2 = 1;
 constexpr std::size_t kCh3 = 2;
@@ -96,17 +78,16 @@ std::span<const DWORD> CDlgMQ4::FpsCandidates(bool pal) {
 
 const MessageMap* CDlgMQ4::GetThisMessageMap() {
   static constexpr MessageMapEntry entries[] = {
-      MapCommandRange<&CDlgMQ4::OnResolutionChange>(CBN_SELCHANGE, kRowIds[0].resolution,
-                                                    kRowIds[3].resolution),
-      MapCommand<&CDlgMQ4::OnVideoTypeChange>(CBN_SELCHANGE, kVideoTypeId),
-      MapCommand<&CDlgMQ4::OnFpsChange1>(CBN_SELCHANGE, kRowIds[0].fps),
-      MapCommand<&CDlgMQ4::OnFpsChange2>(CBN_SELCHANGE, kRowIds[1].fps),
-      MapCommand<&CDlgMQ4::OnFpsChange3>(CBN_SELCHANGE, kRowIds[2].fps),
-      MapCommand<&CDlgMQ4::OnFpsChange4>(CBN_SELCHANGE, kRowIds[3].fps),
-      MapCommandRange<&CDlgMQ4::OnChannelCheck>(BN_CLICKED, kRowIds[0].check, kRowIds[1].check),
-      MapCommand<&CDlgMQ4::OnCh3Check>(BN_CLICKED, kRowIds[2].check),
-      MapCommand<&CDlgMQ4::OnChannelCheck>(BN_CLICKED, kRowIds[3].check),
-      MapCommand<&CDlgMQ4::OnModelChange>(CBN_SELCHANGE, kModelId),
+      MapCommandRange<&CDlgMQ4::OnResolutionChange>(CBN_SELCHANGE, IDC_MQ4_ROWS[0].resolution,
+                                                    IDC_MQ4_ROWS[3].resolution),
+      MapCommand<&CDlgMQ4::OnVideoTypeChange>(CBN_SELCHANGE, IDC_MQ4_VIDEO_TYPE),
+      MapCommandRange<&CDlgMQ4::OnFpsChange>(CBN_SELCHANGE, IDC_MQ4_ROWS[0].fps,
+                                             IDC_MQ4_ROWS[3].fps),
+      MapCommandRange<&CDlgMQ4::OnChannelCheck>(BN_CLICKED, IDC_MQ4_ROWS[0].check,
+                                                IDC_MQ4_ROWS[1].check),
+      MapCommand<&CDlgMQ4::OnCh3Check>(BN_CLICKED, IDC_MQ4_ROWS[2].check),
+      MapCommand<&CDlgMQ4::OnChannelCheck>(BN_CLICKED, IDC_MQ4_ROWS[3].check),
+      MapCommand<&CDlgMQ4::OnModelChange>(CBN_SELCHANGE, IDC_MQ4_MODEL),
   };
   static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
   return &map;
@@ -116,22 +97,17 @@ const MessageMap* CDlgMQ4::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CDlgMQ4::CDlgMQ4() : CDialogEx(IDD_DLG_MQ4) {}
+CDlgMQ4::CDlgMQ4() : CDialogEx(IDD_DLG_MQ4, BrindleResources()) {}
 
 CDlgMQ4::~CDlgMQ4() = default;
 
 void CDlgMQ4::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
-  DDX_Control(pDX, kAudioId, m_checkAudio);
-  for (std::size_t k = 0; k < kChannelCount; ++k) {
-    DDX_Control(pDX, kRowIds[k].check, m_rows[k].checkEnable);
-    DDX_Control(pDX, kRowIds[k].resolution, m_rows[k].comboResolution);
-    DDX_Control(pDX, kRowIds[k].fps, m_rows[k].comboFps);
-    DDX_Control(pDX, kRowIds[k].quality, m_rows[k].comboQuality);
-  }
-  DDX_Control(pDX, kFpsHeaderId, m_labelFps);
-  DDX_Control(pDX, kVideoTypeId, m_comboVideoType);
-  DDX_Control(pDX, kModelId, m_comboModel);
+  DDX_Control(pDX, IDC_MQ4_AUDIO, m_checkAudio);
+  BindRows(pDX, IDC_MQ4_ROWS, m_rows);
+  DDX_Control(pDX, IDC_MQ4_FPS_HEADER, m_labelFps);
+  DDX_Control(pDX, IDC_MQ4_VIDEO_TYPE, m_comboVideoType);
+  DDX_Control(pDX, IDC_MQ4_MODEL, m_comboModel);
 }
 
 BOOL CDlgMQ4::OnInitDialog() {
@@ -145,7 +121,7 @@ BOOL CDlgMQ4::OnInitDialog() {
     for (DWORD rate : kNtscRates) AddItem(row.comboFps, RateText(rate), rate);
     row.comboFps.SetCurSel(kInitialFpsPosition);
     m_storedFps[k] = kInitialFps;
-    AddItems(row.comboQuality, kSmallModelQualities);
+    AddItems(row.comboQuality, kSmallModelQualityItems);
     row.comboQuality.SetCurSel(0);
   }
   AddItems(m_comboVideoType, kVideoTypes);
@@ -169,25 +145,10 @@ void CDlgMQ4::OnVideoTypeChange() {
   RefreshFpsLists();
 }
 
-void CDlgMQ4::StoreChosenFps(std::size_t channel) {
+void CDlgMQ4::OnFpsChange(int id) {
+  const std::size_t channel = ChannelOf(IDC_MQ4_ROWS, &ChannelRowIds::fps, id);
   m_storedFps[channel] = SelectedItemData(m_rows[channel].comboFps);
   RefreshFpsLists();
-}
-
-void CDlgMQ4::OnFpsChange1() {
-  StoreChosenFps(0);
-}
-
-void CDlgMQ4::OnFpsChange2() {
-  StoreChosenFps(1);
-}
-
-void CDlgMQ4::OnFpsChange3() {
-  StoreChosenFps(2);
-}
-
-void CDlgMQ4::OnFpsChange4() {
-  StoreChosenFps(3);
 }
 
 void CDlgMQ4::OnChannelCheck() {
@@ -277,6 +238,6 @@ void CDlgMQ4::RefreshFpsLists() {
 }
 
 void CDlgMQ4::UpdateRowStates() {
-  for (ChannelRow& row : m_rows) EnableRowLists(row);
+  for (ChannelRow& row : m_rows) EnableRowControls(row, IsChecked(row.checkEnable));
   RefreshFpsLists();
 }

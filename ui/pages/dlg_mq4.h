@@ -6,6 +6,7 @@
 #include <span>
 
 #include "framework/dialog.h"
+#include "res/resource.h"
 #include "ui/pages/channel_rows.h"
 
 // The MQ4/MQ4X device page: four channels that share one encoder, so their
@@ -13,7 +14,7 @@
 // resolutions each channel's input takes.
 class CDlgMQ4 : public CDialogEx {
  public:
-  static constexpr std::size_t kChannelCount = 4;
+  static constexpr std::size_t kChannelCount = IDC_MQ4_ROWS.size();
   // The encoder's capacity, counted in D1 frames per second.
   static constexpr DWORD kFrameBudget = 120;
 
@@ -39,10 +40,7 @@ class CDlgMQ4 : public CDialogEx {
 
   void OnResolutionChange();
   void OnVideoTypeChange();
-  void OnFpsChange1();
-  void OnFpsChange2();
-  void OnFpsChange3();
-  void OnFpsChange4();
+  void OnFpsChange(int id);
   void OnChannelCheck();
   void OnCh3Check();
   void OnModelChange();
@@ -58,7 +56,4 @@ class CDlgMQ4 : public CDialogEx {
   std::array<std::int32_t, kChannelCount> m_defaultResolution{};
 
   DECLARE_MESSAGE_MAP()
-
- private:
-  void StoreChosenFps(std::size_t channel);
 };

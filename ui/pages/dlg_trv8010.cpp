@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "res/resource.h"
+#include "res/resources.h"
 #include "ui/pages/eight_channel_lists.h"
 
 namespace {
@@ -24,11 +24,11 @@ constexpr int kRealTimeChannels = 4;
 
 const MessageMap* CDlgTRV8010::GetThisMessageMap() {
   static constexpr MessageMapEntry entries[] = {
-      MapCommandRange<&CDlgTRV8010::OnResolutionChange>(CBN_SELCHANGE, kIdResolution,
-                                                        kIdResolution + kChannelCount - 1),
-      MapCommand<&CDlgTRV8010::OnSchemaChange>(CBN_SELCHANGE, kIdSchema),
-      MapCommandRange<&CDlgTRV8010::OnChannelCheck>(BN_CLICKED, kIdCheckEnable,
-                                                    kIdCheckEnable + kChannelCount - 1),
+      MapCommandRange<&CDlgTRV8010::OnResolutionChange>(
+          CBN_SELCHANGE, IDC_TRV8010_ROWS.front().resolution, IDC_TRV8010_ROWS.back().resolution),
+      MapCommand<&CDlgTRV8010::OnSchemaChange>(CBN_SELCHANGE, IDC_TRV8010_SCHEMA),
+      MapCommandRange<&CDlgTRV8010::OnChannelCheck>(BN_CLICKED, IDC_TRV8010_ROWS.front().check,
+                                                    IDC_TRV8010_ROWS.back().check),
   };
   static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
   return &map;
@@ -38,44 +38,25 @@ const MessageMap* CDlgTRV8010::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CDlgTRV8010::CDlgTRV8010() : CDialogEx(IDD_DLG_TRV8010) {}
+CDlgTRV8010::CDlgTRV8010() : CDialogEx(IDD_DLG_TRV8010, BrindleResources()) {}
 
 CDlgTRV8010::~CDlgTRV8010() = default;
 
 void CDlgTRV8010::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
-  for (int i = 0; i < kChannelCount; ++i) {
-    AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
-    DDX_Control(pDX, kIdCheckEnable + i, row.checkEnable);
-    DDX_Control(pDX, kIdResolution + i, row.comboResolution);
-    DDX_Control(pDX, kIdFps + i, row.comboFps);
-    DDX_Control(pDX, kIdQuality + i, row.comboQuality);
-    DDX_Control(pDX, kIdAudio + i, row.checkAudio);
-  }
-  DDX_Control(pDX, kIdSchema, m_comboSchema);
+  BindRows(pDX, IDC_TRV8010_ROWS, m_rows);
+  DDX_Control(pDX, IDC_TRV8010_SCHEMA, m_comboSchema);
 }
 
 BOOL CDlgTRV8010::OnInitDialog() {
   CDialogEx::OnInitDialog();
 
   for (int i = 0; i < kChannelCount; ++i) {
-    AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
-    row.comboFps.ResetContent();
-    row.comboQuality.ResetContent();
-    row.comboResolution.ResetContent();
-    row.checkEnable.SetCheck(BST_CHECKED);
-    row.checkAudio.SetCheck(BST_UNCHECKED);
-
-    FillResolutionList(row.comboResolution, Offers1080p(i) ? 6 : 5);
-    row.comboResolution.SetCurSel(kDefaultResolutionPosition);
-    FillPlainFpsList(row.comboFps);
-    row.comboFps.SetCurSel(kDefaultFpsPosition);
-    FillQualityList(row.comboQuality);
-    row.comboQuality.SetCurSel(kDefaultQualityPosition);
+    InitEightChannelRow(m_rows[static_cast<size_t>(i)], Offers1080p(i) ? 6 : 5);
   }
 
-  m_comboSchema.SetItemData(m_comboSchema.AddString("8ch Mode"), kSchema8ch);
-  m_comboSchema.SetItemData(m_comboSchema.AddString("4ch RealTime Mode"), kSchema4chRealTime);
+  AddItem(m_comboSchema, "8ch Mode", kSchema8ch);
+  AddItem(m_comboSchema, "4ch RealTime Mode", kSchema4chRealTime);
   m_comboSchema.SetCurSel(0);
 
   RefreshFpsLists();
@@ -137,8 +118,7 @@ void CDlgTRV8010::UpdateRowStates() {
   const bool realTime = SelectedItemData(m_comboSchema) != kSchema8ch;
   for (int i = 0; i < kChannelCount; ++i) {
     AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
-    const bool active =
-        row.checkEnable.GetCheck() != BST_UNCHECKED && !(realTime && i >= kRealTimeChannels);
+    const bool active = IsChecked(row.checkEnable) && !(realTime && i >= kRealTimeChannels);
     if (!active && SelectedItemData(row.comboResolution) == kRes1080p) {
       // A channel that does not record holds no encoder in reserve. Its frame
       // rates and its neighbour wait for the next rebuild of the lists.
@@ -151,10 +131,6 @@ void CDlgTRV8010::UpdateRowStates() {
       }
       row.comboResolution.SetCurSel(fallback);
     }
-    const BOOL enable = active ? TRUE : FALSE;
-    row.comboResolution.EnableWindow(enable);
-    row.comboFps.EnableWindow(enable);
-    row.comboQuality.EnableWindow(enable);
-    row.checkAudio.EnableWindow(enable);
+    EnableRowControls(row, active);
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/dialog.h"
+#include "res/resource.h"
 #include "ui/pages/channel_rows.h"
 
 // The TRV8010 device page: eight channels and the recording Schema. A 1080p
@@ -13,14 +14,7 @@ class CDlgTRV8010 : public CDialogEx {
   CDlgTRV8010();
   ~CDlgTRV8010() override;
 
-  static constexpr int kChannelCount = 8;
-  // Control numbers of CH1; the row of channel k adds k - 1.
-  static constexpr int kIdCheckEnable = 1102;
-  static constexpr int kIdResolution = 1026;
-  static constexpr int kIdFps = 1010;
-  static constexpr int kIdQuality = 1018;
-  static constexpr int kIdAudio = 1034;
-  static constexpr int kIdSchema = 1116;
+  static constexpr int kChannelCount = static_cast<int>(IDC_TRV8010_ROWS.size());
 
   // Schema item data.
   static constexpr DWORD kSchema8ch = 0;

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "res/resource.h"
+#include "res/resources.h"
 #include "ui/pages/eight_channel_lists.h"
 
 namespace {
@@ -42,10 +42,10 @@ std::span<const FpsEntry> FpsEntriesFor(DWORD resolution, int row) {
 
 const MessageMap* CDlgTRV8110::GetThisMessageMap() {
   static constexpr MessageMapEntry entries[] = {
-      MapCommandRange<&CDlgTRV8110::OnResolutionChange>(CBN_SELCHANGE, kIdResolution,
-                                                        kIdResolution + kChannelCount - 1),
-      MapCommandRange<&CDlgTRV8110::OnChannelCheck>(BN_CLICKED, kIdCheckEnable,
-                                                    kIdCheckEnable + kChannelCount - 1),
+      MapCommandRange<&CDlgTRV8110::OnResolutionChange>(
+          CBN_SELCHANGE, IDC_TRV8110_ROWS.front().resolution, IDC_TRV8110_ROWS.back().resolution),
+      MapCommandRange<&CDlgTRV8110::OnChannelCheck>(BN_CLICKED, IDC_TRV8110_ROWS.front().check,
+                                                    IDC_TRV8110_ROWS.back().check),
   };
   static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
   return &map;
@@ -55,39 +55,20 @@ const MessageMap* CDlgTRV8110::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CDlgTRV8110::CDlgTRV8110() : CDialogEx(IDD_DLG_TRV8110) {}
+CDlgTRV8110::CDlgTRV8110() : CDialogEx(IDD_DLG_TRV8110, BrindleResources()) {}
 
 CDlgTRV8110::~CDlgTRV8110() = default;
 
 void CDlgTRV8110::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
-  for (int i = 0; i < kChannelCount; ++i) {
-    AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
-    DDX_Control(pDX, kIdCheckEnable + i, row.checkEnable);
-    DDX_Control(pDX, kIdResolution + i, row.comboResolution);
-    DDX_Control(pDX, kIdFps + i, row.comboFps);
-    DDX_Control(pDX, kIdQuality + i, row.comboQuality);
-    DDX_Control(pDX, kIdAudio + i, row.checkAudio);
-  }
+  BindRows(pDX, IDC_TRV8110_ROWS, m_rows);
 }
 
 BOOL CDlgTRV8110::OnInitDialog() {
   CDialogEx::OnInitDialog();
 
   for (int i = 0; i < kChannelCount; ++i) {
-    AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
-    row.comboResolution.ResetContent();
-    row.comboFps.ResetContent();
-    row.comboQuality.ResetContent();
-    row.checkEnable.SetCheck(BST_CHECKED);
-    row.checkAudio.SetCheck(BST_UNCHECKED);
-
-    FillResolutionList(row.comboResolution, ResolutionCount(i));
-    row.comboResolution.SetCurSel(kDefaultResolutionPosition);
-    FillPlainFpsList(row.comboFps);
-    row.comboFps.SetCurSel(kDefaultFpsPosition);
-    FillQualityList(row.comboQuality);
-    row.comboQuality.SetCurSel(kDefaultQualityPosition);
+    InitEightChannelRow(m_rows[static_cast<size_t>(i)], ResolutionCount(i));
   }
 
   RefreshFpsLists();
@@ -116,11 +97,5 @@ void CDlgTRV8110::RefreshFpsLists() {
 }
 
 void CDlgTRV8110::UpdateRowStates() {
-  for (AudioChannelRow& row : m_rows) {
-    const BOOL enable = row.checkEnable.GetCheck() != BST_UNCHECKED ? TRUE : FALSE;
-    row.comboResolution.EnableWindow(enable);
-    row.comboFps.EnableWindow(enable);
-    row.comboQuality.EnableWindow(enable);
-    row.checkAudio.EnableWindow(enable);
-  }
+  for (AudioChannelRow& row : m_rows) EnableRowControls(row, IsChecked(row.checkEnable));
 }

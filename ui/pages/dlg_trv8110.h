@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/dialog.h"
+#include "res/resource.h"
 #include "ui/pages/channel_rows.h"
 
 // The TRV8110 device page: eight channels, the first ones with the
@@ -12,13 +13,7 @@ class CDlgTRV8110 : public CDialogEx {
   CDlgTRV8110();
   ~CDlgTRV8110() override;
 
-  static constexpr int kChannelCount = 8;
-  // Control numbers of CH1; the row of channel k adds k - 1.
-  static constexpr int kIdCheckEnable = 1094;
-  static constexpr int kIdResolution = 1058;
-  static constexpr int kIdFps = 1042;
-  static constexpr int kIdQuality = 1050;
-  static constexpr int kIdAudio = 1066;
+  static constexpr int kChannelCount = static_cast<int>(IDC_TRV8110_ROWS.size());
 
   // Read directly by the Calculation command; index 0 is CH1.
   std::array<AudioChannelRow, kChannelCount> m_rows;

@@ -9,6 +9,7 @@
 #include "framework/format.h"
 #include "framework/wnd.h"
 #include "ui/pages/channel_rows.h"
+#include "ui/pages/page_lists.h"
 
 struct ResolutionEntry {
   const char* text;
@@ -63,4 +64,22 @@ inline void FillPlainFpsList(CComboBox& list) {
   for (const FpsEntry& entry : kEightChannelFpsTable) {
     AddItem(list, FormatText("%d", static_cast<int>(entry.rate)), entry.rate);
   }
+}
+
+// A channel starts recording, without audio, at 720p, 10 frames per second and
+// "High"; `resolutions` says how far down kEightChannelResolutions its
+// Resolution list goes.
+inline void InitEightChannelRow(AudioChannelRow& row, int resolutions) {
+  row.comboResolution.ResetContent();
+  row.comboFps.ResetContent();
+  row.comboQuality.ResetContent();
+  row.checkEnable.SetCheck(BST_CHECKED);
+  row.checkAudio.SetCheck(BST_UNCHECKED);
+
+  FillResolutionList(row.comboResolution, resolutions);
+  row.comboResolution.SetCurSel(kDefaultResolutionPosition);
+  FillPlainFpsList(row.comboFps);
+  row.comboFps.SetCurSel(kDefaultFpsPosition);
+  FillQualityList(row.comboQuality);
+  row.comboQuality.SetCurSel(kDefaultQualityPosition);
 }

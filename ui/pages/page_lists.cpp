@@ -1,7 +1,33 @@
 #include "ui/pages/page_lists.h"
 
+void AddItem(CComboBox& list, const std::string& text, DWORD data) {
+  list.SetItemData(list.AddString(text), data);
+}
+
 void AddItems(CComboBox& list, std::span<const ListItem> items) {
   for (const ListItem& item : items) AddItem(list, item.text, item.data);
+}
+
+DWORD SelectedItemData(const CComboBox& list) {
+  return static_cast<DWORD>(list.GetItemData(list.GetCurSel()));
+}
+
+bool IsChecked(const CButton& box) {
+  return box.GetCheck() != BST_UNCHECKED;
+}
+
+void SelectItemByData(CComboBox& list, DWORD value) {
+  const int count = list.GetCount();
+  int below = -1;
+  for (int i = 0; i < count; ++i) {
+    const auto data = static_cast<DWORD>(list.GetItemData(i));
+    if (data == value) {
+      list.SetCurSel(i);
+      return;
+    }
+    if (data < value) below = i;
+  }
+  if (count > 0) list.SetCurSel(below >= 0 ? below : 0);
 }
 
 void SelectItemByDataOrFirst(CComboBox& list, DWORD value) {
@@ -13,11 +39,4 @@ void SelectItemByDataOrFirst(CComboBox& list, DWORD value) {
     }
   }
   list.SetCurSel(0);
-}
-
-void EnableRowLists(ChannelRow& row) {
-  const BOOL enable = IsChecked(row.checkEnable) ? TRUE : FALSE;
-  row.comboResolution.EnableWindow(enable);
-  row.comboFps.EnableWindow(enable);
-  row.comboQuality.EnableWindow(enable);
 }

@@ -1,0 +1,56 @@
+#include "cli/text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string Folded(std::string_view text, bool dropSpaces) {
+  std::string folded;
+  for (const char c : text) {
+    if (dropSpaces && std::isspace(static_cast<unsigned char>(c)) != 0) continue;
+    folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return folded;
+}
+
+}  // namespace
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return Folded(a, false) == Folded(b, false);
+}
+
+bool SameIgnoringCaseAndSpaces(std::string_view a, std::string_view b) {
+  return Folded(a, true) == Folded(b, true);
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& t : texts) joined += (joined.empty() ? "" : ", ") + t;
+  return joined;
+}
+
+std::vector<std::string> EntryTexts(const Window& list) {
+  std::vector<std::string> texts;
+  for (const ListEntry& e : list.Entries()) texts.push_back(e.text);
+  return texts;
+}
+
+std::string SelectedText(const Window& list) {
+  const int sel = list.Selection();
+  return sel < 0 ? std::string() : list.Entries()[static_cast<size_t>(sel)].text;
+}
+
+DWORD_PTR SelectedData(const Window& list) {
+  const int sel = list.Selection();
+  return sel < 0 ? 0 : list.Entries()[static_cast<size_t>(sel)].data;
+}
+
+bool IsChecked(const Window* box) {
+  return box != nullptr && box->CheckState() != BST_UNCHECKED;
+}
+
+std::string LeadingNumber(const std::string& text) {
+  const size_t space = text.find(' ');
+  return space == std::string::npos ? text : text.substr(0, space);
+}

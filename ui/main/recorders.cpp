@@ -1,0 +1,82 @@
+#include "ui/main/recorders.h"
+
+#include "ui/main/page_readers.h"
+
+namespace {
+
+std::optional<CalculationResult> SmallModelFrom(const std::optional<SmallModelInput>& input,
+                                                std::uint32_t gigabytes) {
+  if (!input) return std::nullopt;
+  const auto total = SmallModelTotalByteRate(*input);
+  if (!total) return std::nullopt;
+  return SmallModelResult(*total, gigabytes);
+}
+
+template <class Page>
+std::optional<CalculationResult> CalculateSmallModel(const Page& page, std::uint32_t gigabytes) {
+  return SmallModelFrom(ReadSmallModelPage(page.m_rows, page.m_checkAudio), gigabytes);
+}
+
+constexpr RecorderName kTRV8010Names[] = {{"TRV8010", nullptr}};
+constexpr RecorderName kTRV8110Names[] = {{"TRV8110", nullptr}};
+constexpr RecorderName kMQ4Names[] = {{"MQ4", "MQ4"}, {"MQ4X", "MQ4X"}};
+constexpr RecorderName kMQ2Names[] = {{"MQ2", nullptr}};
+constexpr RecorderName kLQ2Names[] = {{"LQ2", nullptr}};
+
+constexpr RecorderModel kRecorders[] = {
+    {kTabTRV8010, "TRV8010", [](DevicePages& p) -> CDialogEx& { return p.trv8010; },
+     PageControlIds{IDC_TRV8010_ROWS, IDC_TRV8010_SCHEMA}, DiskSizeFamily::EightChannel,
+     [](const DevicePages& p, std::uint32_t gigabytes) -> std::optional<CalculationResult> {
+       return EightChannelResult(
+           EightChannelTotalsFor(ReadEightChannelRows(p.trv8010.m_rows), TRV8010RateTable()),
+           gigabytes);
+     },
+     kTRV8010Names},
+    {kTabTRV8110, "TRV8110", [](DevicePages& p) -> CDialogEx& { return p.trv8110; },
+     PageControlIds{IDC_TRV8110_ROWS}, DiskSizeFamily::EightChannel,
+     [](const DevicePages& p, std::uint32_t gigabytes) -> std::optional<CalculationResult> {
+       return EightChannelResult(
+           EightChannelTotalsFor(ReadEightChannelRows(p.trv8110.m_rows), TRV8110RateTable()),
+           gigabytes);
+     },
+     kTRV8110Names},
+    {kTabMQ4, "MQ4/MQ4X", [](DevicePages& p) -> CDialogEx& { return p.mq4; },
+     PageControlIds{IDC_MQ4_ROWS, 0, IDC_MQ4_VIDEO_TYPE, IDC_MQ4_MODEL, IDC_MQ4_AUDIO},
+     DiskSizeFamily::SmallModel,
+     [](const DevicePages& p, std::uint32_t gigabytes) {
+       return CalculateSmallModel(p.mq4, gigabytes);
+     },
+     kMQ4Names},
+    {kTabMQ2, "MQ2", [](DevicePages& p) -> CDialogEx& { return p.mq2; },
+     PageControlIds{IDC_MQ2_ROWS, 0, IDC_MQ2_VIDEO_TYPE, 0, IDC_MQ2_AUDIO},
+     DiskSizeFamily::SmallModel,
+     [](const DevicePages& p, std::uint32_t gigabytes) {
+       return CalculateSmallModel(p.mq2, gigabytes);
+     },
+     kMQ2Names},
+    {kTabLQ2, "LQ2", [](DevicePages& p) -> CDialogEx& { return p.lq2; },
+     PageControlIds{IDC_LQ2_ROWS, 0, 0, 0, IDC_LQ2_AUDIO}, DiskSizeFamily::SmallModel,
+     [](const DevicePages& p, std::uint32_t gigabytes) {
+       return CalculateSmallModel(p.lq2, gigabytes);
+     },
+     kLQ2Names},
+};
+
+constexpr bool RowsInTabOrder() {
+  for (int k = 0; k < kRecorderCount; ++k) {
+    if (kRecorders[k].tab != k) return false;
+  }
+  return std::size(kRecorders) == kRecorderCount;
+}
+static_assert(RowsInTabOrder(), "row k of the catalogue is tab k");
+
+}  // namespace
+
+std::span<const RecorderModel> Recorders() {
+  return kRecorders;
+}
+
+const RecorderModel* RecorderOfTab(int tab) {
+  if (tab < 0 || tab >= kRecorderCount) return nullptr;
+  return &kRecorders[tab];
+}
