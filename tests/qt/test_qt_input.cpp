@@ -26,7 +26,7 @@
 #include "res/resources.h"
 #include "tests/qt/qt_fixture.h"
 #include "ui/main/brindle_dlg.h"
-#include "ui/pages/dlg_trv8010.h"
+#include "ui/main/recorders.h"
 
 namespace {
 
@@ -105,7 +105,6 @@ constexpr int kChannelCheck = 1102;  // "CH1" of the TRV8010 page's template
 constexpr int kUndoneCheck = 1103;   // "CH2": its handler clears it again
 constexpr int kQuietCheck = 1104;    // "CH3": set by the program only
 constexpr int kResolutionList = 1026;
-constexpr int kLq2Audio = 1129;  // "Audio" of the LQ2 page
 
 // A dialog on a device page's template that records the notifications it gets.
 class CRecordingDlg : public CDialogEx {
@@ -380,9 +379,9 @@ TEST_F(QtMainWindow, SelectingATabFromTheProgramRunsNoHandler) {
 // The rules run for an assistive tool's Toggle as for a click: CH1 off takes
 // its row out of use, and the next click puts the mark back and runs the rule.
 TEST_F(QtMainWindow, AToggledChannelRunsThePagesRule) {
-  const int row[] = {CDlgTRV8010::kIdResolution, CDlgTRV8010::kIdFps, CDlgTRV8010::kIdQuality,
-                     CDlgTRV8010::kIdAudio};
-  auto* ch1 = static_cast<QCheckBox*>(WidgetOf(Control(CDlgTRV8010::kIdCheckEnable)));
+  const ChannelRowIds& ch1Row = IDC_TRV8010_ROWS[0];
+  const int row[] = {ch1Row.resolution, ch1Row.fps, ch1Row.quality, ch1Row.audio};
+  auto* ch1 = static_cast<QCheckBox*>(WidgetOf(Control(ch1Row.check)));
   ASSERT_TRUE(ch1->isChecked());
   DoAction(Accessible(ch1), QAccessibleActionInterface::toggleAction());
   EXPECT_FALSE(ch1->isChecked());
@@ -392,17 +391,17 @@ TEST_F(QtMainWindow, AToggledChannelRunsThePagesRule) {
   }
   QTest::mouseClick(ch1, Qt::LeftButton);
   EXPECT_TRUE(ch1->isChecked());
-  EXPECT_EQ(Control(CDlgTRV8010::kIdCheckEnable).CheckState(), BST_CHECKED);
+  EXPECT_EQ(Control(ch1Row.check).CheckState(), BST_CHECKED);
   for (int id : row) EXPECT_TRUE(WidgetOf(Control(id))->isEnabled()) << id;
 }
 
 // LQ2 at 64GB: 28.5 hours without audio, 28.1 with it (brindle-calc agrees).
 TEST_F(QtMainWindow, AToggledAudioCountsInTheEstimate) {
-  DoAction(Accessible(Tabs())->child(4), QAccessibleActionInterface::pressAction());
-  ASSERT_EQ(dlg.ActiveTab(), 4);
-  ASSERT_TRUE(Page(4)->isVisible());
+  DoAction(Accessible(Tabs())->child(kTabLQ2), QAccessibleActionInterface::pressAction());
+  ASSERT_EQ(dlg.ActiveTab(), kTabLQ2);
+  ASSERT_TRUE(Page(kTabLQ2)->isVisible());
   auto* calculation = static_cast<QPushButton*>(WidgetOf(Control(IDC_BUTTON_CALCULATION)));
-  auto* audio = static_cast<QCheckBox*>(WidgetOf(Control(kLq2Audio)));
+  auto* audio = static_cast<QCheckBox*>(WidgetOf(Control(IDC_LQ2_AUDIO)));
   DoAction(Accessible(audio), QAccessibleActionInterface::toggleAction());
   DoAction(Accessible(calculation), QAccessibleActionInterface::pressAction());
   Settle();
