@@ -1,15 +1,29 @@
 #include "framework/qt/qt_widgets.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <algorithm>
 
-DialogWindow::DialogWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+DialogWindow::DialogWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+  // Desktops open a context menu with Shift+F10 as with the Menu key.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, &DialogWindow::OpenContextMenuFromKeyboard);
+}
+
+void DialogWindow::OpenContextMenuFromKeyboard() {
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  const QPoint centre = target->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+  QApplication::sendEvent(target, &event);
+}
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
   if (events.close && !events.close()) {

@@ -25,6 +25,10 @@ class DialogWindow : public QWidget {
 
   explicit DialogWindow(Qt::WindowFlags flags);
 
+  // The context menu as the keyboard opens it: at the control that has the
+  // focus, which passes it on to this window unless it has a menu of its own.
+  void OpenContextMenuFromKeyboard();
+
   Events events;
   // The window this one opened over, if any.
   QPointer<QWidget> owner;

@@ -543,18 +543,32 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
-TEST(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
+// A way to open the main window's context menu: the mouse's right button or
+// Shift+F10 on the control that has the focus. (The Menu key becomes a context
+// menu in the X11 platform plugin, which the offscreen platform has not.)
+struct MenuOpening {
+  const char* name;
+  std::function<void(QWidget* window)> open;
+};
+
+void PrintTo(const MenuOpening& opening, std::ostream* out) {
+  *out << opening.name;
+}
+
+class QtAboutBox : public ::testing::TestWithParam<MenuOpening> {
+ protected:
   ScopedQtBackend qt;
+};
+
+TEST_P(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
   CBrindleDlg dlg;
   bool aboutShown = false;
   QString menuText;
   UserScript user({
       [&] {
         QWidget* window = TopLevelTitled(QStringLiteral("Brindle"));
-        if (window == nullptr) return false;
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(400, 200),
-                                window->mapToGlobal(QPoint(400, 200)));
-        QApplication::sendEvent(window, &event);  // runs the menu, then the About box
+        if (window == nullptr || !window->isActiveWindow()) return false;
+        GetParam().open(window);  // runs the menu, then the About box
         return true;
       },
       [&] {
@@ -583,7 +597,27 @@ TEST(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
   EXPECT_TRUE(aboutShown);
 }
 
-TEST(QtAboutBox, EnterClosesIt) {
+QWidget* Focused(QWidget* window) {
+  return window->focusWidget() != nullptr ? window->focusWidget() : window;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, QtAboutBox,
+    ::testing::Values(MenuOpening{"RightClick",
+                                  [](QWidget* window) {
+                                    QContextMenuEvent event(QContextMenuEvent::Mouse,
+                                                            QPoint(400, 200),
+                                                            window->mapToGlobal(QPoint(400, 200)));
+                                    QApplication::sendEvent(window, &event);
+                                  }},
+                      MenuOpening{"ShiftF10",
+                                  [](QWidget* window) {
+                                    QTest::keyClick(Focused(window), Qt::Key_F10,
+                                                    Qt::ShiftModifier);
+                                  }}),
+    [](const ::testing::TestParamInfo<MenuOpening>& info) { return std::string(info.param.name); });
+
+TEST(QtAboutBoxKeys, EnterClosesIt) {
   ScopedQtBackend qt;
   CDialogEx about(IDD_ABOUTBOX, BrindleResources());
   UserScript user({[&] {
