@@ -18,6 +18,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/dialog.h"
@@ -25,6 +26,7 @@
 #include "res/resource.h"
 #include "res/resources.h"
 #include "tests/qt/qt_fixture.h"
+#include "tests/support/resource_language.h"
 #include "ui/main/brindle_dlg.h"
 #include "ui/main/recorders.h"
 
@@ -555,12 +557,26 @@ void PrintTo(const MenuOpening& opening, std::ostream* out) {
   *out << opening.name;
 }
 
-class QtAboutBox : public ::testing::TestWithParam<MenuOpening> {
+// The menu entry and the About box's title in each language.
+struct AboutLanguage {
+  Language language;
+  const char* menuEntry;
+  const char* title;
+};
+
+void PrintTo(const AboutLanguage& language, std::ostream* out) {
+  *out << language.title;
+}
+
+class QtAboutBox : public ::testing::TestWithParam<std::tuple<MenuOpening, AboutLanguage>> {
  protected:
   ScopedQtBackend qt;
 };
 
 TEST_P(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
+  const auto& [opening, texts] = GetParam();
+  const ScopedResourceLanguage language(texts.language);
+  const QString title = QString::fromUtf8(texts.title);
   CBrindleDlg dlg;
   bool aboutShown = false;
   QString menuText;
@@ -568,7 +584,7 @@ TEST_P(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
       [&] {
         QWidget* window = TopLevelTitled(QStringLiteral("Brindle"));
         if (window == nullptr || !window->isActiveWindow()) return false;
-        GetParam().open(window);  // runs the menu, then the About box
+        opening.open(window);  // runs the menu, then the About box
         return true;
       },
       [&] {
@@ -579,21 +595,21 @@ TEST_P(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
         return true;
       },
       [&] {
-        QWidget* about = TopLevelTitled(QStringLiteral("Brindle 정보"));
+        QWidget* about = TopLevelTitled(title);
         if (about == nullptr) return false;
         aboutShown = true;
         QTest::keyClick(about, Qt::Key_Escape);
         return true;
       },
       [&] {
-        if (TopLevelTitled(QStringLiteral("Brindle 정보")) != nullptr) return false;
+        if (TopLevelTitled(title) != nullptr) return false;
         TopLevelTitled(QStringLiteral("Brindle"))->close();
         return true;
       },
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_TRUE(user.Finished());
-  EXPECT_EQ(menuText, QStringLiteral("Brindle 정보(&A)..."));
+  EXPECT_EQ(menuText, QString::fromUtf8(texts.menuEntry));
   EXPECT_TRUE(aboutShown);
 }
 
@@ -603,25 +619,31 @@ QWidget* Focused(QWidget* window) {
 
 INSTANTIATE_TEST_SUITE_P(
     Openings, QtAboutBox,
-    ::testing::Values(MenuOpening{"RightClick",
-                                  [](QWidget* window) {
-                                    QContextMenuEvent event(QContextMenuEvent::Mouse,
-                                                            QPoint(400, 200),
-                                                            window->mapToGlobal(QPoint(400, 200)));
-                                    QApplication::sendEvent(window, &event);
-                                  }},
-                      MenuOpening{"ShiftF10",
-                                  [](QWidget* window) {
-                                    QTest::keyClick(Focused(window), Qt::Key_F10,
-                                                    Qt::ShiftModifier);
-                                  }}),
-    [](const ::testing::TestParamInfo<MenuOpening>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(MenuOpening{"RightClick",
+                                      [](QWidget* window) {
+                                        QContextMenuEvent event(
+                                            QContextMenuEvent::Mouse, QPoint(400, 200),
+                                            window->mapToGlobal(QPoint(400, 200)));
+                                        QApplication::sendEvent(window, &event);
+                                      }},
+                          MenuOpening{"ShiftF10",
+                                      [](QWidget* window) {
+                                        QTest::keyClick(Focused(window), Qt::Key_F10,
+                                                        Qt::ShiftModifier);
+                                      }}),
+        ::testing::Values(AboutLanguage{Language::English, "&About Brindle...", "About Brindle"},
+                          AboutLanguage{Language::Korean, "Brindle 정보(&A)...", "Brindle 정보"})),
+    [](const ::testing::TestParamInfo<std::tuple<MenuOpening, AboutLanguage>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param).language == Language::Korean ? "Korean" : "English");
+    });
 
 TEST(QtAboutBoxKeys, EnterClosesIt) {
   ScopedQtBackend qt;
   CDialogEx about(IDD_ABOUTBOX, BrindleResources());
   UserScript user({[&] {
-    QWidget* window = TopLevelTitled(QStringLiteral("Brindle 정보"));
+    QWidget* window = TopLevelTitled(QStringLiteral("About Brindle"));
     if (window == nullptr) return false;
     QTest::keyClick(window, Qt::Key_Return);
     return true;
