@@ -5,13 +5,17 @@
 #include "app/brindle.h"
 #include "app/command_line.h"
 #include "framework/qt/qt_main.h"
+#include "res/resources.h"
 
 // The one application object of the process.
 CBrindle theApp;
 
 int main(int argc, char** argv) {
   const CommandLineAnswer answer = AnswerCommandLine(argc, argv);
-  if (answer.openWindow) return RunWithQt(argc, argv);
+  if (answer.openWindow) {
+    SetResourceLanguage(LanguageFromEnvironment());
+    return RunWithQt(argc, argv);
+  }
   std::fputs(answer.err.c_str(), stderr);
   if (std::fputs(answer.out.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "brindle: write error: %s\n", std::strerror(errno));

@@ -1,5 +1,6 @@
 #include "framework/qt/qt_backend.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,15 +89,18 @@ void ApplyGeometry(const Window& window, QWidget* widget) {
 
 void ApplyEntries(const Window& window, QWidget* widget) {
   if (window.Kind() != WindowKind::ComboBox) return;
-  auto* combo = static_cast<QComboBox*>(widget);
+  auto* combo = static_cast<ListBox*>(widget);
   combo->clear();
   for (const ListEntry& entry : window.Entries()) combo->addItem(ToQt(entry.text));
   combo->setCurrentIndex(window.Selection());
+  combo->SelectCurrentInPopup();
 }
 
 void ApplySelection(const Window& window, QWidget* widget) {
   if (window.Kind() == WindowKind::ComboBox) {
-    static_cast<QComboBox*>(widget)->setCurrentIndex(window.Selection());
+    auto* combo = static_cast<ListBox*>(widget);
+    combo->setCurrentIndex(window.Selection());
+    combo->SelectCurrentInPopup();
   } else if (window.Kind() == WindowKind::TabControl) {
     auto* strip = static_cast<TabStrip*>(widget);
     strip->Bar()->setCurrentIndex(window.TabSelection());
@@ -252,12 +256,40 @@ bool NamesOthers(const Window& window) {
          window.Kind() == WindowKind::ComboBox;
 }
 
+// Counts the backend's writing of the layer's state into the widgets.
+class MirroringScope {
+ public:
+  explicit MirroringScope(int& depth) : m_depth(depth) { ++m_depth; }
+  ~MirroringScope() { --m_depth; }
+  MirroringScope(const MirroringScope&) = delete;
+  MirroringScope& operator=(const MirroringScope&) = delete;
+
+ private:
+  int& m_depth;
+};
+
 bool DialogEnded(const Window& dialog) {
   const auto* handler = dynamic_cast<const CDialogEx*>(dialog.Handler());
   return handler == nullptr || handler->IsEnded();
 }
 
 }  // namespace
+
+QtBackend::QtBackend() : m_assistiveTools(QAccessible::isActive()) {
+  QAccessible::installActivationObserver(this);
+}
+
+QtBackend::~QtBackend() {
+  QAccessible::removeActivationObserver(this);
+}
+
+void QtBackend::accessibilityActiveChanged(bool active) {
+  if (!active || m_assistiveTools) return;
+  m_assistiveTools = true;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* list = dynamic_cast<ListBox*>(widget)) list->WatchEntries();
+  }
+}
 
 QWidget* QtBackend::WidgetOf(const Window& window) {
   return Peer(window);
@@ -276,6 +308,7 @@ QWidget* QtBackend::OwnerForNewWindow() const {
 
 template <class Action>
 void QtBackend::Act(Window& window, Action action) {
+  if (m_mirroring > 0) return;
   const QPointer<QWidget> widget = Peer(window);
   action();  // a refused action leaves the layer as it was; the resync shows that
   if (widget != nullptr) Resync(window);
@@ -328,11 +361,12 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       break;
     }
     case WindowKind::CheckBox: {
-      // The check box toggles itself before it reports the click; the layer
-      // toggles its own state in ClickButton and the widget is then set from
-      // that, so one click is one toggle.
+      // A click, Space and the accessible Press and Toggle all toggle the box
+      // once, but Toggle reports no click. The layer toggles its own state in
+      // ClickButton and the widget is then set from that, so one toggle of the
+      // widget is one click on the layer.
       auto* box = new QCheckBox(parent);
-      QObject::connect(box, &QAbstractButton::clicked, box,
+      QObject::connect(box, &QAbstractButton::toggled, box,
                        [this, &control] { Act(control, [&] { return ClickButton(control); }); });
       widget = box;
       break;
@@ -354,13 +388,22 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       break;
     }
     case WindowKind::ComboBox: {
-      auto* combo = new QComboBox(parent);
+      auto* combo = new ListBox(parent);
       combo->setEditable(false);
       // Drop-down lists show at least 30 entries before they scroll.
       combo->setMaxVisibleItems(30);
-      QObject::connect(combo, &QComboBox::activated, combo, [this, &control](int index) {
+      // Picking the entry already shown changes nothing, and notifies nothing.
+      QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this, &control](int index) {
         Act(control, [&] { return SelectListEntry(control, index); });
       });
+      combo->entrySelected = [this, &control](int row) {
+        if (row >= 0) {
+          Act(control, [&] { return SelectListEntry(control, row); });
+        } else if (m_mirroring == 0) {
+          Resync(control);  // the current entry stays chosen
+        }
+      };
+      if (m_assistiveTools) combo->WatchEntries();
       widget = combo;
       break;
     }
@@ -409,6 +452,7 @@ void QtBackend::Created(Window& dialog) {
 }
 
 void QtBackend::ApplyAll(Window& window) {
+  const MirroringScope mirroring(m_mirroring);
   QWidget* widget = Peer(window);
   const QSignalBlocker blocker(widget);
   ApplyText(window, widget);
@@ -435,6 +479,7 @@ void QtBackend::Changed(Window& window, Change what) {
 }
 
 void QtBackend::Apply(Window& window, Change what) {
+  const MirroringScope mirroring(m_mirroring);
   QWidget* widget = Peer(window);
   const QSignalBlocker blocker(widget);
   const QSignalBlocker barBlocker(
@@ -466,6 +511,7 @@ void QtBackend::Apply(Window& window, Change what) {
 void QtBackend::Resync(Window& window) {
   QWidget* widget = Peer(window);
   if (widget == nullptr) return;
+  const MirroringScope mirroring(m_mirroring);
   const QSignalBlocker blocker(widget);
   const QSignalBlocker barBlocker(
       window.Kind() == WindowKind::TabControl ? static_cast<TabStrip*>(widget)->Bar() : nullptr);
@@ -477,6 +523,7 @@ void QtBackend::Destroying(Window& window) {
   QWidget* widget = Peer(window);
   if (widget == nullptr) return;
   window.SetPeer(nullptr);
+  const MirroringScope mirroring(m_mirroring);  // a dying widget's last signals are no input
   for (ModalLoop& modal : m_modalLoops) {
     if (modal.dialog == &window && !modal.ended) {
       modal.ended = true;
