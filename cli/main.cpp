@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/batch.h"
 #include "cli/output.h"
 #include "cli/replay.h"
 #include "cli/request.h"
@@ -37,6 +38,7 @@ struct Options {
   bool list = false;
   std::string listModel;
   std::string replayFile;
+  std::string batchFile;
 };
 
 bool OtherOptionGiven(const CLI::App& app, const CLI::Option* option) {
@@ -136,6 +138,47 @@ double ShownHours(const Session& session) {
   return std::stod(FormatText("%0.1f", static_cast<double>(details.hours)));
 }
 
+// Each line is parsed by the command line's own options; only a
+// configuration's are taken.
+int RunBatch(CLI::App& app, Options& options, const CLI::Option* batch) {
+  for (const CLI::Option* other : app.get_options()) {
+    if (other != batch && other->count() != 0 && other->get_name() != "--json") {
+      throw InputError("--batch takes no other arguments or options but --json");
+    }
+  }
+  const std::string file = options.batchFile;
+  const bool json = options.json;
+  const BatchLineParser parse = [&](const std::string& line) {
+    options = Options{};
+    std::vector<std::string> words = ShellWords(line);
+    std::reverse(words.begin(), words.end());  // CLI11 takes them last first
+    try {
+      app.parse(words);
+    } catch (const CLI::Success&) {
+      throw InputError("--help and --version are not taken in a batch line");
+    } catch (const CLI::ParseError& e) {
+      throw InputError(e.what());
+    }
+    for (const char* name :
+         {"--batch", "--replay", "--list", "--json", "--all-disks", "--need-hours"}) {
+      if (app.count(name) != 0) {
+        throw InputError(std::string(name) +
+                         " is not taken in a batch line (a line is MODEL and its settings)");
+      }
+    }
+    if (options.model.empty()) {
+      throw InputError("MODEL is missing (models: " + ModelNames() + "; see --help)");
+    }
+    return BuildRequest(options, app);
+  };
+  if (file == "-") return Batch(std::cin, std::cout, std::cerr, json, parse);
+  std::ifstream in(file);
+  if (!in) {
+    throw InputError("--batch " + file + ": cannot read the file (" + std::strerror(errno) + ")");
+  }
+  return Batch(in, std::cout, std::cerr, json, parse);
+}
+
 int Run(const Options& options, const CLI::App& app) {
   if (options.list) {
     std::cout << ListText(options.listModel.empty() ? nullptr
@@ -232,6 +275,10 @@ int main(int argc, char** argv) {
                                 "perform the user actions in FILE (- for standard input) and "
                                 "print the window's state after each as JSON Lines")
                      ->type_name("FILE");
+  auto* batch = app.add_option("--batch", options.batchFile,
+                               "one configuration a line in FILE (- for standard input), in "
+                               "this command line's syntax; one result line each")
+                    ->type_name("FILE");
 
   try {
     app.parse(argc, argv);
@@ -242,6 +289,7 @@ int main(int argc, char** argv) {
       }
       return RunReplay(options.replayFile);
     }
+    if (batch->count() != 0) return RunBatch(app, options, batch);
     if (options.list && OtherOptionGiven(app, list)) {
       throw InputError("--list takes no other options (use --list MODEL)");
     }
