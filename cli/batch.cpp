@@ -30,7 +30,10 @@ class ChangeRecorder : public HeadlessBackend {
       case Change::Geometry:
       case Change::Entries:
       case Change::Selection:
-      case Change::Check: m_changed.push_back(&window); break;
+      case Change::Check:
+        // A list refilled reports every entry; once is enough.
+        if (m_changed.empty() || m_changed.back() != &window) m_changed.push_back(&window);
+        break;
       default: m_unrestorable = true; break;
     }
   }
@@ -115,7 +118,7 @@ class ReusedSession {
   }
 
   static void Restore(Window& window, const WindowState& state) {
-    window.SetText(state.text);
+    if (window.Text() != state.text) window.SetText(state.text);
     window.SetVisible(state.visible);
     window.SetEnabled(state.enabled);
     window.SetGeometry(state.rect);

@@ -148,6 +148,11 @@ int RunBatch(CLI::App& app, Options& options, const CLI::Option* batch) {
   }
   const std::string file = options.batchFile;
   const bool json = options.json;
+  std::vector<const CLI::Option*> notInLine;
+  for (const char* name :
+       {"--batch", "--replay", "--list", "--json", "--all-disks", "--need-hours"}) {
+    notInLine.push_back(app.get_option(name));
+  }
   const BatchLineParser parse = [&](const std::string& line) {
     options = Options{};
     std::vector<std::string> words = ShellWords(line);
@@ -159,10 +164,9 @@ int RunBatch(CLI::App& app, Options& options, const CLI::Option* batch) {
     } catch (const CLI::ParseError& e) {
       throw InputError(e.what());
     }
-    for (const char* name :
-         {"--batch", "--replay", "--list", "--json", "--all-disks", "--need-hours"}) {
-      if (app.count(name) != 0) {
-        throw InputError(std::string(name) +
+    for (const CLI::Option* option : notInLine) {
+      if (option->count() != 0) {
+        throw InputError(option->get_name() +
                          " is not taken in a batch line (a line is MODEL and its settings)");
       }
     }
