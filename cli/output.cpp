@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "cli/text.h"
+#include "estimate/plan.h"
 
 namespace {
-
-// Bytes per second to megabits per second.
-double Mbps(std::uint32_t bytesPerSecond) {
-  return bytesPerSecond * 8.0 / 1'000'000.0;
-}
 
 std::string Entries(const Window& list) {
   return Joined(EntryTexts(list));
