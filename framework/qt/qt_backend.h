@@ -8,7 +8,9 @@
 // order, a page's controls right after the tab strip it lies on; screen readers
 // get each control's name from the layout (framework/control_names.h).
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/backend.h"
@@ -63,6 +65,7 @@ class QtBackend : public Backend {
   bool RequestClose(Window& dialog);
   void ShowSystemMenu(Window& dialog, int globalX, int globalY);
 
-  std::vector<ModalLoop> m_modalLoops;  // innermost last
+  std::map<std::pair<std::string, int>, BaseUnits> m_baseUnits;  // by font face and size
+  std::vector<ModalLoop> m_modalLoops;                           // innermost last
   bool m_restartRequested = false;
 };
