@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <new>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "cli/batch.h"
 #include "cli/output.h"
 #include "cli/replay.h"
 #include "cli/request.h"
@@ -40,6 +42,7 @@ struct Options {
   bool list = false;
   std::string listModel;
   std::string replayFile;
+  std::string batchFile;
 };
 
 bool OtherOptionGiven(const CLI::App& app, const CLI::Option* option) {
@@ -203,6 +206,55 @@ double ShownHours(const Session& session) {
   return std::stod(FormatText("%0.1f", static_cast<double>(details.hours)));
 }
 
+std::string ParseErrorMessage(const CLI::ParseError& e, const CLI::App& app);
+
+// Each line is parsed by the command line's own options; only a
+// configuration's are taken.
+int RunBatch(CLI::App& app, Options& options, const CLI::Option* batch, std::istream& stdinStream,
+             std::ostream& out, std::ostream& err) {
+  for (const CLI::Option* other : app.get_options()) {
+    if (other != batch && other->count() != 0 && other->get_name() != "--json") {
+      throw InputError("--batch takes no other arguments or options but --json");
+    }
+  }
+  const std::string file = options.batchFile;
+  const bool json = options.json;
+  std::vector<const CLI::Option*> notInLine;
+  for (const char* name : {"--batch", "--replay", "--list", "--json", "--all-disks", "--need-hours",
+                           "--need-days", "--hours-per-day", "--breakdown"}) {
+    notInLine.push_back(app.get_option(name));
+  }
+  const BatchLineParser parse = [&](const std::string& line) {
+    options = Options{};
+    std::vector<std::string> words = ShellWords(line);
+    std::reverse(words.begin(), words.end());  // CLI11 takes them last first
+    try {
+      app.parse(words);
+    } catch (const CLI::Success&) {
+      throw InputError("--help and --version are not taken in a batch line");
+    } catch (const CLI::ParseError& e) {
+      throw InputError(ParseErrorMessage(e, app));
+    }
+    for (const CLI::Option* option : notInLine) {
+      if (option->count() != 0) {
+        throw InputError(option->get_name() +
+                         " is not taken in a batch line (a line is MODEL and its settings)");
+      }
+    }
+    if (options.model.empty()) {
+      throw InputError("MODEL is missing (models: " + ModelNames() + "; see --help)");
+    }
+    return BuildRequest(options, app);
+  };
+  if (file == "-") return Batch(stdinStream, out, err, json, parse);
+  std::ifstream in(file);
+  if (!in) {
+    throw InputError("--batch " + ShownValue(file) + ": cannot read the file (" +
+                     std::strerror(errno) + ")");
+  }
+  return Batch(in, out, err, json, parse);
+}
+
 int Run(const Options& options, const CLI::App& app, std::ostream& out, std::ostream& err) {
   if (options.list) {
     out << ListText(options.listModel.empty() ? nullptr
@@ -293,7 +345,7 @@ int Run(const Options& options, const CLI::App& app, std::ostream& out, std::ost
 constexpr const char* kOptionNames =
     "--disk, --schema, --video-type, --audio, --ch, --all-disks, --need-hours, --need-days, "
     "--hours-per-day, --breakdown, --json, --list, "
-    "--replay, --help, --version";
+    "--replay, --batch, --help, --version";
 
 // The option a CLI11 message is about: it begins "--disk: ..." or, for a
 // value a flag cannot take, reads "Could not convert: --json = maybe".
@@ -401,6 +453,10 @@ int RunBrindleCalc(int argc, const char* const* argv, std::istream& in, std::ost
                                 "perform the user actions in FILE (- for standard input) and "
                                 "print the window's state after each as JSON Lines")
                      ->type_name("FILE");
+  auto* batch = app.add_option("--batch", options.batchFile,
+                               "one configuration a line in FILE (- for standard input), in "
+                               "this command line's syntax; one result line each")
+                    ->type_name("FILE");
 
   int exitCode = 0;
   try {
@@ -412,6 +468,8 @@ int RunBrindleCalc(int argc, const char* const* argv, std::istream& in, std::ost
           throw InputError("--replay takes no other arguments or options");
         }
         exitCode = RunReplay(options.replayFile, in, out);
+      } else if (batch->count() != 0) {
+        exitCode = RunBatch(app, options, batch, in, out, err);
       } else {
         if (options.list && OtherOptionGiven(app, list)) {
           throw InputError("--list takes no other options (use --list MODEL)");

@@ -1,12 +1,14 @@
 #include "cli/replay.h"
 
+#include <algorithm>
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/json_line.h"
 #include "cli/streams.h"
 #include "framework/format.h"
 #include "framework/headless/headless_backend.h"
@@ -15,14 +17,6 @@
 #include "ui/main/brindle_dlg.h"
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// An action's text comes from the file as it is: bytes that are not UTF-8
-// are written as U+FFFD rather than making the line unwritable.
-std::string Line(const Json& json) {
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 // The next line of `in` without its line break; false at the end of the input.
 bool ReadLine(std::istream& in, int lineNumber, std::string& line) {
@@ -92,19 +86,23 @@ class ReplaySession {
     return ClickButton(*control);
   }
 
-  Json State() const {
-    Json state;
-    state["tab"] = m_dlg.ActiveTab();
-    Json visible = Json::array();
+  // The window's state as the members of a JSON object.
+  void WriteState(JsonLine& line) const {
+    line.Key("tab");
+    line.Integer(m_dlg.ActiveTab());
+    line.Key("visible");
+    line.BeginArray();
     for (const RecorderModel& recorder : Recorders()) {
       if (m_dlg.PageOfTab(recorder.tab)->GetSafeHwnd()->IsVisibleFlag()) {
-        visible.push_back(static_cast<int>(recorder.tab));
+        line.Integer(static_cast<int>(recorder.tab));
       }
     }
-    state["visible"] = visible;
-    state["label"] = Main().FindChild(IDC_STATIC_RESULT)->Text();
-    Json controls = Json::object();
-    AddControl(controls, *Main().FindChild(IDC_COMBO_DISK_SIZE));
+    line.EndArray();
+    line.Key("label");
+    line.String(Main().FindChild(IDC_STATIC_RESULT)->Text());
+    line.Key("controls");
+    line.BeginObject();
+    WriteControl(line, *Main().FindChild(IDC_COMBO_DISK_SIZE));
     if (const Window* page = VisiblePage()) {
       std::vector<const Window*> numbered;
       for (const auto& child : page->Children()) {
@@ -112,10 +110,9 @@ class ReplaySession {
       }
       std::sort(numbered.begin(), numbered.end(),
                 [](const Window* a, const Window* b) { return a->Id() < b->Id(); });
-      for (const Window* w : numbered) AddControl(controls, *w);
+      for (const Window* w : numbered) WriteControl(line, *w);
     }
-    state["controls"] = controls;
-    return state;
+    line.EndObject();
   }
 
  private:
@@ -138,25 +135,42 @@ class ReplaySession {
     return page != nullptr ? page->FindChild(id) : nullptr;
   }
 
-  static void AddControl(Json& controls, const Window& w) {
-    Json state;
-    switch (w.Kind()) {
-      case WindowKind::ComboBox: {
-        Json items = Json::array();
-        for (const ListEntry& e : w.Entries()) items.push_back(Json::array({e.text, e.data}));
-        state["items"] = items;
-        state["sel"] = w.Selection();
-        state["enabled"] = w.IsEnabled();
-        break;
-      }
-      case WindowKind::CheckBox:
-        state["checked"] = w.CheckState() != BST_UNCHECKED;
-        state["enabled"] = w.IsEnabled();
-        break;
-      case WindowKind::Static: state["text"] = w.Text(); break;
-      default: return;
+  static void WriteControl(JsonLine& line, const Window& w) {
+    if (w.Kind() != WindowKind::ComboBox && w.Kind() != WindowKind::CheckBox &&
+        w.Kind() != WindowKind::Static) {
+      return;
     }
-    controls[std::to_string(w.Id())] = state;
+    char id[16];
+    line.Key(std::string_view(id, std::to_chars(id, id + sizeof id, w.Id()).ptr - id));
+    line.BeginObject();
+    switch (w.Kind()) {
+      case WindowKind::ComboBox:
+        line.Key("items");
+        line.BeginArray();
+        for (const ListEntry& e : w.Entries()) {
+          line.BeginArray();
+          line.String(e.text);
+          line.Unsigned(e.data);
+          line.EndArray();
+        }
+        line.EndArray();
+        line.Key("sel");
+        line.Integer(w.Selection());
+        line.Key("enabled");
+        line.Bool(w.IsEnabled());
+        break;
+      case WindowKind::CheckBox:
+        line.Key("checked");
+        line.Bool(w.CheckState() != BST_UNCHECKED);
+        line.Key("enabled");
+        line.Bool(w.IsEnabled());
+        break;
+      default:
+        line.Key("text");
+        line.String(w.Text());
+        break;
+    }
+    line.EndObject();
   }
 
   ScopedHeadlessBackend m_headless;
@@ -167,11 +181,15 @@ class ReplaySession {
 
 void Replay(std::istream& in, std::ostream& out) {
   ReplaySession session;
-  Json start;
-  start["step"] = 0;
-  start["action"] = "start";
-  start.update(session.State());
-  out << Line(start) << "\n" << std::flush;
+  JsonLine record;
+  record.BeginObject();
+  record.Key("step");
+  record.Integer(0);
+  record.Key("action");
+  record.String("start");
+  session.WriteState(record);
+  record.EndObject();
+  out << record.Text() << "\n" << std::flush;
 
   int step = 0;
   int lineNumber = 0;
@@ -181,14 +199,19 @@ void Replay(std::istream& in, std::ostream& out) {
     std::string action;
     for (const std::string& w : words) action += (action.empty() ? "" : " ") + w;
 
-    Json record;
-    record["step"] = ++step;
-    record["action"] = ShownValue(action);
+    record.Clear();
+    record.BeginObject();
+    record.Key("step");
+    record.Integer(++step);
+    record.Key("action");
+    record.String(ShownValue(action));
     if (const ActionRefusal refusal = session.Perform(words)) {
-      record["refused"] = *refusal;
+      record.Key("refused");
+      record.String(*refusal);
     } else {
-      record.update(session.State());
+      session.WriteState(record);
     }
-    out << Line(record) << "\n" << std::flush;
+    record.EndObject();
+    out << record.Text() << "\n" << std::flush;
   }
 }

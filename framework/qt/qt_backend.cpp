@@ -90,8 +90,19 @@ void ApplyGeometry(const Window& window, QWidget* widget) {
 void ApplyEntries(const Window& window, QWidget* widget) {
   if (window.Kind() != WindowKind::ComboBox) return;
   auto* combo = static_cast<ListBox*>(widget);
-  combo->clear();
-  for (const ListEntry& entry : window.Entries()) combo->addItem(ToQt(entry.text));
+  const std::vector<ListEntry>& entries = window.Entries();
+  const int count = static_cast<int>(entries.size());
+  // The layer reports each entry it appends and each emptying of the list, so
+  // the list follows it one entry at a time; refilling it on every report
+  // made filling a list quadratic.
+  if (count == 0) {
+    combo->clear();
+  } else if (count == combo->count() + 1) {
+    combo->addItem(ToQt(entries.back().text));
+  } else {
+    combo->clear();
+    for (const ListEntry& entry : entries) combo->addItem(ToQt(entry.text));
+  }
   combo->setCurrentIndex(window.Selection());
   combo->SelectCurrentInPopup();
 }
@@ -296,7 +307,14 @@ QWidget* QtBackend::WidgetOf(const Window& window) {
 }
 
 BaseUnits QtBackend::DialogBaseUnits(const std::string& face, int pointSize) {
-  return MeasureBaseUnits(DialogFont(face, pointSize));
+  // Every dialog of one font has the same base units; measuring takes a font
+  // lookup and a text layout.
+  const auto key = std::make_pair(face, pointSize);
+  auto it = m_baseUnits.find(key);
+  if (it == m_baseUnits.end()) {
+    it = m_baseUnits.emplace(key, MeasureBaseUnits(DialogFont(face, pointSize))).first;
+  }
+  return it->second;
 }
 
 QWidget* QtBackend::OwnerForNewWindow() const {

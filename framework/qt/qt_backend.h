@@ -10,7 +10,9 @@
 // get each control's name from the layout (framework/control_names.h).
 
 #include <QAccessible>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/backend.h"
@@ -71,8 +73,9 @@ class QtBackend : public Backend, private QAccessible::ActivationObserver {
   bool RequestClose(Window& dialog);
   void ShowSystemMenu(Window& dialog, int globalX, int globalY);
 
-  std::vector<ModalLoop> m_modalLoops;  // innermost last
-  int m_mirroring = 0;                  // nesting of Apply, ApplyAll and Resync
+  std::map<std::pair<std::string, int>, BaseUnits> m_baseUnits;  // by font face and size
+  std::vector<ModalLoop> m_modalLoops;                           // innermost last
+  int m_mirroring = 0;  // nesting of Apply, ApplyAll and Resync
   bool m_assistiveTools = false;
   bool m_restartRequested = false;
 };
