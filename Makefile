@@ -1,10 +1,14 @@
 # make run   install what is missing, build, open the window
 # make test  install what is missing, build and run every test (then again
-#            under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-#            web face's tests in Chromium)
+#            under AddressSanitizer and UndefinedBehaviorSanitizer, each
+#            fuzzer for 30 seconds, and the web face's tests in Chromium)
+# make fuzz  build the fuzzers (clang, with both sanitizers) and run each for
+#            FUZZ_SECONDS
 # make web   build the web face in build/web and serve it at localhost:8080
 
-.PHONY: all deps build run test test-dev test-asan test-web web web-build package install clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build run test test-dev test-asan test-fuzz test-web fuzz web web-build package install clean
 
 all: build
 
@@ -18,7 +22,7 @@ build: deps
 run: build
 	./build/dev/app/brindle
 
-test: test-dev test-asan test-web
+test: test-dev test-asan test-fuzz test-web
 
 test-dev: build
 	ctest --preset dev
@@ -38,6 +42,14 @@ web: web-build
 # The browser tests compare the page with brindle-calc from the dev build.
 test-web: build web-build
 	node --test --test-concurrency=1 --test-timeout=300000 web/tests/
+
+test-fuzz:
+	$(MAKE) fuzz FUZZ_SECONDS=30
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	./fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 package: build
 	cd build/dev && cpack -G DEB

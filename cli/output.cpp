@@ -1,21 +1,125 @@
 #include "cli/output.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "cli/text.h"
+#include "estimate/plan.h"
+#include "framework/format.h"
 
 namespace {
-
-// Bytes per second to megabits per second.
-double Mbps(std::uint32_t bytesPerSecond) {
-  return bytesPerSecond * 8.0 / 1'000'000.0;
-}
 
 std::string Entries(const Window& list) {
   return Joined(EntryTexts(list));
 }
 
+// The hours behind a result: the float the small recorders compute, the whole
+// hours of each family on the eight-channel ones.
+double Hours(const CalculationResult& details) {
+  return static_cast<double>(details.hours);
+}
+
+// A part of the data rate, in the units the planner asks for.
+nlohmann::ordered_json PartJson(double bytesPerSecond, double total, int hoursPerDay) {
+  nlohmann::ordered_json part;
+  part["mbps"] = Mbps(bytesPerSecond);
+  part["gb_per_day"] = GigabytesPerDay(bytesPerSecond, hoursPerDay);
+  part["share"] = total > 0.0 ? bytesPerSecond / total : 0.0;
+  return part;
+}
+
+void AddPart(nlohmann::ordered_json& json, const nlohmann::ordered_json& part,
+             const std::string& prefix) {
+  for (const auto& [key, value] : part.items()) json[prefix + key] = value;
+}
+
+std::string Cell(const char* format, double value) {
+  return FormatText(format, value);
+}
+
+// One figure, or on an eight-channel recorder the NTSC one with the PAL one in
+// parentheses.
+std::string Figures(const char* format, double ntsc, std::optional<double> pal) {
+  std::string text = Cell(format, ntsc);
+  if (pal) text += " (" + Cell(format, *pal) + ")";
+  return text;
+}
+
 }  // namespace
+
+std::string DaysText(const CalculationResult& details, int hoursPerDay) {
+  if (details.eightChannel) {
+    return "About " + DaysFigure(Days(details.eightChannelHours.ntsc, hoursPerDay)) + " (" +
+           DaysFigure(Days(details.eightChannelHours.pal, hoursPerDay)) + ") days";
+  }
+  return "About " + DaysFigure(Days(Hours(details), hoursPerDay)) + " days";
+}
+
+double ShownDays(const CalculationResult& details, int hoursPerDay) {
+  if (details.eightChannel) {
+    return std::min(std::stod(DaysFigure(Days(details.eightChannelHours.ntsc, hoursPerDay))),
+                    std::stod(DaysFigure(Days(details.eightChannelHours.pal, hoursPerDay))));
+  }
+  return std::stod(DaysFigure(Days(Hours(details), hoursPerDay)));
+}
+
+std::string BreakdownText(const Session& session, int hoursPerDay) {
+  const PageControls& controls = session.Controls();
+  const CalculationResult details = session.Details();
+  const bool both = details.eightChannel;
+  const double total = both ? details.totals.ntsc : details.totalByteRate;
+  const double palTotal = details.totals.pal;
+  const auto pal = [&](double value) { return both ? std::optional<double>(value) : std::nullopt; };
+
+  std::vector<std::vector<std::string>> rows;
+  rows.push_back({"channel", "resolution", "fps", "quality", "audio",
+                  both ? "Mbit/s NTSC (PAL)" : "Mbit/s", "GB/day", "share"});
+  const auto figures = [&](double part, double palPart) {
+    return std::vector<std::string>{Figures("%.2f", Mbps(part), pal(Mbps(palPart))),
+                                    Figures("%.1f", GigabytesPerDay(part, hoursPerDay),
+                                            pal(GigabytesPerDay(palPart, hoursPerDay))),
+                                    Figures("%.1f%%", total > 0 ? 100.0 * part / total : 0.0,
+                                            pal(palTotal > 0 ? 100.0 * palPart / palTotal : 0.0))};
+  };
+  for (size_t i = 0; i < controls.rows.size() && i < details.channelParts.size(); ++i) {
+    const RowControls& row = controls.rows[i];
+    if (!IsChecked(row.enable)) continue;
+    const bool audio = row.audio != nullptr ? IsChecked(row.audio) : IsChecked(controls.audio);
+    std::vector<std::string> cells{"CH" + std::to_string(i + 1), SelectedText(*row.resolution),
+                                   SelectedText(*row.fps), SelectedText(*row.quality),
+                                   audio ? "on" : "off"};
+    const double palPart = both ? details.palChannelParts[i] : 0.0;
+    for (std::string& cell : figures(details.channelParts[i], palPart)) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  std::vector<std::string> overhead{"overhead", "", "", "", ""};
+  for (std::string& cell : figures(details.Overhead(), details.PalOverhead())) {
+    overhead.push_back(cell);
+  }
+  rows.push_back(overhead);
+  std::vector<std::string> sum{"total", "", "", "", ""};
+  for (std::string& cell : figures(total, palTotal)) sum.push_back(cell);
+  rows.push_back(sum);
+
+  // Texts left-aligned, figures right-aligned, two spaces between columns.
+  std::vector<size_t> widths(rows.front().size(), 0);
+  for (const auto& row : rows) {
+    for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+  }
+  std::string text;
+  for (const auto& row : rows) {
+    std::string line;
+    for (size_t c = 0; c < row.size(); ++c) {
+      const std::string pad(widths[c] - row[c].size(), ' ');
+      if (c > 0) line += "  ";
+      line += c < 5 ? row[c] + pad : pad + row[c];
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  return text;
+}
 
 std::string OneLine(const std::string& text) {
   std::string line = text;
@@ -23,7 +127,8 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
-nlohmann::ordered_json ResultJson(const Session& session, const std::string& label) {
+nlohmann::ordered_json ResultJson(const Session& session, const std::string& label,
+                                  int hoursPerDay) {
   const ModelInfo& model = session.Model();
   const PageControls& controls = session.Controls();
   const CalculationResult details = session.Details();
@@ -45,6 +150,14 @@ nlohmann::ordered_json ResultJson(const Session& session, const std::string& lab
     channel["fps_text"] = SelectedText(*row.fps);
     channel["quality"] = SelectedText(*row.quality);
     if (row.audio != nullptr) channel["audio"] = IsChecked(row.audio);
+    if (i < details.channelParts.size()) {
+      const double total = model.eightChannel ? details.totals.ntsc : details.totalByteRate;
+      AddPart(channel, PartJson(details.channelParts[i], total, hoursPerDay), "");
+      if (model.eightChannel) {
+        AddPart(channel, PartJson(details.palChannelParts[i], details.totals.pal, hoursPerDay),
+                "pal_");
+      }
+    }
     channels.push_back(channel);
   }
   json["channels"] = channels;
@@ -55,15 +168,24 @@ nlohmann::ordered_json ResultJson(const Session& session, const std::string& lab
     json["pal_hours"] = details.eightChannelHours.pal;
     json["ntsc_mbps"] = Mbps(details.totals.ntsc);
     json["pal_mbps"] = Mbps(details.totals.pal);
-    json["ntsc_days"] = details.eightChannelHours.ntsc / 24.0;
-    json["pal_days"] = details.eightChannelHours.pal / 24.0;
+    json["ntsc_days"] = Days(details.eightChannelHours.ntsc, hoursPerDay);
+    json["pal_days"] = Days(details.eightChannelHours.pal, hoursPerDay);
   } else {
     json["audio"] = IsChecked(controls.audio);
     json["total_byte_rate"] = details.totalByteRate;
     json["hours"] = static_cast<double>(details.hours);
     json["mbps"] = Mbps(details.totalByteRate);
-    json["days"] = static_cast<double>(details.hours) / 24.0;
+    json["days"] = Days(Hours(details), hoursPerDay);
   }
+  json["hours_per_day"] = hoursPerDay;
+  nlohmann::ordered_json overhead;
+  if (model.eightChannel) {
+    AddPart(overhead, PartJson(details.Overhead(), details.totals.ntsc, hoursPerDay), "");
+    AddPart(overhead, PartJson(details.PalOverhead(), details.totals.pal, hoursPerDay), "pal_");
+  } else {
+    AddPart(overhead, PartJson(details.Overhead(), details.totalByteRate, hoursPerDay), "");
+  }
+  json["overhead"] = overhead;
   return json;
 }
 

@@ -6,13 +6,27 @@
 #include <string>
 
 #include "cli/session.h"
+#include "estimate/plan.h"
 
 // The result label's text on one line: its line break becomes a space.
 std::string OneLine(const std::string& text);
 
 // One calculation as a JSON object: the settings the window holds and the
-// figures behind the label.
-nlohmann::ordered_json ResultJson(const Session& session, const std::string& label);
+// figures behind the label, days at `hoursPerDay` hours a day, and each
+// channel's part of the data rate.
+nlohmann::ordered_json ResultJson(const Session& session, const std::string& label,
+                                  int hoursPerDay = kDefaultHoursPerDay);
+
+// The days behind a result: "About 4.2 days", or "About 6.9 (5.8) days" for
+// the NTSC and PAL figures of an eight-channel recorder.
+std::string DaysText(const CalculationResult& details, int hoursPerDay);
+// The figure --need-days compares: the days as shown, the smaller of NTSC and
+// PAL on an eight-channel recorder.
+double ShownDays(const CalculationResult& details, int hoursPerDay);
+
+// An aligned table of the recording channels' parts of the data rate, then
+// what belongs to no channel and the total.
+std::string BreakdownText(const Session& session, int hoursPerDay);
 
 // The start state of a model's page (or the list of models) for --list.
 std::string ListText(const ModelInfo* model);

@@ -1,12 +1,16 @@
 #include "cli/replay.h"
 
+#include <algorithm>
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/json_line.h"
+#include "cli/streams.h"
+#include "framework/format.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
@@ -14,12 +18,26 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// An action's text comes from the file as it is: bytes that are not UTF-8
-// are written as U+FFFD rather than making the line unwritable.
-std::string Line(const Json& json) {
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+// The next line of `in` without its line break; false at the end of the input.
+bool ReadLine(std::istream& in, int lineNumber, std::string& line) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  try {
+    for (;;) {
+      const auto ch = buffer.sbumpc();
+      if (std::char_traits<char>::eq_int_type(ch, std::char_traits<char>::eof())) {
+        return !line.empty();
+      }
+      if (ch == '\n') return true;
+      if (line.size() == kMaxReplayLine) {
+        throw ReplayError("line " + std::to_string(lineNumber) + " is longer than " +
+                          std::to_string(kMaxReplayLine) + " bytes (one action a line)");
+      }
+      line += std::char_traits<char>::to_char_type(ch);
+    }
+  } catch (const ReadError& e) {
+    throw ReplayError("cannot read line " + std::to_string(lineNumber) + " (" + e.what() + ")");
+  }
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -47,7 +65,8 @@ class ReplaySession {
     const std::string& verb = words.front();
     const size_t wanted = verb == "tab" || verb == "click" ? 2 : verb == "select" ? 3 : 0;
     if (wanted == 0) {
-      return "unknown action \"" + verb + "\" (expected tab N, select ID POS or click ID)";
+      return "unknown action \"" + ShownValue(verb) +
+             "\" (expected tab N, select ID POS or click ID)";
     }
     if (words.size() != wanted) {
       return verb + " takes " + std::to_string(wanted - 1) + (wanted == 2 ? " number" : " numbers");
@@ -55,31 +74,35 @@ class ReplaySession {
     std::vector<int> numbers;
     for (size_t i = 1; i < words.size(); ++i) {
       const auto n = Number(words[i]);
-      if (!n) return "\"" + words[i] + "\" is not a number";
+      if (!n) return "\"" + ShownValue(words[i]) + "\" is not a number";
       numbers.push_back(*n);
     }
     if (verb == "tab") return SelectTab(*Main().FindChild(IDC_TAB_MODELS), numbers[0]);
     Window* control = Reachable(numbers[0]);
     if (control == nullptr) {
-      return "control " + words[1] + " is not on the main window or the visible page";
+      return "control " + ShownValue(words[1]) + " is not on the main window or the visible page";
     }
     if (verb == "select") return SelectListEntry(*control, numbers[1]);
     return ClickButton(*control);
   }
 
-  Json State() const {
-    Json state;
-    state["tab"] = m_dlg.ActiveTab();
-    Json visible = Json::array();
+  // The window's state as the members of a JSON object.
+  void WriteState(JsonLine& line) const {
+    line.Key("tab");
+    line.Integer(m_dlg.ActiveTab());
+    line.Key("visible");
+    line.BeginArray();
     for (const RecorderModel& recorder : Recorders()) {
       if (m_dlg.PageOfTab(recorder.tab)->GetSafeHwnd()->IsVisibleFlag()) {
-        visible.push_back(static_cast<int>(recorder.tab));
+        line.Integer(static_cast<int>(recorder.tab));
       }
     }
-    state["visible"] = visible;
-    state["label"] = Main().FindChild(IDC_STATIC_RESULT)->Text();
-    Json controls = Json::object();
-    AddControl(controls, *Main().FindChild(IDC_COMBO_DISK_SIZE));
+    line.EndArray();
+    line.Key("label");
+    line.String(Main().FindChild(IDC_STATIC_RESULT)->Text());
+    line.Key("controls");
+    line.BeginObject();
+    WriteControl(line, *Main().FindChild(IDC_COMBO_DISK_SIZE));
     if (const Window* page = VisiblePage()) {
       std::vector<const Window*> numbered;
       for (const auto& child : page->Children()) {
@@ -87,10 +110,9 @@ class ReplaySession {
       }
       std::sort(numbered.begin(), numbered.end(),
                 [](const Window* a, const Window* b) { return a->Id() < b->Id(); });
-      for (const Window* w : numbered) AddControl(controls, *w);
+      for (const Window* w : numbered) WriteControl(line, *w);
     }
-    state["controls"] = controls;
-    return state;
+    line.EndObject();
   }
 
  private:
@@ -113,25 +135,42 @@ class ReplaySession {
     return page != nullptr ? page->FindChild(id) : nullptr;
   }
 
-  static void AddControl(Json& controls, const Window& w) {
-    Json state;
-    switch (w.Kind()) {
-      case WindowKind::ComboBox: {
-        Json items = Json::array();
-        for (const ListEntry& e : w.Entries()) items.push_back(Json::array({e.text, e.data}));
-        state["items"] = items;
-        state["sel"] = w.Selection();
-        state["enabled"] = w.IsEnabled();
-        break;
-      }
-      case WindowKind::CheckBox:
-        state["checked"] = w.CheckState() != BST_UNCHECKED;
-        state["enabled"] = w.IsEnabled();
-        break;
-      case WindowKind::Static: state["text"] = w.Text(); break;
-      default: return;
+  static void WriteControl(JsonLine& line, const Window& w) {
+    if (w.Kind() != WindowKind::ComboBox && w.Kind() != WindowKind::CheckBox &&
+        w.Kind() != WindowKind::Static) {
+      return;
     }
-    controls[std::to_string(w.Id())] = state;
+    char id[16];
+    line.Key(std::string_view(id, std::to_chars(id, id + sizeof id, w.Id()).ptr - id));
+    line.BeginObject();
+    switch (w.Kind()) {
+      case WindowKind::ComboBox:
+        line.Key("items");
+        line.BeginArray();
+        for (const ListEntry& e : w.Entries()) {
+          line.BeginArray();
+          line.String(e.text);
+          line.Unsigned(e.data);
+          line.EndArray();
+        }
+        line.EndArray();
+        line.Key("sel");
+        line.Integer(w.Selection());
+        line.Key("enabled");
+        line.Bool(w.IsEnabled());
+        break;
+      case WindowKind::CheckBox:
+        line.Key("checked");
+        line.Bool(w.CheckState() != BST_UNCHECKED);
+        line.Key("enabled");
+        line.Bool(w.IsEnabled());
+        break;
+      default:
+        line.Key("text");
+        line.String(w.Text());
+        break;
+    }
+    line.EndObject();
   }
 
   ScopedHeadlessBackend m_headless;
@@ -142,27 +181,37 @@ class ReplaySession {
 
 void Replay(std::istream& in, std::ostream& out) {
   ReplaySession session;
-  Json start;
-  start["step"] = 0;
-  start["action"] = "start";
-  start.update(session.State());
-  out << Line(start) << "\n";
+  JsonLine record;
+  record.BeginObject();
+  record.Key("step");
+  record.Integer(0);
+  record.Key("action");
+  record.String("start");
+  session.WriteState(record);
+  record.EndObject();
+  out << record.Text() << "\n" << std::flush;
 
   int step = 0;
-  for (std::string line; !session.Closed() && std::getline(in, line);) {
+  int lineNumber = 0;
+  for (std::string line; !session.Closed() && ReadLine(in, ++lineNumber, line);) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words.front()[0] == '#') continue;
     std::string action;
     for (const std::string& w : words) action += (action.empty() ? "" : " ") + w;
 
-    Json record;
-    record["step"] = ++step;
-    record["action"] = action;
+    record.Clear();
+    record.BeginObject();
+    record.Key("step");
+    record.Integer(++step);
+    record.Key("action");
+    record.String(ShownValue(action));
     if (const ActionRefusal refusal = session.Perform(words)) {
-      record["refused"] = *refusal;
+      record.Key("refused");
+      record.String(*refusal);
     } else {
-      record.update(session.State());
+      session.WriteState(record);
     }
-    out << Line(record) << "\n";
+    record.EndObject();
+    out << record.Text() << "\n" << std::flush;
   }
 }

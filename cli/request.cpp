@@ -28,7 +28,7 @@ std::string Trim(const std::string& text) {
 
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model) {
   ChannelRequest request;
-  request.argument = "--ch " + value;
+  request.argument = "--ch " + ShownValue(value);
   const std::string format =
       model.perChannelAudio ? "N=off or N=RES,FPS,QUALITY[,audio]" : "N=off or N=RES,FPS,QUALITY";
   const size_t equals = value.find('=');
@@ -39,8 +39,8 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
   const std::string range = "1 to " + std::to_string(model.channels);
   if (number.empty() || number.size() > 2 ||
       !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); })) {
-    throw InputError(request.argument + ": channel \"" + number + "\" is not a number; " +
-                     model.name + " has channels " + range);
+    throw InputError(request.argument + ": channel \"" + ShownValue(number) +
+                     "\" is not a number; " + model.name + " has channels " + range);
   }
   request.channel = std::stoi(number);
   if (request.channel < 1 || request.channel > model.channels) {
@@ -55,8 +55,8 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
   for (std::string& f : fields) f = Trim(f);
   const bool withAudio = fields.size() == 4 && SameIgnoringCase(fields[3], "audio");
   if (fields.size() == 4 && !withAudio) {
-    throw InputError(request.argument + ": the fourth field must be \"audio\", not \"" + fields[3] +
-                     "\" (expected " + format + ")");
+    throw InputError(request.argument + ": the fourth field must be \"audio\", not \"" +
+                     ShownValue(fields[3]) + "\" (expected " + format + ")");
   }
   if (withAudio && !model.perChannelAudio) {
     throw InputError(request.argument + ": " + model.name +

@@ -49,7 +49,7 @@ void Session::ChooseText(Window& list, const std::string& text, const std::strin
       return;
     }
   }
-  throw InputError(argument + ": " + what + " \"" + text +
+  throw InputError(argument + ": " + what + " \"" + ShownValue(text) +
                    "\" is not offered (offered: " + Joined(EntryTexts(list)) + ")");
 }
 
@@ -160,7 +160,7 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) con
   } else {
     where += " on channel " + std::to_string(c.channel);
   }
-  throw InputError(c.argument + ": frame rate " + fps + " is not offered " + where +
+  throw InputError(c.argument + ": frame rate " + ShownValue(fps) + " is not offered " + where +
                    " (offered: " + Joined(OfferedRates(*row.fps)) + ")");
 }
 
@@ -247,11 +247,11 @@ void Session::SelectDisk(const std::string& text) {
   const auto& entries = list.Entries();
   for (size_t i = 0; i < entries.size(); ++i) {
     if (SameIgnoringCaseAndSpaces(entries[i].text, text)) {
-      Act("--disk " + text, SelectListEntry(list, static_cast<int>(i)));
+      Act("--disk " + ShownValue(text), SelectListEntry(list, static_cast<int>(i)));
       return;
     }
   }
-  throw InputError("--disk " + text + ": not a disk size of " + m_model.name +
+  throw InputError("--disk " + ShownValue(text) + ": not a disk size of " + m_model.name +
                    " (offered: " + Joined(EntryTexts(list)) + ")");
 }
 

@@ -39,6 +39,7 @@ class Session {
 
   const ModelInfo& Model() const { return m_model; }
   const PageControls& Controls() const { return m_controls; }
+  CBrindleDlg& Dialog() { return m_dlg; }
 
  private:
   void Act(const std::string& context, const ActionRefusal& refusal) const;

@@ -65,53 +65,97 @@ EightChannelRateTable TRV8110RateTable() {
   return kRates;
 }
 
+namespace {
+
+// The frame rates each channel records at, in both families; 0 for a channel
+// that does not record.
+struct ChannelRates {
+  std::array<std::uint32_t, kEightChannelCount> ntsc{};
+  std::array<std::uint32_t, kEightChannelCount> pal{};
+};
+
+ChannelRates RatesOf(const EightChannelInput& input) {
+  ChannelRates rates;
+  for (size_t k = 0; k < input.size(); ++k) {
+    if (!input[k].enabled) continue;
+    rates.ntsc[k] = input[k].fps;
+    rates.pal[k] = PalRate(input[k].fps);
+  }
+  return rates;
+}
+
+struct ChannelVideo {
+  bool counted = false;  // false: the channel adds no video
+  float ntsc = 0.0f;
+  float pal = 0.0f;
+};
+
+// A channel's video in bytes per second, as the totals add it up.
+ChannelVideo VideoOf(const EightChannelRowInput& row, std::uint32_t n, std::uint32_t p,
+                     EightChannelRateTable table) {
+  ChannelVideo video;
+  if (n == 0 && p == 0) return video;
+  // A position of -1 (no selection) wraps to a huge index and is left out too.
+  const auto r = static_cast<size_t>(row.resolution);
+  const auto q = static_cast<size_t>(row.quality);
+  if (r >= table.size() || q >= std::tuple_size_v<EightChannelRateRow>) return video;
+  const float tableRate = table[r][q];
+  // 1024 bits per unit, 8 bits per byte.
+  const auto rate = static_cast<float>(static_cast<double>(tableRate) * 1024.0 * 0.125);
+  // The table rate is that of 30 frames per second in NTSC and 25 in PAL;
+  // a channel at f frames takes (f + 2) / 32 or (f + 2) / 27 of it.
+  video.counted = true;
+  if (n != 0) {
+    float t = static_cast<float>(static_cast<double>(n) + 2.0);
+    t = t * rate;
+    video.ntsc = t * 0.03125f;
+  }
+  if (p != 0) {
+    float t = static_cast<float>(static_cast<double>(p) + 2.0);
+    t = t * rate;
+    video.pal = t / 27.0f;
+  }
+  return video;
+}
+
+}  // namespace
+
 EightChannelTotals EightChannelTotalsFor(const EightChannelInput& input,
                                          EightChannelRateTable table) {
-  std::array<std::uint32_t, kEightChannelCount> ntscRates{};
-  std::array<std::uint32_t, kEightChannelCount> palRates{};
+  const ChannelRates rates = RatesOf(input);
   std::uint32_t ntscFrames = 0;
   std::uint32_t palFrames = 0;
   std::uint32_t audioUnits = 0;
   for (size_t k = 0; k < input.size(); ++k) {
-    const EightChannelRowInput& row = input[k];
-    if (!row.enabled) continue;
-    ntscRates[k] = row.fps;
-    palRates[k] = PalRate(row.fps);
-    ntscFrames += ntscRates[k];
-    palFrames += palRates[k];
-    if (row.audio) audioUnits += kAudioUnitsPerChannel;
+    if (!input[k].enabled) continue;
+    ntscFrames += rates.ntsc[k];
+    palFrames += rates.pal[k];
+    if (input[k].audio) audioUnits += kAudioUnitsPerChannel;
   }
 
   float ntscVideo = 0.0f;
   float palVideo = 0.0f;
   for (size_t k = 0; k < input.size(); ++k) {
-    const std::uint32_t n = ntscRates[k];
-    const std::uint32_t p = palRates[k];
-    if (n == 0 && p == 0) continue;
-    const EightChannelRowInput& row = input[k];
-    // A position of -1 (no selection) wraps to a huge index and is left out too.
-    const auto r = static_cast<size_t>(row.resolution);
-    const auto q = static_cast<size_t>(row.quality);
-    if (r >= table.size() || q >= std::tuple_size_v<EightChannelRateRow>) continue;
-    const float tableRate = table[r][q];
-    // 1024 bits per unit, 8 bits per byte.
-    const auto rate = static_cast<float>(static_cast<double>(tableRate) * 1024.0 * 0.125);
-    // The table rate is that of 30 frames per second in NTSC and 25 in PAL;
-    // a channel at f frames takes (f + 2) / 32 or (f + 2) / 27 of it.
-    if (n != 0) {
-      float t = static_cast<float>(static_cast<double>(n) + 2.0);
-      t = t * rate;
-      t = t * 0.03125f;
-      ntscVideo = ntscVideo + t;
-    }
-    if (p != 0) {
-      float t = static_cast<float>(static_cast<double>(p) + 2.0);
-      t = t * rate;
-      t = t / 27.0f;
-      palVideo = t + palVideo;
-    }
+    const ChannelVideo video = VideoOf(input[k], rates.ntsc[k], rates.pal[k], table);
+    if (!video.counted) continue;
+    if (rates.ntsc[k] != 0) ntscVideo = ntscVideo + video.ntsc;
+    if (rates.pal[k] != 0) palVideo = video.pal + palVideo;
   }
 
   return EightChannelTotals{Total(ntscFrames, audioUnits, ntscVideo),
                             Total(palFrames, audioUnits, palVideo)};
+}
+
+std::array<EightChannelPart, kEightChannelCount> EightChannelPartsFor(
+    const EightChannelInput& input, EightChannelRateTable table) {
+  const ChannelRates rates = RatesOf(input);
+  std::array<EightChannelPart, kEightChannelCount> parts{};
+  for (size_t k = 0; k < input.size(); ++k) {
+    if (!input[k].enabled) continue;
+    const ChannelVideo video = VideoOf(input[k], rates.ntsc[k], rates.pal[k], table);
+    const double audio = input[k].audio ? kAudioUnitsPerChannel * kAudioBytesPerUnit : 0.0;
+    parts[k].ntsc = (static_cast<double>(video.ntsc) + audio) * kScale;
+    parts[k].pal = (static_cast<double>(video.pal) + audio) * kScale;
+  }
+  return parts;
 }

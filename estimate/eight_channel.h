@@ -39,3 +39,14 @@ EightChannelRateTable TRV8110RateTable();
 // table adds its frames and audio but no video.
 EightChannelTotals EightChannelTotalsFor(const EightChannelInput& input,
                                          EightChannelRateTable table);
+
+// What each channel's own video and audio add to the totals, in bytes per
+// second, scaled as the totals are; 0 for a channel that does not record. The
+// rest of a total (the frames' overhead, the recorder's fixed bytes and the
+// rounding) belongs to no channel.
+struct EightChannelPart {
+  double ntsc = 0.0;
+  double pal = 0.0;
+};
+std::array<EightChannelPart, kEightChannelCount> EightChannelPartsFor(
+    const EightChannelInput& input, EightChannelRateTable table);

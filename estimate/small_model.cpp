@@ -35,15 +35,22 @@ std::uint32_t TruncateToUint32(double value) {
 // A channel adds a fifth of its table rate, plus 0.8/29 of it for every frame
 // per second beyond the first: the whole rate at 30. Every step is rounded in
 // the precision and order the recorders use, which decides the last digit.
-float AddChannelVideo(float video, float tableRate, std::uint32_t fps) {
+double ChannelVideo(float tableRate, std::uint32_t fps) {
   const double rate =
       static_cast<double>(static_cast<float>(static_cast<double>(tableRate) * 1024.0 * 0.125));
   double x = rate * 0.8;
   x = x / 29.0;
   x = x * static_cast<double>(fps - 1u);
-  x = x + rate * 0.2;
-  x = x + static_cast<double>(video);
-  return static_cast<float>(x);
+  return x + rate * 0.2;
+}
+
+// The video of a channel that records at some rate, or nothing for one whose
+// table row or quality lies outside the rate table.
+std::optional<double> VideoOf(const SmallModelChannel& channel) {
+  if (channel.tableRow >= kSmallModelTableRows || channel.quality >= kSmallModelQualityCount) {
+    return std::nullopt;
+  }
+  return ChannelVideo(kRateTable[channel.tableRow][channel.quality], channel.fps);
 }
 
 }  // namespace
@@ -54,13 +61,25 @@ std::optional<SmallModelSums> SmallModelSumsOf(const SmallModelInput& input) {
     if (!channel.enabled) continue;
     sums.frames += channel.fps;
     if (channel.fps == 0) continue;
-    if (channel.tableRow >= kSmallModelTableRows || channel.quality >= kSmallModelQualityCount) {
-      return std::nullopt;
-    }
-    sums.video =
-        AddChannelVideo(sums.video, kRateTable[channel.tableRow][channel.quality], channel.fps);
+    const auto video = VideoOf(channel);
+    if (!video) return std::nullopt;
+    sums.video = static_cast<float>(*video + static_cast<double>(sums.video));
   }
   return sums;
+}
+
+std::optional<std::vector<double>> SmallModelPartsOf(const SmallModelInput& input) {
+  std::vector<double> parts;
+  for (const SmallModelChannel& channel : input.channels) {
+    double part = 0.0;
+    if (channel.enabled && channel.fps != 0) {
+      const auto video = VideoOf(channel);
+      if (!video) return std::nullopt;
+      part = *video * kVideoScale;
+    }
+    parts.push_back(part);
+  }
+  return parts;
 }
 
 // The frame overhead is counted once inside the scaled part and once more

@@ -37,6 +37,12 @@ inline constexpr std::uint32_t kSmallModelQualityCount = 3;
 // row or quality outside the rate table.
 std::optional<SmallModelSums> SmallModelSumsOf(const SmallModelInput& input);
 
+// What each channel's own video adds to the total, in bytes per second,
+// weighed as the total weighs it; 0 for a channel that records nothing. The
+// rest of the total (the frames' overhead, audio, the recorder's fixed bytes
+// and the rounding) belongs to no channel. Empty where SmallModelSumsOf is.
+std::optional<std::vector<double>> SmallModelPartsOf(const SmallModelInput& input);
+
 // The total byte rate from the sums and the audio box.
 std::uint32_t SmallModelTotal(const SmallModelSums& sums, bool audio);
 

@@ -1,15 +1,22 @@
 #include <array>
 #include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "framework/dialog_template.h"
+#include "framework/version.h"
 #include "res/resource.h"
 #include "res/resources.h"
 
 // The dialog templates: sizes and positions in dialog units, controls in tab
 // order. "MS Shell Dlg" is the classic dialog font; the backend maps it to a
-// font of this desktop.
+// font of this desktop. The texts are English; the Korean variant of the
+// texts that differ follows the templates.
 
 namespace {
+
+constexpr const char* kVersionText = "Brindle, version " BRINDLE_VERSION_MAJOR_MINOR;
 
 constexpr DWORD kPageStyle = WS_CHILD | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS;
 constexpr DWORD kListStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
@@ -18,18 +25,18 @@ constexpr DWORD kHeadingStyle = SS_CENTER | WS_GROUP | WS_VISIBLE;
 
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::Static, IDC_STATIC, "", 14, 14, 21, 20, SS_ICON | WS_VISIBLE, IDR_MAINFRAME},
-    {ControlKind::Static, IDC_STATIC, "Brindle, 버전 1.0", 42, 14, 114, 8,
+    {ControlKind::Static, IDC_STATIC, kVersionText, 42, 14, 114, 8,
      SS_LEFT | SS_NOPREFIX | WS_VISIBLE},
     {ControlKind::Static, IDC_STATIC, "Recording-time estimator", 42, 26, 114, 8,
      SS_LEFT | WS_VISIBLE},
-    {ControlKind::PushButton, IDOK, "확인", 113, 41, 50, 14,
+    {ControlKind::PushButton, IDOK, "OK", 113, 41, 50, 14,
      BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE},
 };
 
 constexpr ControlTemplate kMain[] = {
     {ControlKind::PushButton, IDOK, "Close", 202, 166, 97, 14,
      BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::PushButton, IDCANCEL, "취소", 227, 132, 50, 14,
+    {ControlKind::PushButton, IDCANCEL, "Cancel", 227, 132, 50, 14,
      BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED},
     {ControlKind::TabControl, IDC_TAB_MODELS, nullptr, 4, 3, 195, 178,
      TCS_RAGGEDRIGHT | WS_VISIBLE},
@@ -158,7 +165,7 @@ constexpr ControlTemplate kLq2[] = {
 };
 
 constexpr DialogTemplate kDialogs[] = {
-    {IDD_ABOUTBOX, 170, 62, "Brindle 정보", "MS Shell Dlg", 9,
+    {IDD_ABOUTBOX, 170, 62, "About Brindle", "MS Shell Dlg", 9,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS, 0, kAbout},
     {IDD_BRINDLE_DIALOG, 304, 185, "Brindle", "MS Shell Dlg", 9,
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT |
@@ -171,9 +178,61 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_DLG_LQ2, 231, 166, nullptr, "MS Shell Dlg", 8, kPageStyle, 0, kLq2},
 };
 
+// A text of the templates in another language, by its English text.
+struct Translation {
+  std::string_view english;
+  const char* text;
+};
+
+constexpr Translation kKorean[] = {
+    {"About Brindle", "Brindle 정보"},
+    {kVersionText, "Brindle, 버전 " BRINDLE_VERSION_MAJOR_MINOR},
+    {"OK", "확인"},
+    {"Cancel", "취소"},
+};
+
+const char* Translated(const char* text, std::span<const Translation> translations) {
+  if (text == nullptr) return nullptr;
+  for (const Translation& translation : translations) {
+    if (translation.english == text) return translation.text;
+  }
+  return text;
+}
+
+// The templates with their texts in another language.
+class TranslatedDialogs {
+ public:
+  explicit TranslatedDialogs(std::span<const Translation> translations) {
+    m_controls.reserve(std::size(kDialogs));
+    for (const DialogTemplate& dialog : kDialogs) {
+      auto& controls = m_controls.emplace_back(dialog.controls.begin(), dialog.controls.end());
+      for (ControlTemplate& control : controls) {
+        control.text = Translated(control.text, translations);
+      }
+      DialogTemplate translated = dialog;
+      translated.caption = Translated(dialog.caption, translations);
+      translated.controls = controls;
+      m_dialogs.push_back(translated);
+    }
+  }
+
+  std::span<const DialogTemplate> Dialogs() const { return m_dialogs; }
+
+ private:
+  std::vector<std::vector<ControlTemplate>> m_controls;
+  std::vector<DialogTemplate> m_dialogs;
+};
+
 }  // namespace
 
-const ResourceModule& BrindleResources() {
-  static constexpr ResourceModule module{kDialogs, &LoadResourceString};
-  return module;
+const ResourceModule& BrindleResources(Language language) {
+  if (language == Language::Korean) {
+    static const TranslatedDialogs dialogs(kKorean);
+    static const ResourceModule korean{
+        dialogs.Dialogs(), [](int id) { return LoadResourceString(Language::Korean, id); }};
+    return korean;
+  }
+  static constexpr ResourceModule english{
+      kDialogs, [](int id) { return LoadResourceString(Language::English, id); }};
+  return english;
 }

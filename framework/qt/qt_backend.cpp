@@ -1,5 +1,6 @@
 #include "framework/qt/qt_backend.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,15 +89,29 @@ void ApplyGeometry(const Window& window, QWidget* widget) {
 
 void ApplyEntries(const Window& window, QWidget* widget) {
   if (window.Kind() != WindowKind::ComboBox) return;
-  auto* combo = static_cast<QComboBox*>(widget);
-  combo->clear();
-  for (const ListEntry& entry : window.Entries()) combo->addItem(ToQt(entry.text));
+  auto* combo = static_cast<ListBox*>(widget);
+  const std::vector<ListEntry>& entries = window.Entries();
+  const int count = static_cast<int>(entries.size());
+  // The layer reports each entry it appends and each emptying of the list, so
+  // the list follows it one entry at a time; refilling it on every report
+  // made filling a list quadratic.
+  if (count == 0) {
+    combo->clear();
+  } else if (count == combo->count() + 1) {
+    combo->addItem(ToQt(entries.back().text));
+  } else {
+    combo->clear();
+    for (const ListEntry& entry : entries) combo->addItem(ToQt(entry.text));
+  }
   combo->setCurrentIndex(window.Selection());
+  combo->SelectCurrentInPopup();
 }
 
 void ApplySelection(const Window& window, QWidget* widget) {
   if (window.Kind() == WindowKind::ComboBox) {
-    static_cast<QComboBox*>(widget)->setCurrentIndex(window.Selection());
+    auto* combo = static_cast<ListBox*>(widget);
+    combo->setCurrentIndex(window.Selection());
+    combo->SelectCurrentInPopup();
   } else if (window.Kind() == WindowKind::TabControl) {
     auto* strip = static_cast<TabStrip*>(widget);
     strip->Bar()->setCurrentIndex(window.TabSelection());
@@ -252,6 +267,18 @@ bool NamesOthers(const Window& window) {
          window.Kind() == WindowKind::ComboBox;
 }
 
+// Counts the backend's writing of the layer's state into the widgets.
+class MirroringScope {
+ public:
+  explicit MirroringScope(int& depth) : m_depth(depth) { ++m_depth; }
+  ~MirroringScope() { --m_depth; }
+  MirroringScope(const MirroringScope&) = delete;
+  MirroringScope& operator=(const MirroringScope&) = delete;
+
+ private:
+  int& m_depth;
+};
+
 bool DialogEnded(const Window& dialog) {
   const auto* handler = dynamic_cast<const CDialogEx*>(dialog.Handler());
   return handler == nullptr || handler->IsEnded();
@@ -259,12 +286,35 @@ bool DialogEnded(const Window& dialog) {
 
 }  // namespace
 
+QtBackend::QtBackend() : m_assistiveTools(QAccessible::isActive()) {
+  QAccessible::installActivationObserver(this);
+}
+
+QtBackend::~QtBackend() {
+  QAccessible::removeActivationObserver(this);
+}
+
+void QtBackend::accessibilityActiveChanged(bool active) {
+  if (!active || m_assistiveTools) return;
+  m_assistiveTools = true;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* list = dynamic_cast<ListBox*>(widget)) list->WatchEntries();
+  }
+}
+
 QWidget* QtBackend::WidgetOf(const Window& window) {
   return Peer(window);
 }
 
 BaseUnits QtBackend::DialogBaseUnits(const std::string& face, int pointSize) {
-  return MeasureBaseUnits(DialogFont(face, pointSize));
+  // Every dialog of one font has the same base units; measuring takes a font
+  // lookup and a text layout.
+  const auto key = std::make_pair(face, pointSize);
+  auto it = m_baseUnits.find(key);
+  if (it == m_baseUnits.end()) {
+    it = m_baseUnits.emplace(key, MeasureBaseUnits(DialogFont(face, pointSize))).first;
+  }
+  return it->second;
 }
 
 QWidget* QtBackend::OwnerForNewWindow() const {
@@ -276,6 +326,7 @@ QWidget* QtBackend::OwnerForNewWindow() const {
 
 template <class Action>
 void QtBackend::Act(Window& window, Action action) {
+  if (m_mirroring > 0) return;
   const QPointer<QWidget> widget = Peer(window);
   action();  // a refused action leaves the layer as it was; the resync shows that
   if (widget != nullptr) Resync(window);
@@ -328,11 +379,12 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       break;
     }
     case WindowKind::CheckBox: {
-      // The check box toggles itself before it reports the click; the layer
-      // toggles its own state in ClickButton and the widget is then set from
-      // that, so one click is one toggle.
+      // A click, Space and the accessible Press and Toggle all toggle the box
+      // once, but Toggle reports no click. The layer toggles its own state in
+      // ClickButton and the widget is then set from that, so one toggle of the
+      // widget is one click on the layer.
       auto* box = new QCheckBox(parent);
-      QObject::connect(box, &QAbstractButton::clicked, box,
+      QObject::connect(box, &QAbstractButton::toggled, box,
                        [this, &control] { Act(control, [&] { return ClickButton(control); }); });
       widget = box;
       break;
@@ -354,13 +406,22 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       break;
     }
     case WindowKind::ComboBox: {
-      auto* combo = new QComboBox(parent);
+      auto* combo = new ListBox(parent);
       combo->setEditable(false);
       // Drop-down lists show at least 30 entries before they scroll.
       combo->setMaxVisibleItems(30);
-      QObject::connect(combo, &QComboBox::activated, combo, [this, &control](int index) {
+      // Picking the entry already shown changes nothing, and notifies nothing.
+      QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this, &control](int index) {
         Act(control, [&] { return SelectListEntry(control, index); });
       });
+      combo->entrySelected = [this, &control](int row) {
+        if (row >= 0) {
+          Act(control, [&] { return SelectListEntry(control, row); });
+        } else if (m_mirroring == 0) {
+          Resync(control);  // the current entry stays chosen
+        }
+      };
+      if (m_assistiveTools) combo->WatchEntries();
       widget = combo;
       break;
     }
@@ -409,6 +470,7 @@ void QtBackend::Created(Window& dialog) {
 }
 
 void QtBackend::ApplyAll(Window& window) {
+  const MirroringScope mirroring(m_mirroring);
   QWidget* widget = Peer(window);
   const QSignalBlocker blocker(widget);
   ApplyText(window, widget);
@@ -435,6 +497,7 @@ void QtBackend::Changed(Window& window, Change what) {
 }
 
 void QtBackend::Apply(Window& window, Change what) {
+  const MirroringScope mirroring(m_mirroring);
   QWidget* widget = Peer(window);
   const QSignalBlocker blocker(widget);
   const QSignalBlocker barBlocker(
@@ -466,6 +529,7 @@ void QtBackend::Apply(Window& window, Change what) {
 void QtBackend::Resync(Window& window) {
   QWidget* widget = Peer(window);
   if (widget == nullptr) return;
+  const MirroringScope mirroring(m_mirroring);
   const QSignalBlocker blocker(widget);
   const QSignalBlocker barBlocker(
       window.Kind() == WindowKind::TabControl ? static_cast<TabStrip*>(widget)->Bar() : nullptr);
@@ -477,6 +541,7 @@ void QtBackend::Destroying(Window& window) {
   QWidget* widget = Peer(window);
   if (widget == nullptr) return;
   window.SetPeer(nullptr);
+  const MirroringScope mirroring(m_mirroring);  // a dying widget's last signals are no input
   for (ModalLoop& modal : m_modalLoops) {
     if (modal.dialog == &window && !modal.ended) {
       modal.ended = true;

@@ -2,13 +2,17 @@
 
 // The Qt 6 Widgets backend. Every window of the layer gets one widget, placed
 // with the layer's pixel rectangle (the templates are the layout, so there are
-// no Qt layouts). The widgets mirror the layer's state with their signals
-// blocked, and the user's input reaches the layer only as its user actions
-// (framework/user_actions.h). Tab moves through a dialog's controls in template
+// no Qt layouts). The widgets mirror the layer's state without reporting it;
+// any other change of a widget's state (the mouse, the keyboard, an
+// accessibility action) reaches the layer once, as the user action that
+// matches it (framework/user_actions.h). Tab moves through a dialog's controls in template
 // order, a page's controls right after the tab strip it lies on; screen readers
 // get each control's name from the layout (framework/control_names.h).
 
+#include <QAccessible>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/backend.h"
@@ -16,11 +20,11 @@
 class QEventLoop;
 class QWidget;
 
-class QtBackend : public Backend {
+class QtBackend : public Backend, private QAccessible::ActivationObserver {
  public:
   // A QApplication must exist for as long as the backend does.
-  QtBackend() = default;
-  ~QtBackend() override = default;
+  QtBackend();
+  ~QtBackend() override;
   QtBackend(const QtBackend&) = delete;
   QtBackend& operator=(const QtBackend&) = delete;
 
@@ -45,6 +49,10 @@ class QtBackend : public Backend {
     bool ended = false;
   };
 
+  // Assistive tools reach a list's entries through its popup; the lists watch
+  // their popups from the moment accessibility is on (see ListBox).
+  void accessibilityActiveChanged(bool active) override;
+
   QWidget* CreateTopLevel(Window& dialog);
   QWidget* CreateControl(Window& control, QWidget* parent);
   // The window a new top-level dialog or a message box belongs to.
@@ -55,6 +63,8 @@ class QtBackend : public Backend {
   // After a user action: the widget shows what the layer now holds, also when
   // the action was refused or a handler undid it.
   void Resync(Window& window);
+  // Takes a user action and shows its outcome; nothing while the backend is
+  // writing the layer's state into the widgets, whose signals are then echoes.
   template <class Action>
   void Act(Window& window, Action action);
 
@@ -63,6 +73,9 @@ class QtBackend : public Backend {
   bool RequestClose(Window& dialog);
   void ShowSystemMenu(Window& dialog, int globalX, int globalY);
 
-  std::vector<ModalLoop> m_modalLoops;  // innermost last
+  std::map<std::pair<std::string, int>, BaseUnits> m_baseUnits;  // by font face and size
+  std::vector<ModalLoop> m_modalLoops;                           // innermost last
+  int m_mirroring = 0;  // nesting of Apply, ApplyAll and Resync
+  bool m_assistiveTools = false;
   bool m_restartRequested = false;
 };

@@ -1,13 +1,29 @@
 #include "framework/qt/qt_widgets.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <algorithm>
 
-DialogWindow::DialogWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+DialogWindow::DialogWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+  // Desktops open a context menu with Shift+F10 as with the Menu key.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, &DialogWindow::OpenContextMenuFromKeyboard);
+}
+
+void DialogWindow::OpenContextMenuFromKeyboard() {
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  const QPoint centre = target->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+  QApplication::sendEvent(target, &event);
+}
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
   if (events.close && !events.close()) {
@@ -42,6 +58,31 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (!events.contextMenu || !events.contextMenu(event->globalPos())) event->ignore();
+}
+
+void ListBox::WatchEntries() {
+  if (m_watching) return;
+  m_watching = true;
+  QAbstractItemView* entries = view();
+  SelectCurrentInPopup();
+  connect(entries->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this, entries](const QItemSelection& selected) {
+            // In the open popup the selection follows the mouse and the arrow
+            // keys, and QComboBox itself reports the entry finally picked.
+            if (entries->isVisible() || !entrySelected) return;
+            entrySelected(selected.isEmpty() ? -1 : selected.indexes().front().row());
+          });
+}
+
+void ListBox::SelectCurrentInPopup() {
+  if (!m_watching) return;
+  QItemSelectionModel* selection = view()->selectionModel();
+  const QModelIndex current = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+  if (current.isValid()) {
+    selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+  } else {
+    selection->clear();
+  }
 }
 
 namespace {

@@ -2,8 +2,10 @@
 
 // The widgets the Qt backend needs beyond Qt's own controls: a top-level
 // dialog window that hands its keys, its close box and its context menu to the
-// backend, and the tab strip.
+// backend, a drop-down list whose entries assistive tools can pick, and the tab
+// strip.
 
+#include <QComboBox>
 #include <QPoint>
 #include <QPointer>
 #include <QTabBar>
@@ -23,6 +25,10 @@ class DialogWindow : public QWidget {
 
   explicit DialogWindow(Qt::WindowFlags flags);
 
+  // The context menu as the keyboard opens it: at the control that has the
+  // focus, which passes it on to this window unless it has a menu of its own.
+  void OpenContextMenuFromKeyboard();
+
   Events events;
   // The window this one opened over, if any.
   QPointer<QWidget> owner;
@@ -33,6 +39,28 @@ class DialogWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// A drop-down list. Assistive tools reach its entries in the popup's view and
+// select one there (the accessible Toggle of an entry) even while the popup is
+// closed; QComboBox then keeps its current entry and tells nobody. Once
+// watching, this list reports such a selection as a pick. Qt builds a popup
+// only when something asks for it, and watching builds it (half a millisecond
+// per list), so the backend has lists watch only while accessibility is on.
+class ListBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  // The row an assistive tool selected in the closed popup, or -1 when it
+  // only took the selection away.
+  std::function<void(int row)> entrySelected;
+
+  void WatchEntries();
+  // The popup's selection shows the current entry, as opening the popup does.
+  void SelectCurrentInPopup();
+
+ private:
+  bool m_watching = false;
 };
 
 // A tab strip: the tabs along the top and the pane frame below them. The pane

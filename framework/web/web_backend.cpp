@@ -44,6 +44,7 @@ void brindle_view_message_box(const char* caption, const char* text);
 // Suspends until the user acts (Asyncify); fills kind, handle and value.
 void brindle_view_next_event(int* event);
 char* brindle_view_address();
+char* brindle_view_language();
 void brindle_view_set_address(const char* fragment);
 void brindle_view_notice(const char* text);
 void brindle_view_closed(int exitCode);
@@ -537,6 +538,14 @@ void WebBackend::ReplayAddress() {
 
 void WebBackend::RecordAddress() {
   brindle_view_set_address(ActionsToFragment(m_recorded).c_str());
+}
+
+std::string BrowserLocale() {
+  char* language = brindle_view_language();
+  std::string locale = language != nullptr ? language : "";
+  std::free(language);
+  std::replace(locale.begin(), locale.end(), '-', '_');
+  return locale;
 }
 
 int RunInBrowser() {

@@ -88,6 +88,9 @@ class WebBackend : public Backend {
   bool m_messageBoxOpen = false;
 };
 
+// The browser's language as a locale name ("ko_KR" for "ko-KR").
+std::string BrowserLocale();
+
 // Runs the application object in the browser; returns its exit code when the
 // main window has closed.
 int RunInBrowser();

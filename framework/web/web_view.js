@@ -489,6 +489,14 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  brindle_view_language: function() {
+    var language = navigator.language || '';
+    var size = lengthBytesUTF8(language) + 1;
+    var text = _malloc(size);
+    stringToUTF8(language, text, size);
+    return text;
+  },
+
   brindle_view_address: function() {
     var fragment = location.hash.slice(1);
     try {

@@ -10,10 +10,13 @@
 // "stdout:" takes the rest of the file (or up to "stderr:"); a case whose
 // arguments contain --json compares the parsed JSON, so key order and spacing
 // do not matter. "stderr:" lines must each appear in stderr. A bad input case
-// (exit 2) must leave stdout empty and print one line starting "brindle-calc: ".
+// (exit 2) must leave stdout empty and print one short line starting
+// "brindle-calc: ". The arguments are read by bash, so $'\e' and $(...) work.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "tests/support/golden_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -70,18 +74,39 @@ std::string ReadAll(const fs::path& path) {
   return s.str();
 }
 
+// Runs `command` with bash, its stdout and stderr in new files `out` and `err`
+// of `dir`, opened here so that no redirection of the command can fail
+// unseen. The wait status, or -1 when bash could not be started.
+int RunInto(const std::string& command, const fs::path& dir) {
+  const int out = open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int err = open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (out < 0 || err < 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) _exit(126);
+    execl("/bin/bash", "bash", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out);
+  close(err);
+  int status = -1;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return status;
+}
+
 class CliGolden : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(CliGolden, MatchesItsCase) {
   const GoldenCase c = ReadCase(GetParam());
-  const fs::path dir = fs::path(::testing::TempDir()) / ("brindle-calc-" + c.name);
-  fs::create_directories(dir);
-  const std::string command = std::string(BRINDLE_CALC) + " " + c.args + " >" +
-                              (dir / "out").string() + " 2>" + (dir / "err").string();
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << command;
-  const std::string out = ReadAll(dir / "out");
-  const std::string err = ReadAll(dir / "err");
+  const TempFolder dir;
+  ASSERT_FALSE(dir.Path().empty()) << "cannot make a temporary folder";
+  const std::string command = std::string(BRINDLE_CALC) + " " + c.args;
+  const int status = RunInto(command, dir.Path());
+  ASSERT_TRUE(status != -1 && WIFEXITED(status)) << "could not run: " << command;
+  const std::string out = ReadAll(dir.Path() / "out");
+  const std::string err = ReadAll(dir.Path() / "err");
+  ASSERT_NE(WEXITSTATUS(status), 127) << "could not run: " << command << "\n" << err;
+  ASSERT_FALSE(out.empty() && err.empty()) << "the command wrote nothing: " << command;
 
   EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << command << "\nstderr: " << err;
   if (c.args.find("--json") != std::string::npos && c.exitCode == 0) {
@@ -96,6 +121,7 @@ TEST_P(CliGolden, MatchesItsCase) {
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(err.rfind("brindle-calc: ", 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_LT(err.size(), 400u) << "a value from the command line is shown whole";
   }
 }
 

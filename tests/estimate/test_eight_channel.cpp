@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "estimate/calculation.h"
 #include "estimate/eight_channel.h"
 #include "estimate/hours.h"
 #include "tests/support/eight_channel_page_fixture.h"
@@ -227,6 +228,27 @@ TEST(EightChannelTotals, PositionsOutsideTheTableAddNoVideo) {
   EXPECT_EQ(totals, EightChannelTotalsFor(noVideo, TRV8110RateTable()));
   // The frames still count: (10 + 20) x 117 twice, 1200 once, scaled by 1.15.
   EXPECT_EQ(totals.ntsc, 3510u + static_cast<std::uint32_t>((3510 + 1200) * 1.15));
+}
+
+// A channel's part is its video and audio scaled as the totals are. 720p
+// "High" is 4096 x 128 bytes a second at 30 (NTSC) or 25 (PAL) frames; 15
+// frames take 17/32 and 14/27 of it; audio adds 5 x 1600 bytes.
+TEST(EightChannelParts, AreEachChannelsVideoAndAudio) {
+  EightChannelInput rows{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
+  rows[0] = {true, 30, false, 4, 1};
+  rows[1] = {true, 15, true, 4, 1};
+  rows[2] = {false, 30, true, 4, 1};  // does not record
+  const CalculationResult result = EightChannelResult(rows, TRV8010RateTable(), 128);
+  ASSERT_EQ(result.channelParts.size(), 8u);
+  EXPECT_DOUBLE_EQ(result.channelParts[0], 524288.0 * 1.15);
+  EXPECT_DOUBLE_EQ(result.palChannelParts[0], 524288.0 * 1.15);
+  EXPECT_DOUBLE_EQ(result.channelParts[1], (524288.0 * 17 / 32 + 8000) * 1.15);
+  EXPECT_NEAR(result.palChannelParts[1], (524288.0 * 14 / 27 + 8000) * 1.15, 0.01);
+  EXPECT_EQ(result.channelParts[2], 0.0);
+  EXPECT_EQ(result.totals, EightChannelTotalsFor(rows, TRV8010RateTable()));
+  // The frames' overhead and the recorder's own bytes are left over.
+  EXPECT_GT(result.Overhead(), (30 + 15 + 20 + 5) * 117.0);
+  EXPECT_GT(result.PalOverhead(), (25 + 12 + 20 + 5) * 117.0);
 }
 
 // The same figures from the pages: user actions, "Calculation", the label.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "estimate/calculation.h"
 #include "estimate/hours.h"
 #include "estimate/small_model.h"
 #include "tests/pages/small_page_fixture.h"
@@ -105,6 +106,27 @@ TEST(SmallModelSums, GrowChannelByChannelAsTheRecordersRoundThem) {
     input.channels.push_back(rows[k]);
     EXPECT_EQ(SmallModelSumsOf(input)->video, expected[k]) << "after CH" << k + 1;
   }
+}
+
+// A channel's part is its own video weighed as the total weighs it: at 30
+// frames per second the whole table rate (2560 x 128 bytes for 720p High),
+// at 1 a fifth of it. Audio, frames and fixed bytes belong to no channel.
+TEST(SmallModelParts, AreEachChannelsOwnVideo) {
+  SmallModelInput input{{On(30, k720p, kHigh), On(1, k720p, kHigh), On(0, k720p, kHigh)}, true};
+  input.channels.push_back(SmallModelChannel{});  // a channel that does not record
+  const auto parts = SmallModelPartsOf(input);
+  ASSERT_TRUE(parts);
+  ASSERT_EQ(parts->size(), 4u);
+  EXPECT_DOUBLE_EQ((*parts)[0], 327680.0 * 1.1);
+  EXPECT_DOUBLE_EQ((*parts)[1], 327680.0 * 0.2 * 1.1);
+  EXPECT_EQ((*parts)[2], 0.0);
+  EXPECT_EQ((*parts)[3], 0.0);
+
+  const auto result = SmallModelResult(input, 64);
+  ASSERT_TRUE(result);
+  EXPECT_GT(result->Overhead(), 0.0);
+  EXPECT_NEAR((*parts)[0] + (*parts)[1] + result->Overhead(), result->totalByteRate, 1e-6);
+  EXPECT_EQ(SmallModelPartsOf({{On(10, 3, kHigh)}, false}), std::nullopt);
 }
 
 TEST(SmallModelTableRow, FollowsTheResolutionNotItsPosition) {

@@ -120,7 +120,7 @@ TEST_F(MainWindow, AboutCommandRunsTheAboutBox) {
   bool aboutShown = false;
   headless.backend.modalDriver = [&aboutShown](Window& about) {
     aboutShown = true;
-    EXPECT_EQ(about.Text(), "Brindle 정보");
+    EXPECT_EQ(about.Text(), "About Brindle");
     EXPECT_EQ(ClickButton(*about.FindChild(IDOK)), std::nullopt);
   };
   EXPECT_EQ(SendSystemCommand(*dlg.GetSafeHwnd(), IDM_ABOUTBOX), std::nullopt);

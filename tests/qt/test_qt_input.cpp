@@ -1,10 +1,13 @@
-// The user's input on the real widgets reaches the dialogs' handlers only
-// through the layer's user actions, and the widgets then show what the layer
-// holds; the program's own changes reach the widgets without notifying.
+// The user's input on the real widgets (the mouse, the keyboard, and what
+// assistive tools do through the accessibility interfaces) reaches the dialogs'
+// handlers only through the layer's user actions, once per action, and the
+// widgets then show what the layer holds; the program's own changes reach the
+// widgets without notifying.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -15,6 +18,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/dialog.h"
@@ -22,9 +26,82 @@
 #include "res/resource.h"
 #include "res/resources.h"
 #include "tests/qt/qt_fixture.h"
+#include "tests/support/resource_language.h"
 #include "ui/main/brindle_dlg.h"
+#include "ui/main/recorders.h"
 
 namespace {
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget);
+}
+
+// An accessible action, as an assistive tool runs it: only one the widget
+// offers.
+void DoAction(QAccessibleInterface* accessible, const QString& action) {
+  ASSERT_NE(accessible, nullptr);
+  QAccessibleActionInterface* actions = accessible->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(action))
+      << action.toStdString() << " is not offered by "
+      << accessible->text(QAccessible::Name).toStdString();
+  actions->doAction(action);
+}
+
+// An entry of a drop-down list as an assistive tool reaches it: through the
+// list to its popup, then the entry's cell, whether the popup is open or not.
+QAccessibleInterface* Entry(QComboBox* list, int row) {
+  QAccessibleInterface* popup = Accessible(list)->child(0);
+  if (popup == nullptr || popup->tableInterface() == nullptr) return nullptr;
+  return popup->tableInterface()->cellAt(row, 0);
+}
+
+// The rows of a list's popup that an assistive tool sees selected.
+std::vector<int> SelectedEntries(QComboBox* list) {
+  std::vector<int> rows;
+  for (const QModelIndex& index : list->view()->selectionModel()->selectedIndexes()) {
+    rows.push_back(index.row());
+  }
+  return rows;
+}
+
+// How a user or an assistive tool acts on a button or a check box. The
+// accessible Press clicks after a short animation, so every way waits until
+// the events it caused are handled.
+struct Press {
+  const char* name;
+  std::function<void(QAbstractButton* button)> act;
+};
+
+void PrintTo(const Press& press, std::ostream* out) {
+  *out << press.name;
+}
+
+std::string PressName(const ::testing::TestParamInfo<Press>& info) {
+  return info.param.name;
+}
+
+void Settle() {
+  QTest::qWait(250);
+}
+
+const Press kMouse{"MouseClick",
+                   [](QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }};
+const Press kSpace{"SpaceKey",
+                   [](QAbstractButton* button) { QTest::keyClick(button, Qt::Key_Space); }};
+const Press kSetFocusThenSpace{"AccessibleSetFocusThenSpace", [](QAbstractButton* button) {
+                                 DoAction(Accessible(button),
+                                          QAccessibleActionInterface::setFocusAction());
+                                 ASSERT_TRUE(button->hasFocus());
+                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                               }};
+const Press kToggle{"AccessibleToggle", [](QAbstractButton* button) {
+                      DoAction(Accessible(button), QAccessibleActionInterface::toggleAction());
+                    }};
+const Press kPress{"AccessiblePress", [](QAbstractButton* button) {
+                     DoAction(Accessible(button), QAccessibleActionInterface::pressAction());
+                     Settle();
+                   }};
 
 constexpr int kChannelCheck = 1102;  // "CH1" of the TRV8010 page's template
 constexpr int kUndoneCheck = 1103;   // "CH2": its handler clears it again
@@ -90,7 +167,12 @@ class QtControls : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dlg.Create(IDD_DLG_TRV8010));
     dlg.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*dlg.GetSafeHwnd())));
+    QWidget* window = WidgetOf(*dlg.GetSafeHwnd());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // A screen reader starts: the offscreen platform has no accessibility
+    // bridge to say so, so the test tells Qt's observers itself.
+    QAccessible::setActive(true);
   }
 
   Window& Control(int id) { return *dlg.GetSafeHwnd()->FindChild(id); }
@@ -111,11 +193,49 @@ TEST_F(QtControls, AClickOnACheckBoxTogglesItOnceAndNotifiesOnce) {
   EXPECT_EQ(dlg.notifications, (std::vector<std::string>{"channel 1", "channel 0"}));
 }
 
-TEST_F(QtControls, ACheckBoxShowsWhatTheHandlerLeft) {
-  QTest::keyClick(Box(kUndoneCheck), Qt::Key_Space);
+class QtCheckBoxPresses : public QtControls, public ::testing::WithParamInterface<Press> {};
+
+// The accessible Toggle sets the box without a click; it must still run the
+// dialog's rule, once, as every other way does.
+TEST_P(QtCheckBoxPresses, ToggleTheBoxOnceAndNotifyOnce) {
+  GetParam().act(Box(kChannelCheck));
+  EXPECT_EQ(Control(kChannelCheck).CheckState(), BST_CHECKED);
+  EXPECT_TRUE(Box(kChannelCheck)->isChecked());
+  GetParam().act(Box(kChannelCheck));
+  Settle();
+  EXPECT_EQ(Control(kChannelCheck).CheckState(), BST_UNCHECKED);
+  EXPECT_FALSE(Box(kChannelCheck)->isChecked());
+  EXPECT_EQ(dlg.notifications, (std::vector<std::string>{"channel 1", "channel 0"}));
+}
+
+TEST_P(QtCheckBoxPresses, ShowWhatTheHandlerLeft) {
+  GetParam().act(Box(kUndoneCheck));
+  Settle();
   EXPECT_EQ(dlg.notifications, (std::vector<std::string>{"undone 1"}));
   EXPECT_EQ(Control(kUndoneCheck).CheckState(), BST_UNCHECKED);
   EXPECT_FALSE(Box(kUndoneCheck)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QtCheckBoxPresses,
+                         ::testing::Values(kMouse, kSpace, kSetFocusThenSpace, kToggle), PressName);
+
+// Qt lets an assistive tool toggle a hidden box, which no user can reach: the
+// layer refuses, and the box shows its old mark again.
+TEST_F(QtControls, ARefusedToggleLeavesTheBoxAsItWas) {
+  dlg.m_checkQuiet.ShowWindow(SW_HIDE);
+  DoAction(Accessible(Box(kQuietCheck)), QAccessibleActionInterface::toggleAction());
+  EXPECT_FALSE(Box(kQuietCheck)->isChecked());
+  EXPECT_EQ(Control(kQuietCheck).CheckState(), BST_UNCHECKED);
+  EXPECT_TRUE(dlg.notifications.empty());
+}
+
+TEST_F(QtControls, ARefusedPickLeavesTheListAsItWas) {
+  dlg.m_comboResolution.ShowWindow(SW_HIDE);
+  DoAction(Entry(List(kResolutionList), 2), QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(List(kResolutionList)->currentIndex(), 0);
+  EXPECT_EQ(SelectedEntries(List(kResolutionList)), std::vector<int>{0});
+  EXPECT_EQ(Control(kResolutionList).Selection(), 0);
+  EXPECT_TRUE(dlg.notifications.empty());
 }
 
 // Every way a user picks an entry, with the keyboard or the mouse, is one
@@ -138,42 +258,56 @@ TEST_P(QtListPicks, NotifyOnceThroughTheLayer) {
   EXPECT_EQ(Control(kResolutionList).Selection(), 1);
   EXPECT_EQ(list->currentText(), QStringLiteral("VGA"));
   EXPECT_EQ(dlg.notifications, (std::vector<std::string>{"resolution 1"}));
+  EXPECT_EQ(SelectedEntries(list), std::vector<int>{1});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, QtListPicks,
-    ::testing::Values(Pick{"DownKey", [](QComboBox* list) { QTest::keyClick(list, Qt::Key_Down); }},
-                      Pick{"FirstLetter",
-                           [](QComboBox* list) { QTest::keyClick(list, Qt::Key_V); }},
-                      Pick{"OpenedByAltDownThenEnter",
-                           [](QComboBox* list) {
-                             QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-                             ASSERT_TRUE(list->view()->isVisible());
-                             QTest::keyClick(list->view(), Qt::Key_Down);
-                             QTest::keyClick(list->view(), Qt::Key_Return);
-                           }},
-                      Pick{"OpenedByF4ThenEnter",
-                           [](QComboBox* list) {
-                             QTest::keyClick(list, Qt::Key_F4);
-                             ASSERT_TRUE(list->view()->isVisible());
-                             QTest::keyClick(list->view(), Qt::Key_Down);
-                             QTest::keyClick(list->view(), Qt::Key_Enter);
-                           }},
-                      Pick{"ClickOnTheOpenList",
-                           [](QComboBox* list) {
-                             QTest::mouseClick(list, Qt::LeftButton);
-                             ASSERT_TRUE(list->view()->isVisible());
-                             // The list ignores a release that comes too soon after it opened.
-                             QTest::qWait(QApplication::doubleClickInterval() + 50);
-                             QWidget* entries = list->view()->viewport();
-                             const QPoint entry =
-                                 list->view()->visualRect(list->model()->index(1, 0)).center();
-                             QTest::mouseClick(entries, Qt::LeftButton, {}, entry);
-                           }}),
+    ::testing::Values(
+        Pick{"DownKey", [](QComboBox* list) { QTest::keyClick(list, Qt::Key_Down); }},
+        Pick{"FirstLetter", [](QComboBox* list) { QTest::keyClick(list, Qt::Key_V); }},
+        Pick{"OpenedByAltDownThenEnter",
+             [](QComboBox* list) {
+               QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+               ASSERT_TRUE(list->view()->isVisible());
+               QTest::keyClick(list->view(), Qt::Key_Down);
+               QTest::keyClick(list->view(), Qt::Key_Return);
+             }},
+        Pick{"OpenedByF4ThenEnter",
+             [](QComboBox* list) {
+               QTest::keyClick(list, Qt::Key_F4);
+               ASSERT_TRUE(list->view()->isVisible());
+               QTest::keyClick(list->view(), Qt::Key_Down);
+               QTest::keyClick(list->view(), Qt::Key_Enter);
+             }},
+        Pick{"ClickOnTheOpenList",
+             [](QComboBox* list) {
+               QTest::mouseClick(list, Qt::LeftButton);
+               ASSERT_TRUE(list->view()->isVisible());
+               // The list ignores a release that comes too soon after it opened.
+               QTest::qWait(QApplication::doubleClickInterval() + 50);
+               QWidget* entries = list->view()->viewport();
+               const QPoint entry = list->view()->visualRect(list->model()->index(1, 0)).center();
+               QTest::mouseClick(entries, Qt::LeftButton, {}, entry);
+             }},
+        // What a screen reader's user does to a list: select the
+        // entry, with the popup closed or open.
+        Pick{"AccessibleToggleOnTheEntry",
+             [](QComboBox* list) {
+               DoAction(Entry(list, 1), QAccessibleActionInterface::toggleAction());
+             }},
+        Pick{"AccessibleShowMenuThenEnter",
+             [](QComboBox* list) {
+               DoAction(Accessible(list), QAccessibleActionInterface::showMenuAction());
+               ASSERT_TRUE(list->view()->isVisible());
+               QTest::keyClick(list->view(), Qt::Key_Down);
+               QTest::keyClick(list->view(), Qt::Key_Return);
+             }}),
     [](const ::testing::TestParamInfo<Pick>& info) { return std::string(info.param.name); });
 
 TEST_F(QtControls, TheProgramsOwnChangesShowWithoutNotifying) {
   dlg.m_comboResolution.SetCurSel(2);
+  EXPECT_EQ(SelectedEntries(List(kResolutionList)), std::vector<int>{2});
   dlg.m_checkQuiet.SetCheck(BST_CHECKED);
   dlg.m_comboResolution.EnableWindow(FALSE);
   dlg.m_checkChannel.ShowWindow(SW_HIDE);
@@ -244,6 +378,85 @@ TEST_F(QtMainWindow, SelectingATabFromTheProgramRunsNoHandler) {
   EXPECT_EQ(Label(), QStringLiteral("About 50.2 hours"));
 }
 
+// The rules run for an assistive tool's Toggle as for a click: CH1 off takes
+// its row out of use, and the next click puts the mark back and runs the rule.
+TEST_F(QtMainWindow, AToggledChannelRunsThePagesRule) {
+  const ChannelRowIds& ch1Row = IDC_TRV8010_ROWS[0];
+  const int row[] = {ch1Row.resolution, ch1Row.fps, ch1Row.quality, ch1Row.audio};
+  auto* ch1 = static_cast<QCheckBox*>(WidgetOf(Control(ch1Row.check)));
+  ASSERT_TRUE(ch1->isChecked());
+  DoAction(Accessible(ch1), QAccessibleActionInterface::toggleAction());
+  EXPECT_FALSE(ch1->isChecked());
+  for (int id : row) {
+    EXPECT_FALSE(Control(id).IsEnabled()) << id;
+    EXPECT_FALSE(WidgetOf(Control(id))->isEnabled()) << id;
+  }
+  QTest::mouseClick(ch1, Qt::LeftButton);
+  EXPECT_TRUE(ch1->isChecked());
+  EXPECT_EQ(Control(ch1Row.check).CheckState(), BST_CHECKED);
+  for (int id : row) EXPECT_TRUE(WidgetOf(Control(id))->isEnabled()) << id;
+}
+
+// LQ2 at 64GB: 28.5 hours without audio, 28.1 with it (brindle-calc agrees).
+TEST_F(QtMainWindow, AToggledAudioCountsInTheEstimate) {
+  DoAction(Accessible(Tabs())->child(kTabLQ2), QAccessibleActionInterface::pressAction());
+  ASSERT_EQ(dlg.ActiveTab(), kTabLQ2);
+  ASSERT_TRUE(Page(kTabLQ2)->isVisible());
+  auto* calculation = static_cast<QPushButton*>(WidgetOf(Control(IDC_BUTTON_CALCULATION)));
+  auto* audio = static_cast<QCheckBox*>(WidgetOf(Control(IDC_LQ2_AUDIO)));
+  DoAction(Accessible(audio), QAccessibleActionInterface::toggleAction());
+  DoAction(Accessible(calculation), QAccessibleActionInterface::pressAction());
+  Settle();
+  EXPECT_EQ(Label(), QStringLiteral("About 28.1 hours"));
+  QTest::mouseClick(audio, Qt::LeftButton);
+  QTest::mouseClick(calculation, Qt::LeftButton);
+  EXPECT_FALSE(audio->isChecked());
+  EXPECT_EQ(Label(), QStringLiteral("About 28.5 hours"));
+}
+
+// A main window that counts the clicks on Calculation.
+class CCountingDlg : public CBrindleDlg {
+ public:
+  int calculations = 0;
+
+ protected:
+  void OnCalculation() { ++calculations; }
+  DECLARE_MESSAGE_MAP()
+};
+
+const MessageMap* CCountingDlg::GetThisMessageMap() {
+  static constexpr MessageMapEntry entries[] = {
+      MapCommand<&CCountingDlg::OnCalculation>(BN_CLICKED, IDC_BUTTON_CALCULATION),
+  };
+  static constexpr MessageMap map{&CBrindleDlg::GetThisMessageMap, entries};
+  return &map;
+}
+
+const MessageMap* CCountingDlg::GetMessageMap() const {
+  return GetThisMessageMap();
+}
+
+class QtPushButtonPresses : public ::testing::TestWithParam<Press> {
+ protected:
+  ScopedQtBackend qt;
+  CCountingDlg dlg;
+};
+
+TEST_P(QtPushButtonPresses, ClickOnce) {
+  ASSERT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG));
+  QWidget* window = WidgetOf(*dlg.GetSafeHwnd());
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* button = static_cast<QAbstractButton*>(
+      WidgetOf(*dlg.GetSafeHwnd()->FindChild(IDC_BUTTON_CALCULATION)));
+  GetParam().act(button);
+  Settle();
+  EXPECT_EQ(dlg.calculations, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QtPushButtonPresses,
+                         ::testing::Values(kMouse, kSpace, kSetFocusThenSpace, kPress), PressName);
+
 // A main window whose tab strip keeps its tab: the strip must snap back.
 class CKeepTabDlg : public CBrindleDlg {
  protected:
@@ -274,6 +487,9 @@ TEST(QtTabStrip, ARefusedTabChangeLeavesTheOldTabSelected) {
   EXPECT_EQ(dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS)->TabSelection(), 0);
   EXPECT_TRUE(WidgetOf(*dlg.PageOfTab(0)->GetSafeHwnd())->isVisible());
   EXPECT_FALSE(WidgetOf(*dlg.PageOfTab(3)->GetSafeHwnd())->isVisible());
+  DoAction(Accessible(bar)->child(2), QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(bar->currentIndex(), 0);
+  EXPECT_EQ(dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS)->TabSelection(), 0);
 }
 
 // The main window run modally, as brindle runs it, and ended by the user.
@@ -329,18 +545,46 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
-TEST(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
+// A way to open the main window's context menu: the mouse's right button or
+// Shift+F10 on the control that has the focus. (The Menu key becomes a context
+// menu in the X11 platform plugin, which the offscreen platform has not.)
+struct MenuOpening {
+  const char* name;
+  std::function<void(QWidget* window)> open;
+};
+
+void PrintTo(const MenuOpening& opening, std::ostream* out) {
+  *out << opening.name;
+}
+
+// The menu entry and the About box's title in each language.
+struct AboutLanguage {
+  Language language;
+  const char* menuEntry;
+  const char* title;
+};
+
+void PrintTo(const AboutLanguage& language, std::ostream* out) {
+  *out << language.title;
+}
+
+class QtAboutBox : public ::testing::TestWithParam<std::tuple<MenuOpening, AboutLanguage>> {
+ protected:
   ScopedQtBackend qt;
+};
+
+TEST_P(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
+  const auto& [opening, texts] = GetParam();
+  const ScopedResourceLanguage language(texts.language);
+  const QString title = QString::fromUtf8(texts.title);
   CBrindleDlg dlg;
   bool aboutShown = false;
   QString menuText;
   UserScript user({
       [&] {
         QWidget* window = TopLevelTitled(QStringLiteral("Brindle"));
-        if (window == nullptr) return false;
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(400, 200),
-                                window->mapToGlobal(QPoint(400, 200)));
-        QApplication::sendEvent(window, &event);  // runs the menu, then the About box
+        if (window == nullptr || !window->isActiveWindow()) return false;
+        opening.open(window);  // runs the menu, then the About box
         return true;
       },
       [&] {
@@ -351,29 +595,55 @@ TEST(QtAboutBox, TheContextMenuOffersItAndEscapeClosesIt) {
         return true;
       },
       [&] {
-        QWidget* about = TopLevelTitled(QStringLiteral("Brindle 정보"));
+        QWidget* about = TopLevelTitled(title);
         if (about == nullptr) return false;
         aboutShown = true;
         QTest::keyClick(about, Qt::Key_Escape);
         return true;
       },
       [&] {
-        if (TopLevelTitled(QStringLiteral("Brindle 정보")) != nullptr) return false;
+        if (TopLevelTitled(title) != nullptr) return false;
         TopLevelTitled(QStringLiteral("Brindle"))->close();
         return true;
       },
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_TRUE(user.Finished());
-  EXPECT_EQ(menuText, QStringLiteral("Brindle 정보(&A)..."));
+  EXPECT_EQ(menuText, QString::fromUtf8(texts.menuEntry));
   EXPECT_TRUE(aboutShown);
 }
 
-TEST(QtAboutBox, EnterClosesIt) {
+QWidget* Focused(QWidget* window) {
+  return window->focusWidget() != nullptr ? window->focusWidget() : window;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, QtAboutBox,
+    ::testing::Combine(
+        ::testing::Values(MenuOpening{"RightClick",
+                                      [](QWidget* window) {
+                                        QContextMenuEvent event(
+                                            QContextMenuEvent::Mouse, QPoint(400, 200),
+                                            window->mapToGlobal(QPoint(400, 200)));
+                                        QApplication::sendEvent(window, &event);
+                                      }},
+                          MenuOpening{"ShiftF10",
+                                      [](QWidget* window) {
+                                        QTest::keyClick(Focused(window), Qt::Key_F10,
+                                                        Qt::ShiftModifier);
+                                      }}),
+        ::testing::Values(AboutLanguage{Language::English, "&About Brindle...", "About Brindle"},
+                          AboutLanguage{Language::Korean, "Brindle 정보(&A)...", "Brindle 정보"})),
+    [](const ::testing::TestParamInfo<std::tuple<MenuOpening, AboutLanguage>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param).language == Language::Korean ? "Korean" : "English");
+    });
+
+TEST(QtAboutBoxKeys, EnterClosesIt) {
   ScopedQtBackend qt;
   CDialogEx about(IDD_ABOUTBOX, BrindleResources());
   UserScript user({[&] {
-    QWidget* window = TopLevelTitled(QStringLiteral("Brindle 정보"));
+    QWidget* window = TopLevelTitled(QStringLiteral("About Brindle"));
     if (window == nullptr) return false;
     QTest::keyClick(window, Qt::Key_Return);
     return true;

@@ -415,7 +415,7 @@ TEST_P(AboutBoxKeys, CloseIt) {
   CAboutDlg about;
   std::string focused;
   UserScript user({[&] {
-    QWidget* window = TopLevelTitled(QStringLiteral("Brindle 정보"));
+    QWidget* window = TopLevelTitled(QStringLiteral("About Brindle"));
     if (window == nullptr || QApplication::focusWidget() == nullptr) return false;
     focused = Spoken(QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), GetParam().key);
@@ -423,7 +423,7 @@ TEST_P(AboutBoxKeys, CloseIt) {
   }});
   EXPECT_EQ(about.DoModal(), GetParam().result);
   EXPECT_TRUE(user.Finished());
-  EXPECT_EQ(focused, "button 확인");
+  EXPECT_EQ(focused, "button OK");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AboutBoxKeys,

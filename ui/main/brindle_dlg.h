@@ -13,6 +13,7 @@ class CBrindleDlg : public CDialogEx {
   // What the Calculation command and the tests read.
   int ActiveTab() const { return m_activeTab; }
   const DevicePages& Pages() const { return m_pages; }
+  DevicePages& Pages() { return m_pages; }
   // The device page of a tab, or nullptr outside the tab strip.
   const CDialogEx* PageOfTab(int tab) const;
   // What "Calculation" would show now, with the figures behind it; empty

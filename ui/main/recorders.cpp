@@ -4,17 +4,11 @@
 
 namespace {
 
-std::optional<CalculationResult> SmallModelFrom(const std::optional<SmallModelInput>& input,
-                                                std::uint32_t gigabytes) {
-  if (!input) return std::nullopt;
-  const auto total = SmallModelTotalByteRate(*input);
-  if (!total) return std::nullopt;
-  return SmallModelResult(*total, gigabytes);
-}
-
 template <class Page>
 std::optional<CalculationResult> CalculateSmallModel(const Page& page, std::uint32_t gigabytes) {
-  return SmallModelFrom(ReadSmallModelPage(page.m_rows, page.m_checkAudio), gigabytes);
+  const auto input = ReadSmallModelPage(page.m_rows, page.m_checkAudio);
+  if (!input) return std::nullopt;
+  return SmallModelResult(*input, gigabytes);
 }
 
 constexpr RecorderName kTRV8010Names[] = {{"TRV8010", nullptr}};
@@ -27,17 +21,15 @@ constexpr RecorderModel kRecorders[] = {
     {kTabTRV8010, "TRV8010", [](DevicePages& p) -> CDialogEx& { return p.trv8010; },
      PageControlIds{IDC_TRV8010_ROWS, IDC_TRV8010_SCHEMA}, DiskSizeFamily::EightChannel,
      [](const DevicePages& p, std::uint32_t gigabytes) -> std::optional<CalculationResult> {
-       return EightChannelResult(
-           EightChannelTotalsFor(ReadEightChannelRows(p.trv8010.m_rows), TRV8010RateTable()),
-           gigabytes);
+       return EightChannelResult(ReadEightChannelRows(p.trv8010.m_rows), TRV8010RateTable(),
+                                 gigabytes);
      },
      kTRV8010Names},
     {kTabTRV8110, "TRV8110", [](DevicePages& p) -> CDialogEx& { return p.trv8110; },
      PageControlIds{IDC_TRV8110_ROWS}, DiskSizeFamily::EightChannel,
      [](const DevicePages& p, std::uint32_t gigabytes) -> std::optional<CalculationResult> {
-       return EightChannelResult(
-           EightChannelTotalsFor(ReadEightChannelRows(p.trv8110.m_rows), TRV8110RateTable()),
-           gigabytes);
+       return EightChannelResult(ReadEightChannelRows(p.trv8110.m_rows), TRV8110RateTable(),
+                                 gigabytes);
      },
      kTRV8110Names},
     {kTabMQ4, "MQ4/MQ4X", [](DevicePages& p) -> CDialogEx& { return p.mq4; },

@@ -20,6 +20,13 @@ class CDlgLQ2 : public CDialogEx {
   CButton m_checkAudio;
   std::array<ChannelRow, kChannelCount> m_rows;
 
+  // What the page keeps beyond its controls: the rate stored per channel. A
+  // page reused from its start state (brindle-calc --batch) gets its start
+  // rates back through these.
+  using StoredRates = std::array<std::uint32_t, kChannelCount>;
+  const StoredRates& StoredFps() const { return m_storedFps; }
+  void RestoreStoredFps(const StoredRates& rates) { m_storedFps = rates; }
+
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -33,7 +40,7 @@ class CDlgLQ2 : public CDialogEx {
 
   // The frame rate a refill selects: the one last chosen, 0 once the
   // channel's box was found clear.
-  std::array<std::uint32_t, kChannelCount> m_storedFps{};
+  StoredRates m_storedFps{};
 
   DECLARE_MESSAGE_MAP()
 };

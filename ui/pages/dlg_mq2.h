@@ -23,6 +23,13 @@ class CDlgMQ2 : public CDialogEx {
   std::array<ChannelRow, kChannelCount> m_rows;
   CComboBox m_comboVideoType;
 
+  // What the page keeps beyond its controls: the rate stored per channel. A
+  // page reused from its start state (brindle-calc --batch) gets its start
+  // rates back through these.
+  using StoredRates = std::array<std::uint32_t, kChannelCount>;
+  const StoredRates& StoredFps() const { return m_storedFps; }
+  void RestoreStoredFps(const StoredRates& rates) { m_storedFps = rates; }
+
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -37,7 +44,7 @@ class CDlgMQ2 : public CDialogEx {
 
   // The frame rate last chosen per channel, 0 once its box was found clear. A
   // rate the list cannot offer for now stays stored and comes back with it.
-  std::array<std::uint32_t, kChannelCount> m_storedFps{};
+  StoredRates m_storedFps{};
 
   DECLARE_MESSAGE_MAP()
 };

@@ -34,6 +34,13 @@ class CDlgMQ4 : public CDialogEx {
   CComboBox m_comboVideoType;
   CComboBox m_comboModel;
 
+  // What the page keeps beyond its controls: the rate stored per channel. A
+  // page reused from its start state (brindle-calc --batch) gets its start
+  // rates back through these.
+  using StoredRates = std::array<std::uint32_t, kChannelCount>;
+  const StoredRates& StoredFps() const { return m_storedFps; }
+  void RestoreStoredFps(const StoredRates& rates) { m_storedFps = rates; }
+
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -51,7 +58,7 @@ class CDlgMQ4 : public CDialogEx {
   void UpdateRowStates();
 
   // The frame rate each channel keeps across refills of its FPS list.
-  std::array<std::uint32_t, kChannelCount> m_storedFps{};
+  StoredRates m_storedFps{};
   // The resolution code a refilled Resolution list returns to.
   std::array<std::int32_t, kChannelCount> m_defaultResolution{};
 

@@ -1,0 +1,275 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "cli/output.h"
+#include "cli/session.h"
+#include "framework/headless/headless_backend.h"
+#include "framework/window.h"
+
+namespace {
+
+constexpr std::size_t kMaxLineBytes = 4096;
+
+// The windows a line changes. Building the main window takes far longer than
+// answering a line, so each model's window is built once and, after every
+// line, the windows the line changed get their start state back.
+class ChangeRecorder : public HeadlessBackend {
+ public:
+  void Changed(Window& window, Change what) override {
+    if (m_restoring) return;
+    switch (what) {
+      case Change::Text:
+      case Change::Visible:
+      case Change::Enabled:
+      case Change::Geometry:
+      case Change::Entries:
+      case Change::Selection:
+      case Change::Check:
+        // A list refilled reports every entry; once is enough.
+        if (m_changed.empty() || m_changed.back() != &window) m_changed.push_back(&window);
+        break;
+      default: m_unrestorable = true; break;
+    }
+  }
+
+  std::vector<Window*> m_changed;
+  bool m_unrestorable = false;  // a change the start state cannot be set back from
+  bool m_restoring = false;
+};
+
+// What a window holds that a line can change.
+struct WindowState {
+  std::string text;
+  bool visible = false;
+  bool enabled = false;
+  Rect rect;
+  std::vector<ListEntry> entries;
+  int selection = -1;
+  int check = 0;
+  int tabSelection = -1;
+};
+
+bool SameEntries(const std::vector<ListEntry>& a, const std::vector<ListEntry>& b) {
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [](const ListEntry& x, const ListEntry& y) { return x.data == y.data && x.text == y.text; });
+}
+
+// One model's main window in its start state (the tab selected and, for the
+// MQ4X, the Model entry chosen), with everything needed to return to it.
+class ReusedSession {
+ public:
+  ReusedSession(const ModelInfo& model, ChangeRecorder& recorder)
+      : m_session(model), m_recorder(recorder) {
+    InstallBackend(&m_recorder);  // the session installed a backend of its own
+    Capture(*m_session.Dialog().GetSafeHwnd());
+    DevicePages& pages = m_session.Dialog().Pages();
+    m_mq4Rates = pages.mq4.StoredFps();
+    m_mq2Rates = pages.mq2.StoredFps();
+    m_lq2Rates = pages.lq2.StoredFps();
+    m_activeTab = m_session.Dialog().ActiveTab();
+  }
+
+  Session& Get() { return m_session; }
+
+  // Back to the start state; false when that cannot be done and the window
+  // has to be built anew.
+  bool Restore() {
+    if (m_recorder.m_unrestorable || m_session.Dialog().ActiveTab() != m_activeTab) return false;
+    std::vector<Window*>& changed = m_recorder.m_changed;
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    m_recorder.m_restoring = true;
+    for (Window* window : changed) {
+      const auto it = m_states.find(window);
+      if (it == m_states.end()) {
+        m_recorder.m_restoring = false;
+        return false;
+      }
+      Restore(*window, it->second);
+    }
+    m_recorder.m_restoring = false;
+    changed.clear();
+    DevicePages& pages = m_session.Dialog().Pages();
+    pages.mq4.RestoreStoredFps(m_mq4Rates);
+    pages.mq2.RestoreStoredFps(m_mq2Rates);
+    pages.lq2.RestoreStoredFps(m_lq2Rates);
+    return true;
+  }
+
+ private:
+  void Capture(const Window& window) {
+    WindowState& state = m_states[&window];
+    state.text = window.Text();
+    state.visible = window.IsVisibleFlag();
+    state.enabled = window.IsEnabled();
+    state.rect = window.Geometry();
+    state.entries = window.Entries();
+    state.selection = window.Selection();
+    state.check = window.CheckState();
+    state.tabSelection = window.TabSelection();
+    for (const auto& child : window.Children()) Capture(*child);
+  }
+
+  static void Restore(Window& window, const WindowState& state) {
+    if (window.Text() != state.text) window.SetText(state.text);
+    window.SetVisible(state.visible);
+    window.SetEnabled(state.enabled);
+    window.SetGeometry(state.rect);
+    if (!SameEntries(window.Entries(), state.entries)) {
+      window.ClearEntries();
+      for (const ListEntry& entry : state.entries) {
+        window.SetEntryData(window.AppendEntry(entry.text), entry.data);
+      }
+    }
+    window.SetSelection(state.selection);
+    window.SetCheckState(state.check);
+    if (state.tabSelection >= 0) window.SetTabSelection(state.tabSelection);
+  }
+
+  Session m_session;
+  ChangeRecorder& m_recorder;
+  std::unordered_map<const Window*, WindowState> m_states;
+  CDlgMQ4::StoredRates m_mq4Rates{};
+  CDlgMQ2::StoredRates m_mq2Rates{};
+  CDlgLQ2::StoredRates m_lq2Rates{};
+  int m_activeTab = 0;
+};
+
+class Sessions {
+ public:
+  Sessions() { InstallBackend(&m_recorder); }
+  ~Sessions() {
+    m_sessions.clear();
+    InstallBackend(nullptr);
+  }
+  Sessions(const Sessions&) = delete;
+  Sessions& operator=(const Sessions&) = delete;
+
+  // The model's window in its start state.
+  Session& For(const ModelInfo& model) {
+    std::unique_ptr<ReusedSession>& reused = m_sessions[&model];
+    if (reused == nullptr) reused = std::make_unique<ReusedSession>(model, m_recorder);
+    return reused->Get();
+  }
+
+  // After a line: the window it used returns to its start state.
+  void Done(const ModelInfo& model) {
+    std::unique_ptr<ReusedSession>& reused = m_sessions[&model];
+    if (reused != nullptr && !reused->Restore()) reused.reset();
+    m_recorder.m_changed.clear();
+    m_recorder.m_unrestorable = false;
+  }
+
+ private:
+  ChangeRecorder m_recorder;  // outlives the windows that report to it
+  std::map<const ModelInfo*, std::unique_ptr<ReusedSession>> m_sessions;
+};
+
+// Neither blank nor a comment.
+bool IsConfiguration(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  return first != std::string_view::npos && line[first] != '#';
+}
+
+std::string Joined(const std::string& label) {
+  std::string line;
+  line.reserve(label.size() + 8);
+  for (const char c : label) {
+    if (c == '\n') {
+      line += " / ";
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+std::vector<std::string> ShellWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t') {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    inWord = true;
+    if (c == '\'') {
+      const std::size_t end = line.find('\'', i + 1);
+      if (end == std::string::npos) throw InputError("a ' is not closed");
+      word.append(line, i + 1, end - i - 1);
+      i = end;
+    } else if (c == '"') {
+      for (++i;; ++i) {
+        if (i >= line.size()) throw InputError("a \" is not closed");
+        if (line[i] == '"') break;
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+          ++i;
+        }
+        word += line[i];
+      }
+    } else if (c == '\\' && i + 1 < line.size()) {
+      word += line[++i];
+    } else {
+      word += c;
+    }
+  }
+  if (inWord) words.push_back(std::move(word));
+  return words;
+}
+
+int Batch(std::istream& in, std::ostream& out, std::ostream& err, bool json,
+          const BatchLineParser& parse) {
+  Sessions sessions;
+  bool anyBad = false;
+  std::string buffer(kMaxLineBytes + 1, '\0');
+  std::string result;
+  for (long number = 1;; ++number) {
+    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    if (in.bad()) {
+      err << "brindle-calc: line " << number << ": cannot be read\n";
+      return 2;
+    }
+    if (in.gcount() == 0 && in.eof()) break;
+    if (in.fail() && !in.eof()) {
+      err << "brindle-calc: line " << number << ": longer than " << kMaxLineBytes
+          << " bytes; the batch stops here\n";
+      out << "\n";
+      return 2;
+    }
+    std::string line(buffer.data());
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!IsConfiguration(line)) continue;
+
+    const ModelInfo* model = nullptr;
+    try {
+      const Request request = parse(line);
+      model = request.model;
+      Session& session = sessions.For(*model);
+      session.Apply(request);
+      const std::string label = session.Calculate();
+      result = json ? ResultJson(session, label).dump() : Joined(label);
+      result += '\n';
+      out << result;
+    } catch (const InputError& e) {
+      err << "brindle-calc: line " << number << ": " << e.what() << "\n";
+      out << "\n";
+      anyBad = true;
+    }
+    if (model != nullptr) sessions.Done(*model);
+    if (in.eof()) break;
+  }
+  return anyBad ? 2 : 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// brindle-calc as a function: the command line in, the exit code out, with
+// its standard streams passed in so that tests and fuzzers can run it in the
+// process.
+
+#include <istream>
+#include <ostream>
+
+constexpr int kExitNotMet = 1;    // --need-hours: no Disk Size keeps the hours
+constexpr int kExitBadInput = 2;  // one line on `err` names what was wrong
+constexpr int kExitFailed = 3;    // the output could not be written, or no memory
+
+// Runs brindle-calc with argv[0] .. argv[argc - 1]. `in` is what --replay -
+// reads. Everything `out` gets is flushed before this returns; a write error
+// thrown by its buffer (see cli/streams.h) ends the run with kExitFailed.
+// An error is one line on `err` beginning "brindle-calc: "; `out` then holds
+// nothing, but for the states of the actions a replay took before it.
+int RunBrindleCalc(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                   std::ostream& err);

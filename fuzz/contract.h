@@ -1,0 +1,87 @@
+#pragma once
+
+// What every run of brindle-calc promises, whatever its input: exit code 0,
+// 1 (--need-hours not met) or 2 (bad input); on 1 or 2 one short line on
+// stderr beginning "brindle-calc: " with no control byte in it; JSON that
+// parses wherever JSON is printed. A broken promise aborts, which libFuzzer
+// reports with the input that broke it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/calc.h"
+
+namespace fuzz {
+
+struct Run {
+  int exitCode = 0;
+  std::string out;
+  std::string err;
+};
+
+// brindle-calc in this process, with `input` as its standard input.
+inline Run RunCalc(const std::vector<std::string>& args, const std::string& input) {
+  std::vector<const char*> argv{"brindle-calc"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  Run run;
+  run.exitCode = RunBrindleCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+[[noreturn]] inline void Broken(const char* promise, const Run& run) {
+  std::fprintf(stderr,
+               "broken promise: %s\nexit code %d\nstdout (%zu bytes): %.2000s\nstderr: %.2000s\n",
+               promise, run.exitCode, run.out.size(), run.out.c_str(), run.err.c_str());
+  std::abort();
+}
+
+inline bool AllJsonLines(const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!nlohmann::json::accept(line)) return false;
+  }
+  return text.empty() || text.back() == '\n';
+}
+
+// The states a replay prints, one JSON line each, begin with the start state.
+inline bool IsReplayOutput(const std::string& out) {
+  return out.rfind("{\"step\":0,", 0) == 0;
+}
+
+// `replay`: the run was asked to perform user actions, so stdout holds JSON
+// Lines, also before an error that ended the replay.
+inline void CheckContract(const Run& run, bool replayAsked) {
+  const bool replay = replayAsked || IsReplayOutput(run.out);
+  if (run.exitCode < 0 || run.exitCode > 2) Broken("exit code 0, 1 or 2", run);
+  if (replayAsked && !IsReplayOutput(run.out)) Broken("a replay begins with the start", run);
+  if (replay && !AllJsonLines(run.out)) Broken("a replay prints JSON Lines", run);
+  if (run.exitCode == 0) {
+    if (!run.err.empty()) Broken("nothing on stderr on success", run);
+    if (run.out.empty() || run.out.back() != '\n') Broken("a whole line on stdout", run);
+    const char first = run.out.front();
+    if (!replay && (first == '{' || first == '[') && !nlohmann::json::accept(run.out)) {
+      Broken("--json prints one JSON document", run);
+    }
+    return;
+  }
+  if (run.err.rfind("brindle-calc: ", 0) != 0) Broken("the error begins \"brindle-calc: \"", run);
+  if (run.err.size() > 1000) Broken("the error is short", run);
+  for (size_t i = 0; i < run.err.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(run.err[i]);
+    if ((byte < 0x20 || byte == 0x7f) && !(byte == '\n' && i + 1 == run.err.size())) {
+      Broken("the error is one line without control bytes", run);
+    }
+  }
+  if (!replay && !run.out.empty()) Broken("nothing on stdout on an error", run);
+}
+
+}  // namespace fuzz

@@ -1,0 +1,26 @@
+// brindle-calc's command line: the input, split at NUL bytes, is its argv.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/contract.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<std::string> args(1);
+  for (size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      args.emplace_back();
+    } else {
+      args.back() += static_cast<char>(data[i]);
+    }
+  }
+  for (const std::string& a : args) {
+    // --replay reads files: only "-" (an empty standard input) and the names
+    // of the fuzzer's own empty working folder, never /dev/stdin or the like.
+    if (a.find('/') != std::string::npos) return -1;
+  }
+  fuzz::CheckContract(fuzz::RunCalc(args, ""), false);
+  return 0;
+}
