@@ -71,7 +71,7 @@ test('follows the element contract', async () => {
   assert.equal(contract.legend, 'LEGEND Data Usage Calculation');
   assert.ok(contract.checkboxLabels, 'every check box has its text in its own label');
   assert.deepEqual(contract.buttons, [['BUTTON', 'Close', false, false],
-                                      ['BUTTON', '취소', true, true],
+                                      ['BUTTON', 'Cancel', true, true],
                                       ['BUTTON', 'Calculation', false, false]]);
   assert.ok(contract.cancelIsHidden);
   assert.ok(!contract.fieldsetsDisabled);
@@ -173,10 +173,10 @@ test('the About box opens from the link and the context menu, and closes', async
 
   await page.locator('#window-commands button').click();
   await about.waitFor();
-  assert.equal(await about.locator('.caption span').innerText(), 'Brindle 정보');
-  assert.match(await about.innerText(), /Brindle, 버전 1\.0/);
+  assert.equal(await about.locator('.caption span').innerText(), 'About Brindle');
+  assert.match(await about.innerText(), /Brindle, version 1\.0/);
   assert.ok(await workspaceInert(), 'the window behind takes no input while the box is open');
-  await about.getByRole('button', { name: '확인' }).click();
+  await about.getByRole('button', { name: 'OK' }).click();
   await about.waitFor({ state: 'detached' });
   assert.ok(!(await workspaceInert()));
 
@@ -192,4 +192,22 @@ test('the About box opens from the link and the context menu, and closes', async
   assert.equal(new URL(page.url()).hash, '#click.1005', 'the About box is not recorded');
   assert.deepEqual(problems, []);
   await page.close();
+});
+
+test('a browser set to Korean gets the About box in Korean, its texts within their controls', async () => {
+  const korean = await launchBrowser({ width: 900, height: 700 }, 'ko-KR');
+  try {
+    const { page, problems } = await openPage(korean.context, server.url);
+    assert.equal(await page.locator('#window-commands button').innerText(), 'Brindle 정보...');
+    await page.locator('#window-commands button').click();
+    const about = page.locator('[role="dialog"]');
+    await about.waitFor();
+    assert.equal(await about.locator('.caption span').innerText(), 'Brindle 정보');
+    assert.deepEqual(await overflowingTexts(page), []);
+    await about.getByRole('button', { name: '확인' }).click();
+    await about.waitFor({ state: 'detached' });
+    assert.deepEqual(problems, []);
+  } finally {
+    await korean.close();
+  }
 });

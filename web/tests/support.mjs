@@ -44,12 +44,13 @@ export async function startServer() {
 }
 
 // Chromium with a profile of its own, which goes when the browser closes.
-export async function launchBrowser(viewport = { width: 900, height: 700 }) {
+export async function launchBrowser(viewport = { width: 900, height: 700 }, locale = 'en-US') {
   const profile = mkdtempSync(path.join(tmpdir(), 'brindle-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
     viewport,
+    locale,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
