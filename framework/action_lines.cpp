@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "framework/format.h"
 #include "framework/window.h"
 
 namespace {
@@ -67,7 +68,8 @@ ActionRefusal PerformAction(Window& mainWindow, const std::vector<std::string>& 
   const std::string& verb = words.front();
   const size_t wanted = verb == "tab" || verb == "click" ? 2 : verb == "select" ? 3 : 0;
   if (wanted == 0) {
-    return "unknown action \"" + verb + "\" (expected tab N, select ID POS or click ID)";
+    return "unknown action \"" + ShownValue(verb) +
+           "\" (expected tab N, select ID POS or click ID)";
   }
   if (words.size() != wanted) {
     return verb + " takes " + std::to_string(wanted - 1) + (wanted == 2 ? " number" : " numbers");
@@ -75,7 +77,7 @@ ActionRefusal PerformAction(Window& mainWindow, const std::vector<std::string>& 
   std::vector<int> numbers;
   for (size_t i = 1; i < words.size(); ++i) {
     const auto n = Number(words[i]);
-    if (!n) return "\"" + words[i] + "\" is not a number";
+    if (!n) return "\"" + ShownValue(words[i]) + "\" is not a number";
     numbers.push_back(*n);
   }
   if (verb == "tab") {
@@ -85,7 +87,7 @@ ActionRefusal PerformAction(Window& mainWindow, const std::vector<std::string>& 
   }
   Window* control = Reachable(mainWindow, numbers[0]);
   if (control == nullptr) {
-    return "control " + words[1] + " is not on the main window or the visible page";
+    return "control " + ShownValue(words[1]) + " is not on the main window or the visible page";
   }
   if (verb == "select") return SelectListEntry(*control, numbers[1]);
   return ClickButton(*control);
