@@ -10,6 +10,7 @@
 
 #include "cli/json_line.h"
 #include "cli/streams.h"
+#include "framework/action_lines.h"
 #include "framework/format.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
@@ -47,13 +48,6 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-std::optional<int> Number(const std::string& word) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return value;
-}
-
 class ReplaySession {
  public:
   ReplaySession() { m_dlg.Create(IDD_BRINDLE_DIALOG); }
@@ -62,28 +56,7 @@ class ReplaySession {
 
   // Performs one action; the reason when a user could not take it.
   ActionRefusal Perform(const std::vector<std::string>& words) {
-    const std::string& verb = words.front();
-    const size_t wanted = verb == "tab" || verb == "click" ? 2 : verb == "select" ? 3 : 0;
-    if (wanted == 0) {
-      return "unknown action \"" + ShownValue(verb) +
-             "\" (expected tab N, select ID POS or click ID)";
-    }
-    if (words.size() != wanted) {
-      return verb + " takes " + std::to_string(wanted - 1) + (wanted == 2 ? " number" : " numbers");
-    }
-    std::vector<int> numbers;
-    for (size_t i = 1; i < words.size(); ++i) {
-      const auto n = Number(words[i]);
-      if (!n) return "\"" + ShownValue(words[i]) + "\" is not a number";
-      numbers.push_back(*n);
-    }
-    if (verb == "tab") return SelectTab(*Main().FindChild(IDC_TAB_MODELS), numbers[0]);
-    Window* control = Reachable(numbers[0]);
-    if (control == nullptr) {
-      return "control " + ShownValue(words[1]) + " is not on the main window or the visible page";
-    }
-    if (verb == "select") return SelectListEntry(*control, numbers[1]);
-    return ClickButton(*control);
+    return PerformAction(Main(), words);
   }
 
   // The window's state as the members of a JSON object.
@@ -124,15 +97,6 @@ class ReplaySession {
       if (page->IsVisibleFlag()) return page;
     }
     return nullptr;
-  }
-
-  // A control of the main window itself or of the page on view.
-  Window* Reachable(int id) const {
-    for (const auto& child : Main().Children()) {
-      if (child->Kind() != WindowKind::Dialog && child->Id() == id) return child.get();
-    }
-    const Window* page = VisiblePage();
-    return page != nullptr ? page->FindChild(id) : nullptr;
   }
 
   static void WriteControl(JsonLine& line, const Window& w) {
