@@ -3,26 +3,17 @@
 // rules refuse skips that action and names it. Once opened, the page works
 // with the server gone.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage, domState, calcReplay, stateOf, performAsUser,
-         windowShown } from './support.mjs';
+import { serveAndBrowse, startServer, launchBrowser, openPage, domState, calcReplay, stateOf,
+         performAsUser, windowShown } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = serveAndBrowse();
 
 const story = ['tab 2', 'select 1082 2', 'click 1112', 'select 1118 1', 'select 1004 3', 'click 1005'];
 
 test('a shared link leads to the same window', async () => {
-  const { page, problems } = await openPage(browser.context, server.url);
+  const { page, problems } = await openPage(shared.browser.context, shared.server.url);
   for (const line of story) assert.equal(await performAsUser(page, line), null, line);
   const link = page.url();
   assert.equal(new URL(link).hash, '#' + story.map((l) => l.replaceAll(' ', '.')).join(','));
@@ -52,7 +43,7 @@ test('a link with refused actions skips them, names them, and keeps the rest', a
   assert.deepEqual(refused, ['click 1098', 'select 1082 9', 'tab 7']);
 
   const fragment = lines.map((l) => l.replaceAll(' ', '.')).join(',');
-  const { page, problems } = await openPage(browser.context, server.url + '#' + fragment);
+  const { page, problems } = await openPage(shared.browser.context, shared.server.url + '#' + fragment);
   assert.deepEqual(await domState(page), stateOf(records.at(-1)));
   const notice = await page.locator('#notice .text').innerText();
   for (let i = 0; i < lines.length; ++i) {

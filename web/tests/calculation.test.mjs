@@ -4,21 +4,12 @@
 // to WebAssembly, brindle-calc the native build, so this also holds the two
 // builds' floating point to each other.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage, domState, calcReplay, stateOf, performAsUser,
-         kTabCount } from './support.mjs';
+import { serveAndBrowse, openPage, domState, calcReplay, stateOf, performAsUser, kTabCount }
+  from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = serveAndBrowse();
 
 // Performs the lines in the page and compares every state with brindle-calc's.
 async function compareWithCalc(page, lines) {
@@ -31,7 +22,7 @@ async function compareWithCalc(page, lines) {
 }
 
 test('every tab with every Disk Size', async () => {
-  const { page, problems } = await openPage(browser.context, server.url);
+  const { page, problems } = await openPage(shared.browser.context, shared.server.url);
   const lines = [];
   for (let tab = 0; tab < kTabCount; ++tab) {
     lines.push(`tab ${tab}`);
@@ -53,7 +44,7 @@ function random(seed) {
 }
 
 test('a random walk of settings on every tab', async () => {
-  const { page, problems } = await openPage(browser.context, server.url);
+  const { page, problems } = await openPage(shared.browser.context, shared.server.url);
   const next = random(14);
   const lines = [];
   for (let tab = 0; tab < kTabCount; ++tab) {
@@ -79,7 +70,7 @@ test('a random walk of settings on every tab', async () => {
   assert.deepEqual(records.filter((r) => r.refused !== undefined), []);
 
   // The same walk again in a fresh page, compared at every step.
-  const fresh = await openPage(browser.context, server.url);
+  const fresh = await openPage(shared.browser.context, shared.server.url);
   await compareWithCalc(fresh.page, lines);
   assert.deepEqual(problems, []);
   assert.deepEqual(fresh.problems, []);

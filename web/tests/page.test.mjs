@@ -2,24 +2,15 @@
 // follows the element contract, fits a phone held upright, and has an About
 // box that opens and closes without holding the browser up.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage, domState, calcReplay, stateOf, kTabCount }
+import { serveAndBrowse, launchBrowser, openPage, domState, calcReplay, stateOf, kTabCount }
   from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = serveAndBrowse();
 
 test('loads without a problem into the start-up state', async () => {
-  const { page, problems } = await openPage(browser.context, server.url);
+  const { page, problems } = await openPage(shared.browser.context, shared.server.url);
   await page.waitForLoadState('networkidle');
   assert.deepEqual(await domState(page), stateOf(calcReplay([])[0]));
   assert.equal(await page.title(), 'Brindle');
@@ -29,7 +20,7 @@ test('loads without a problem into the start-up state', async () => {
 });
 
 test('follows the element contract', async () => {
-  const { page } = await openPage(browser.context, server.url);
+  const { page } = await openPage(shared.browser.context, shared.server.url);
   const contract = await page.evaluate(() => {
     const tablist = document.querySelector('[role="tablist"]');
     const tabs = [...tablist.querySelectorAll(':scope > button[role="tab"]')];
@@ -108,7 +99,7 @@ function overflowingTexts(page) {
 }
 
 test('lays the window out at the template rectangles, every text within its control', async () => {
-  const { page } = await openPage(browser.context, server.url);
+  const { page } = await openPage(shared.browser.context, shared.server.url);
   for (let tab = kTabCount - 1; tab >= 0; --tab) {
     await page.locator('[role="tab"]').nth(tab).click();
     assert.deepEqual(await overflowingTexts(page), [], `tab ${tab}`);
@@ -137,7 +128,7 @@ test('lays the window out at the template rectangles, every text within its cont
 test('fits a phone held upright: no sideways scrolling, every control in reach', async () => {
   const phone = await launchBrowser({ width: 360, height: 740 });
   try {
-    const { page, problems } = await openPage(phone.context, server.url);
+    const { page, problems } = await openPage(phone.context, shared.server.url);
     for (let tab = 0; tab < kTabCount; ++tab) {
       await page.locator('[role="tab"]').nth(tab).click();
       const reach = await page.evaluate(() => {
@@ -167,7 +158,7 @@ test('fits a phone held upright: no sideways scrolling, every control in reach',
 });
 
 test('the About box opens from the link and the context menu, and closes', async () => {
-  const { page, problems } = await openPage(browser.context, server.url);
+  const { page, problems } = await openPage(shared.browser.context, shared.server.url);
   const about = page.locator('[role="dialog"]');
   const workspaceInert = () => page.evaluate(() => document.getElementById('workspace').inert);
 
@@ -197,7 +188,7 @@ test('the About box opens from the link and the context menu, and closes', async
 test('a browser set to Korean gets the About box in Korean, its texts within their controls', async () => {
   const korean = await launchBrowser({ width: 900, height: 700 }, 'ko-KR');
   try {
-    const { page, problems } = await openPage(korean.context, server.url);
+    const { page, problems } = await openPage(korean.context, shared.server.url);
     assert.equal(await page.locator('#window-commands button').innerText(), 'Brindle 정보...');
     await page.locator('#window-commands button').click();
     const about = page.locator('[role="dialog"]');

@@ -4,33 +4,24 @@
 // and selection, what is enabled and checked, the page on view and the label.
 // An action the story expects to be refused is one the page does not offer.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startServer, launchBrowser, openPage, domState, calcReplay, stateOf, performAsUser }
+import { serveAndBrowse, openPage, domState, calcReplay, stateOf, performAsUser }
   from './support.mjs';
 
 const replays = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tests/cli/replays');
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = serveAndBrowse();
 
 for (const name of readdirSync(replays).filter((f) => f.endsWith('.replay')).sort()) {
   test(`story ${name}`, async () => {
     const lines = readFileSync(path.join(replays, name), 'utf8').split('\n')
       .filter((line) => line.trim() !== '' && !line.trim().startsWith('#'));
     const records = calcReplay(lines);
-    const { page, problems } = await openPage(browser.context, server.url);
+    const { page, problems } = await openPage(shared.browser.context, shared.server.url);
     assert.deepEqual(await domState(page), stateOf(records[0]), 'the start');
 
     for (let step = 1; step < records.length; ++step) {
