@@ -4,9 +4,24 @@
 // dialog units; the dialog's font turns them into pixels when the dialog is
 // created.
 
+#include <array>
 #include <span>
+#include <string>
 
 #include "framework/types.h"
+
+// The family a backend shows for a template's font face: the classic dialog
+// faces become Liberation Sans, whose letters have the widths the templates
+// were drawn for (framework/qt/qt_fonts.cpp has the measurements); any other
+// face stays as named.
+inline std::string DialogFontFamily(const std::string& face) {
+  constexpr std::array<const char*, 5> kClassicDialogFaces = {
+      "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma", "Microsoft Sans Serif", "MS Sans Serif"};
+  for (const char* classic : kClassicDialogFaces) {
+    if (face == classic) return "Liberation Sans";
+  }
+  return face;
+}
 
 enum class ControlKind {
   PushButton,  // BS_DEFPUSHBUTTON in the style makes it the default button

@@ -4,7 +4,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <QtMath>
-#include <array>
+
+#include "framework/dialog_template.h"
 
 namespace {
 
@@ -23,9 +24,6 @@ namespace {
 // Liberation Sans has no Hangul. NanumGothic (fonts-nanum) comes next in the
 // family list, so "확인" and "Brindle 정보" use it instead of whichever Korean
 // font fontconfig would find first (a serif one, possibly).
-constexpr std::array<const char*, 5> kClassicDialogFaces = {
-    "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma", "Microsoft Sans Serif", "MS Sans Serif"};
-constexpr const char* kDialogFamily = "Liberation Sans";
 constexpr const char* kHangulFamily = "NanumGothic";
 
 constexpr const char* kLatinLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -33,10 +31,7 @@ constexpr const char* kLatinLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno
 }  // namespace
 
 QFont DialogFont(const std::string& face, int pointSize) {
-  QString family = QString::fromStdString(face);
-  for (const char* classic : kClassicDialogFaces) {
-    if (face == classic) family = QString::fromLatin1(kDialogFamily);
-  }
+  const QString family = QString::fromStdString(DialogFontFamily(face));
   QFont font;
   font.setFamilies(QStringList{family, QString::fromLatin1(kHangulFamily)});
   font.setPointSize(pointSize > 0 ? pointSize : 9);

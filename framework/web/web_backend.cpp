@@ -67,13 +67,6 @@ enum EventKind {
 
 constexpr DWORD kStaticTypeMask = 0x1Fu;
 
-// The templates name the classic dialog font; the page ships Liberation Sans,
-// whose letters have the widths the templates were drawn for (see
-// framework/qt/qt_fonts.cpp for the measurements).
-constexpr std::array<const char*, 5> kClassicDialogFaces = {
-    "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma", "Microsoft Sans Serif", "MS Sans Serif"};
-constexpr const char* kDialogFamily = "Liberation Sans";
-
 // A closed drop-down list is 12 dialog units tall; its template height is that
 // of the list when dropped.
 constexpr int kClosedListHeight = 12;
@@ -84,13 +77,6 @@ bool IsTopLevelDialog(const Window& window) {
 
 bool IsIconStatic(const Window& window) {
   return window.Kind() == WindowKind::Static && (window.Style() & kStaticTypeMask) == SS_ICON;
-}
-
-std::string Family(const std::string& face) {
-  for (const char* classic : kClassicDialogFaces) {
-    if (face == classic) return kDialogFamily;
-  }
-  return face;
 }
 
 // A caption as it is shown: "&&" is an ampersand, a lone "&" marks the
@@ -176,7 +162,7 @@ Window* WebBackend::WindowOf(int handle) const {
 }
 
 BaseUnits WebBackend::DialogBaseUnits(const std::string& face, int pointSize) {
-  const std::string family = Family(face);
+  const std::string family = DialogFontFamily(face);
   for (const MeasuredFont& font : m_fonts) {
     if (font.face == family && font.pointSize == pointSize) return font.units;
   }
@@ -198,7 +184,7 @@ void WebBackend::Created(Window& dialog) {
   const bool topLevel = IsTopLevelDialog(dialog);
   if (topLevel && m_main == nullptr) m_main = &dialog;
   brindle_view_dialog(handle, dialog.Parent() != nullptr ? HandleOf(*dialog.Parent()) : 0,
-                      dialog.Id(), topLevel ? 1 : 0, Family(dialog.FontFace()).c_str(),
+                      dialog.Id(), topLevel ? 1 : 0, DialogFontFamily(dialog.FontFace()).c_str(),
                       dialog.FontPointSize());
   for (const auto& child : dialog.Children()) {
     if (child->Kind() == WindowKind::Dialog || child->Peer() != nullptr) continue;
