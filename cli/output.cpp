@@ -7,6 +7,7 @@
 #include "cli/text.h"
 #include "estimate/plan.h"
 #include "framework/format.h"
+#include "ui/main/plan.h"
 
 namespace {
 
@@ -48,24 +49,7 @@ std::string Figures(const char* format, double ntsc, std::optional<double> pal) 
 
 }  // namespace
 
-std::string DaysText(const CalculationResult& details, int hoursPerDay) {
-  if (details.eightChannel) {
-    return "About " + DaysFigure(Days(details.eightChannelHours.ntsc, hoursPerDay)) + " (" +
-           DaysFigure(Days(details.eightChannelHours.pal, hoursPerDay)) + ") days";
-  }
-  return "About " + DaysFigure(Days(Hours(details), hoursPerDay)) + " days";
-}
-
-double ShownDays(const CalculationResult& details, int hoursPerDay) {
-  if (details.eightChannel) {
-    return std::min(std::stod(DaysFigure(Days(details.eightChannelHours.ntsc, hoursPerDay))),
-                    std::stod(DaysFigure(Days(details.eightChannelHours.pal, hoursPerDay))));
-  }
-  return std::stod(DaysFigure(Days(Hours(details), hoursPerDay)));
-}
-
 std::string BreakdownText(const Session& session, int hoursPerDay) {
-  const PageControls& controls = session.Controls();
   const CalculationResult details = session.Details();
   const bool both = details.eightChannel;
   const double total = both ? details.totals.ntsc : details.totalByteRate;
@@ -82,13 +66,12 @@ std::string BreakdownText(const Session& session, int hoursPerDay) {
                                     Figures("%.1f%%", total > 0 ? 100.0 * part / total : 0.0,
                                             pal(palTotal > 0 ? 100.0 * palPart / palTotal : 0.0))};
   };
-  for (size_t i = 0; i < controls.rows.size() && i < details.channelParts.size(); ++i) {
-    const RowControls& row = controls.rows[i];
-    if (!IsChecked(row.enable)) continue;
-    const bool audio = row.audio != nullptr ? IsChecked(row.audio) : IsChecked(controls.audio);
-    std::vector<std::string> cells{"CH" + std::to_string(i + 1), SelectedText(*row.resolution),
-                                   SelectedText(*row.fps), SelectedText(*row.quality),
-                                   audio ? "on" : "off"};
+  for (const ChannelSettings& channel :
+       ChannelSettingsOf(session.Dialog(), *session.Model().recorder)) {
+    const size_t i = static_cast<size_t>(channel.channel - 1);
+    if (!channel.records || i >= details.channelParts.size()) continue;
+    std::vector<std::string> cells{"CH" + std::to_string(channel.channel), channel.resolution,
+                                   channel.fps, channel.quality, channel.audio ? "on" : "off"};
     const double palPart = both ? details.palChannelParts[i] : 0.0;
     for (std::string& cell : figures(details.channelParts[i], palPart)) cells.push_back(cell);
     rows.push_back(cells);
