@@ -36,14 +36,26 @@ double ShownDays(const CalculationResult& result, int hoursPerDay) {
   return std::stod(DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)));
 }
 
-std::string MbpsFigure(double bytesPerSecond) {
-  return FormatText("%.2f", Mbps(bytesPerSecond));
+double TotalRate(const CalculationResult& result) {
+  return result.eightChannel ? result.totals.ntsc : static_cast<double>(result.totalByteRate);
 }
 
-std::string GigabytesPerDayFigure(double bytesPerSecond, int hoursPerDay) {
-  return FormatText("%.1f", GigabytesPerDay(bytesPerSecond, hoursPerDay));
+double PalTotalRate(const CalculationResult& result) {
+  return result.eightChannel ? result.totals.pal : 0.0;
 }
 
-std::string ShareFigure(double part, double total) {
-  return FormatText("%.1f%%", total > 0.0 ? 100.0 * part / total : 0.0);
+PartFigures FiguresOfPart(const CalculationResult& result, double part, double palPart,
+                          int hoursPerDay) {
+  const auto figures = [&](const char* format, double ntsc, double pal) {
+    std::string text = FormatText(format, ntsc);
+    if (result.eightChannel) text += " (" + FormatText(format, pal) + ")";
+    return text;
+  };
+  const auto share = [](double value, double total) {
+    return total > 0.0 ? 100.0 * value / total : 0.0;
+  };
+  return PartFigures{
+      figures("%.2f", Mbps(part), Mbps(palPart)),
+      figures("%.1f", GigabytesPerDay(part, hoursPerDay), GigabytesPerDay(palPart, hoursPerDay)),
+      figures("%.1f%%", share(part, TotalRate(result)), share(palPart, PalTotalRate(result)))};
 }

@@ -33,8 +33,19 @@ std::string DaysText(const CalculationResult& result, int hoursPerDay);
 // the smaller of NTSC and PAL on an eight-channel recorder.
 double ShownDays(const CalculationResult& result, int hoursPerDay);
 
+// The total data rate behind a result in bytes per second: the NTSC one on
+// an eight-channel recorder, and its PAL one (0 on the small recorders).
+double TotalRate(const CalculationResult& result);
+double PalTotalRate(const CalculationResult& result);
+
 // A part of the data rate as it is shown: Mbit/s with two decimals, GB a day
-// with one, and its share of `total` as a percentage with one.
-std::string MbpsFigure(double bytesPerSecond);
-std::string GigabytesPerDayFigure(double bytesPerSecond, int hoursPerDay);
-std::string ShareFigure(double part, double total);
+// with one, and its share of the total as a percentage with one. On an
+// eight-channel recorder each is the NTSC figure with the PAL one in
+// parentheses, "3.41 (2.87)".
+struct PartFigures {
+  std::string mbps;
+  std::string gigabytesPerDay;
+  std::string share;
+};
+PartFigures FiguresOfPart(const CalculationResult& result, double part, double palPart,
+                          int hoursPerDay);
