@@ -86,6 +86,10 @@ TEST_F(PlanPanelTest, ComparesWithAKeptConfigurationAsShown) {
   Click(IDC_LQ2_AUDIO);
   EXPECT_EQ(Ask("pin=tab.4")["difference"],
             json::parse(R"({"hours":"0.0","days":"0.0","mbps":"0.00"})"));
+  // No actions: the window as it starts, on the first tab.
+  Tab(kTabTRV8010);
+  EXPECT_EQ(Ask("pin=")["difference"],
+            json::parse(R"j({"hours":"0 (0)","days":"0.0 (0.0)","mbps":"0.00 (0.00)"})j"));
 }
 
 TEST_F(PlanPanelTest, EightChannelDifferencesGiveNtscAndPal) {

@@ -17,7 +17,7 @@ struct Request {
   int hoursPerDay = kDefaultHoursPerDay;
   std::optional<double> keepDays;
   std::string keepText;
-  std::string pinned;  // action lines in the address's form
+  std::optional<std::string> pinned;  // action lines in the address's form
   std::vector<std::string> notes;
 };
 
@@ -60,7 +60,7 @@ Request ParseRequest(const std::string& text) {
                                 "\" is not taken: a number of days above 0, such as 30 or 7.5.");
       }
     } else if (key == "pin") {
-      request.pinned = value;
+      request.pinned = value;  // empty: the window as it starts
     }
   }
   return request;
@@ -160,6 +160,9 @@ void Configuration(JsonLine& json, const PlanFigures& figures, const Request& re
   json.Bool(figures.result.has_value());
   if (figures.result) {
     const CalculationResult& result = *figures.result;
+    // Eight-channel recorders give each figure for NTSC, then PAL.
+    json.Key("pal");
+    json.Bool(result.eightChannel);
     json.Key("result");
     json.String(OneLine(result.text));
     json.Key("days");
@@ -264,7 +267,7 @@ const PlanPanel::Kept& PlanPanel::KeptFor(const std::string& actions) {
 std::string PlanPanel::Answer(const CBrindleDlg& main, const std::string& requestText) {
   Request request = ParseRequest(requestText);
   const PlanFigures now = PlanFiguresOf(main);
-  const Kept* kept = request.pinned.empty() ? nullptr : &KeptFor(request.pinned);
+  const Kept* kept = request.pinned ? &KeptFor(*request.pinned) : nullptr;
   if (kept != nullptr) {
     for (const std::string& refused : kept->refused) {
       request.notes.push_back("Not taken into the kept configuration: " + refused);

@@ -6,7 +6,8 @@
 // figure and every rule stays here, in the program.
 //
 // A configuration kept for comparison is the main window's actions up to the
-// moment it was kept (the address's own action lines). It is rebuilt in a
+// moment it was kept (the address's own action lines; "pin=" with none is the
+// window as it starts). It is rebuilt in a
 // headless twin of the window, which is what lets a shared link carry it.
 
 #include <optional>
