@@ -20,18 +20,19 @@ var BrindlePlan = (function () {
     return el;
   }
 
-  function row(cells, header) {
+  // A row whose cells from `firstFigure` on are figures, aligned right.
+  function row(cells, firstFigure, header) {
     var tr = document.createElement('tr');
     cells.forEach(function (text, i) {
-      tr.append(cell(header || i === 0 ? 'th' : 'td', text, i > 0 ? 'figure' : ''));
+      tr.append(cell(header || i === 0 ? 'th' : 'td', text, i >= firstFigure ? 'figure' : ''));
       if (!header && i === 0) tr.firstChild.scope = 'row';
     });
     return tr;
   }
 
-  function fill(table, head, rows) {
+  function fill(table, head, firstFigure, rows) {
     var thead = document.createElement('thead');
-    thead.append(row(head, true));
+    thead.append(row(head, firstFigure, true));
     var tbody = document.createElement('tbody');
     rows.forEach(function (r) { tbody.append(r); });
     table.replaceChildren(thead, tbody);
@@ -57,7 +58,7 @@ var BrindlePlan = (function () {
       if (kept) cells.push(kept[line[1]] || '');
       cells.push(now[line[1]] || '');
       if (kept) cells.push(difference && line[2] ? difference[line[2]] : '');
-      var tr = row(cells);
+      var tr = row(cells, 1);
       tr.dataset.figure = line[1];
       return tr;
     });
@@ -66,11 +67,11 @@ var BrindlePlan = (function () {
       if (kept) cells.push(neededDisk(kept));
       cells.push(neededDisk(now));
       if (kept) cells.push('');
-      var tr = row(cells);
+      var tr = row(cells, 1);
       tr.dataset.figure = 'needed';
       rows.push(tr);
     }
-    fill($('plan-summary'), heads, rows);
+    fill($('plan-summary'), heads, 1, rows);
   }
 
   function showDisks(now, kept) {
@@ -79,13 +80,13 @@ var BrindlePlan = (function () {
     var rows = now.disks.map(function (disk, i) {
       var cells = [disk.disk, disk.result, disk.days];
       if (kept) cells.push(kept.disks[i] ? kept.disks[i].days : '');
-      var tr = row(cells);
+      var tr = row(cells, 1);
       tr.dataset.disk = disk.disk;
       if (disk.disk === now.disk) tr.setAttribute('aria-current', 'true');
       if (now.needed && disk.disk === now.needed.disk) tr.classList.add('needed');
       return tr;
     });
-    fill($('plan-disks'), heads, rows);
+    fill($('plan-disks'), heads, 1, rows);
   }
 
   function showChannels(now) {
@@ -94,14 +95,14 @@ var BrindlePlan = (function () {
                  'GB/day', 'Share'];
     var rows = now.channels.map(function (c) {
       return row([c.channel, c.resolution, c.fps, c.quality, c.audio, c.mbps, c.gb_per_day,
-                  c.share]);
+                  c.share], 5);
     });
     [['Overhead', now.overhead], ['Total', now.total]].forEach(function (part) {
-      var tr = row([part[0], '', '', '', '', part[1].mbps, part[1].gb_per_day, part[1].share]);
+      var tr = row([part[0], '', '', '', '', part[1].mbps, part[1].gb_per_day, part[1].share], 5);
       tr.className = 'sum';
       rows.push(tr);
     });
-    fill($('plan-channels'), heads, rows);
+    fill($('plan-channels'), heads, 5, rows);
   }
 
   function show(answer) {
