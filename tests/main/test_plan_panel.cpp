@@ -125,6 +125,9 @@ TEST_F(PlanPanelTest, RebuildingAKeptConfigurationLeavesTheBackendInstalled) {
   // The window still answers through it.
   Tab(kTabMQ2);
   EXPECT_EQ(&CurrentBackend(), installed);
+  // A link can hold what the address never records, such as Close.
+  EXPECT_TRUE(Ask("pin=click.1,tab.4").contains("kept"));
+  EXPECT_EQ(&CurrentBackend(), installed);
 }
 
 }  // namespace
