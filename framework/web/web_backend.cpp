@@ -58,13 +58,13 @@ namespace {
 // The kinds of windows and of events, as the view knows them.
 enum ViewKind { kDialog, kPushButton, kCheckBox, kGroupBox, kStatic, kIcon, kComboBox, kTabs };
 enum EventKind {
-  kSelect = 1,    // value: the entry
-  kClick = 2,     // a push button or check box
-  kTab = 3,       // value: the tab
-  kClose = 4,     // a dialog's close box
-  kEnter = 5,     // Enter in a dialog, not on a push button
-  kEscape = 6,    // Escape in a dialog
-  kCommand = 7,   // value: a window-menu command
+  kSelect = 1,     // value: the entry
+  kClick = 2,      // a push button or check box
+  kTab = 3,        // value: the tab
+  kClose = 4,      // a dialog's close box
+  kEnter = 5,      // Enter in a dialog, not on a push button
+  kEscape = 6,     // Escape in a dialog
+  kCommand = 7,    // value: a window-menu command
   kMessageOk = 8,  // the message box's OK
   kPanel = 9       // the panel's inputs changed
 };
