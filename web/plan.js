@@ -173,5 +173,7 @@ var BrindlePlan = (function () {
     request: function () { return pairs(true); },
     address: function () { return pairs(false); },
     show: show,
+    // The window has closed: its figures are gone with it.
+    closed: function () { $('plan').hidden = true; },
   };
 })();

@@ -564,6 +564,7 @@ mergeInto(LibraryManager.library, {
 
   brindle_view_closed: function(exitCode) {
     document.getElementById('closed').hidden = false;
+    if (Module['plan']) Module['plan'].closed();
     document.body.dataset.exitCode = exitCode;
   },
 });
