@@ -149,46 +149,29 @@ Request BuildRequest(const Options& options, const CLI::App& app) {
   return request;
 }
 
-// A plain decimal number: digits, and a point with digits after it. strtod
-// alone would take " 5", 0x10, 1e-300, inf and nan as well.
-bool IsPlainDecimal(const std::string& text) {
-  const size_t point = text.find('.');
-  const auto digits = [&](size_t from, size_t to) {
-    return to > from && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
-                                    text.begin() + static_cast<std::ptrdiff_t>(to),
-                                    [](unsigned char c) { return c >= '0' && c <= '9'; });
-  };
-  if (point == std::string::npos) return digits(0, text.size());
-  return digits(0, point) && digits(point + 1, text.size());
-}
-
 double NeedDays(const std::string& text) {
-  const double days = IsPlainDecimal(text) ? std::strtod(text.c_str(), nullptr) : 0.0;
-  if (!(days > 0.0) || days > 1e5) {
-    throw InputError("--need-days " + ShownValue(text) +
-                     ": expected a number of days above 0, such as 30 or 7.5");
+  const std::optional<double> days = DaysToKeepFrom(text);
+  if (!days) {
+    throw InputError("--need-days " + ShownValue(text) + ": expected " + kDaysToKeepAccepted);
   }
-  return days;
+  return *days;
 }
 
 int HoursPerDay(const std::string& text) {
-  const bool whole = !text.empty() && text.size() <= 2 && IsPlainDecimal(text) &&
-                     text.find('.') == std::string::npos;
-  const int hours = whole ? std::stoi(text) : 0;
-  if (hours < kMinHoursPerDay || hours > kMaxHoursPerDay) {
-    throw InputError("--hours-per-day " + ShownValue(text) +
-                     ": expected a whole number of hours from 1 to 24");
+  const std::optional<int> hours = HoursPerDayFrom(text);
+  if (!hours) {
+    throw InputError("--hours-per-day " + ShownValue(text) + ": expected " + kHoursPerDayAccepted);
   }
-  return hours;
+  return *hours;
 }
 
 double NeedHours(const std::string& text) {
-  const double hours = IsPlainDecimal(text) ? std::strtod(text.c_str(), nullptr) : 0.0;
-  if (!(hours > 0.0) || hours > 1e6) {
+  const std::optional<double> hours = PlainDecimal(text);
+  if (!hours || !(*hours > 0.0) || *hours > 1e6) {
     throw InputError("--need-hours " + ShownValue(text) +
                      ": expected a number of hours above 0, such as 48 or 72.5");
   }
-  return hours;
+  return *hours;
 }
 
 // "About 4.2 days at 12 hours a day" for the disk selected now.

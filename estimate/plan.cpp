@@ -4,6 +4,19 @@
 
 #include "framework/format.h"
 
+std::optional<int> HoursPerDayFrom(const std::string& text) {
+  const std::optional<double> hours =
+      text.size() <= 2 && text.find('.') == std::string::npos ? PlainDecimal(text) : std::nullopt;
+  if (!hours || *hours < kMinHoursPerDay || *hours > kMaxHoursPerDay) return std::nullopt;
+  return static_cast<int>(*hours);
+}
+
+std::optional<double> DaysToKeepFrom(const std::string& text) {
+  const std::optional<double> days = PlainDecimal(text);
+  if (!days || !(*days > 0.0) || *days > 1e5) return std::nullopt;
+  return days;
+}
+
 double Days(double hours, int hoursPerDay) {
   return hours / static_cast<double>(hoursPerDay);
 }

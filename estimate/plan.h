@@ -3,6 +3,7 @@
 // Planning figures from an estimate, the same in every face: days at a
 // recording schedule, data rates in the units people size disks in.
 
+#include <optional>
 #include <string>
 
 #include "estimate/calculation.h"
@@ -11,6 +12,16 @@
 inline constexpr int kMinHoursPerDay = 1;
 inline constexpr int kMaxHoursPerDay = 24;
 inline constexpr int kDefaultHoursPerDay = 24;
+
+// Hours a day as a user gives them; empty unless it is a whole number from 1
+// to 24 (no sign, point or unit).
+std::optional<int> HoursPerDayFrom(const std::string& text);
+inline constexpr const char* kHoursPerDayAccepted = "a whole number of hours from 1 to 24";
+
+// Days to keep as a user gives them; empty unless it is a plain decimal above
+// 0 (and not absurdly large).
+std::optional<double> DaysToKeepFrom(const std::string& text);
+inline constexpr const char* kDaysToKeepAccepted = "a number of days above 0, such as 30 or 7.5";
 
 // The days that `hours` of recording last at `hoursPerDay` hours a day.
 double Days(double hours, int hoursPerDay);

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 std::string FormatText(const char* format, ...) {
@@ -89,4 +90,20 @@ std::string ShownValue(std::string_view value, size_t maxCharacters) {
 
 std::string PrintableLine(std::string_view text) {
   return Escaped(text, std::string_view::npos);
+}
+
+std::optional<double> PlainDecimal(const std::string& text) {
+  const auto digits = [&](size_t from, size_t to) {
+    if (to <= from) return false;
+    for (size_t i = from; i < to; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+  };
+  const size_t point = text.find('.');
+  const bool plain = point == std::string::npos
+                         ? digits(0, text.size())
+                         : digits(0, point) && digits(point + 1, text.size());
+  if (!plain) return std::nullopt;
+  return std::strtod(text.c_str(), nullptr);
 }

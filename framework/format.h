@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,7 @@ std::string ShownValue(std::string_view value, size_t maxCharacters = 60);
 
 // A whole message with its control bytes escaped, whatever its length.
 std::string PrintableLine(std::string_view text);
+
+// A plain decimal number, "30" or "7.5": digits, and a point with digits after
+// it. strtod alone would take " 5", a sign, 0x10, 1e-300, inf and nan as well.
+std::optional<double> PlainDecimal(const std::string& text);

@@ -48,4 +48,14 @@ TEST(PrintableLine, EscapesWithoutShortening) {
   EXPECT_EQ(PrintableLine(message), "--disk " + std::string(300, 'x') + "\\x1B: not a disk size");
 }
 
+TEST(PlainDecimal, TakesDigitsWithAtMostOnePointBetweenThem) {
+  EXPECT_EQ(PlainDecimal("30"), 30.0);
+  EXPECT_EQ(PlainDecimal("7.5"), 7.5);
+  EXPECT_EQ(PlainDecimal("0.25"), 0.25);
+  for (const char* refused : {"", ".5", "5.", "1.2.3", "+5", "-1", " 5", "5 ", "1e3", "0x10", "inf",
+                              "nan", "12h", "1,5"}) {
+    EXPECT_EQ(PlainDecimal(refused), std::nullopt) << '"' << refused << '"';
+  }
+}
+
 }  // namespace

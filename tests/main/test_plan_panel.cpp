@@ -107,7 +107,8 @@ TEST_F(PlanPanelTest, NamesWhatItCannotTake) {
   EXPECT_EQ(answer["hours_per_day"], 24);
   EXPECT_FALSE(answer["now"].contains("needed"));
   ASSERT_EQ(answer["notes"].size(), 3u) << answer["notes"];
-  EXPECT_EQ(answer["notes"][0], "Hours per day \"25\" is not taken: a whole number from 1 to 24.");
+  EXPECT_EQ(answer["notes"][0],
+            "Hours per day \"25\" is not taken: a whole number of hours from 1 to 24.");
   EXPECT_EQ(answer["notes"][1],
             "Days to keep \"-3\" is not taken: a number of days above 0, such as 30 or 7.5.");
   EXPECT_NE(answer["notes"][2].get<std::string>().find(

@@ -21,18 +21,6 @@ struct Request {
   std::vector<std::string> notes;
 };
 
-bool AllDigits(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](unsigned char c) { return c >= '0' && c <= '9'; });
-}
-
-// Digits with at most one point between them, as brindle-calc takes days.
-bool IsPlainDecimal(const std::string& text) {
-  const size_t point = text.find('.');
-  if (point == std::string::npos) return AllDigits(text);
-  return AllDigits(text.substr(0, point)) && AllDigits(text.substr(point + 1));
-}
-
 // A value the panel cannot take is named in its notes and left out, so the
 // rest of the answer still comes.
 Request ParseRequest(const std::string& text) {
@@ -43,21 +31,19 @@ Request ParseRequest(const std::string& text) {
     const std::string key = pair.substr(0, equals);
     const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
     if (key == "hours") {
-      const int hours = AllDigits(value) && value.size() <= 2 ? std::atoi(value.c_str()) : 0;
-      if (hours >= kMinHoursPerDay && hours <= kMaxHoursPerDay) {
-        request.hoursPerDay = hours;
+      if (const std::optional<int> hours = HoursPerDayFrom(value)) {
+        request.hoursPerDay = *hours;
       } else {
         request.notes.push_back("Hours per day \"" + ShownValue(value) +
-                                "\" is not taken: a whole number from 1 to 24.");
+                                "\" is not taken: " + kHoursPerDayAccepted + ".");
       }
     } else if (key == "keep") {
-      const double days = IsPlainDecimal(value) ? std::strtod(value.c_str(), nullptr) : 0.0;
-      if (days > 0.0 && days <= 1e5) {
+      if (const std::optional<double> days = DaysToKeepFrom(value)) {
         request.keepDays = days;
         request.keepText = value;
       } else if (!value.empty()) {
         request.notes.push_back("Days to keep \"" + ShownValue(value) +
-                                "\" is not taken: a number of days above 0, such as 30 or 7.5.");
+                                "\" is not taken: " + kDaysToKeepAccepted + ".");
       }
     } else if (key == "pin") {
       request.pinned = value;  // empty: the window as it starts

@@ -71,7 +71,7 @@ test('the panel follows the window and its own inputs', async () => {
   await page.locator('#plan-hours').fill('25');
   await page.locator('#plan-hours').dispatchEvent('change');
   await page.locator('#plan-notes').waitFor();
-  assert.match(await page.locator('#plan-notes').textContent(), /a whole number from 1 to 24/);
+  assert.match(await page.locator('#plan-notes').textContent(), /a whole number of hours from 1 to 24/);
   assert.deepEqual(problems, []);
   await page.close();
 });
