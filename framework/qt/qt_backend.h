@@ -2,7 +2,8 @@
 
 // The Qt 6 Widgets backend. Every window of the layer gets one widget, placed
 // with the layer's pixel rectangle (the templates are the layout, so there are
-// no Qt layouts). The widgets mirror the layer's state without reporting it;
+// no Qt layouts); a hidden page's controls get theirs when the page is first
+// shown. The widgets mirror the layer's state without reporting it;
 // any other change of a widget's state (the mouse, the keyboard, an
 // accessibility action) reaches the layer once, as the user action that
 // matches it (framework/user_actions.h). Tab moves through a dialog's controls in template
