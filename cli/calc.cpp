@@ -23,6 +23,7 @@
 #include "cli/text.h"
 #include "framework/format.h"
 #include "framework/version.h"
+#include "ui/main/plan.h"
 
 namespace {
 
@@ -293,21 +294,20 @@ int Run(const Options& options, const CLI::App& app, std::ostream& out, std::ost
 
   if (app.count("--need-days") != 0) {
     const double days = NeedDays(options.needDays);
-    const std::vector<std::string> disks = session.DiskEntries();
-    for (size_t i = 0; i < disks.size(); ++i) {
-      session.SelectDiskPosition(static_cast<int>(i));
+    const std::vector<DiskResult> disks = ResultsForEveryDisk(session.Dialog());
+    if (const DiskResult* disk = FirstDiskKeeping(disks, days, hoursPerDay)) {
+      session.SelectDiskPosition(static_cast<int>(disk - disks.data()));
       const std::string label = session.Calculate();
-      if (ShownDays(session.Details(), hoursPerDay) >= days) {
-        out << (options.json
-                    ? ResultJson(session, label, hoursPerDay).dump(2)
-                    : disks[i] + "\t" + OneLine(label) + "\t" + DaysLine(session, hoursPerDay))
-            << "\n";
-        return 0;
-      }
+      out << (options.json
+                  ? ResultJson(session, label, hoursPerDay).dump(2)
+                  : disk->disk + "\t" + OneLine(label) + "\t" + DaysLine(session, hoursPerDay))
+          << "\n";
+      return 0;
     }
+    session.SelectDiskPosition(static_cast<int>(disks.size()) - 1);
     err << "brindle-calc: no disk size of " << request.model->name << " keeps "
         << ShownValue(options.needDays) << " days at " << hoursPerDay
-        << " hours a day with these settings (largest: " << disks.back() << ", "
+        << " hours a day with these settings (largest: " << disks.back().disk << ", "
         << DaysLine(session, hoursPerDay) << ")\n";
     return kExitNotMet;
   }

@@ -1,12 +1,12 @@
 #include "cli/output.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "cli/text.h"
 #include "estimate/plan.h"
 #include "framework/format.h"
+#include "ui/main/plan.h"
 
 namespace {
 
@@ -34,61 +34,25 @@ void AddPart(nlohmann::ordered_json& json, const nlohmann::ordered_json& part,
   for (const auto& [key, value] : part.items()) json[prefix + key] = value;
 }
 
-std::string Cell(const char* format, double value) {
-  return FormatText(format, value);
-}
-
-// One figure, or on an eight-channel recorder the NTSC one with the PAL one in
-// parentheses.
-std::string Figures(const char* format, double ntsc, std::optional<double> pal) {
-  std::string text = Cell(format, ntsc);
-  if (pal) text += " (" + Cell(format, *pal) + ")";
-  return text;
-}
-
 }  // namespace
 
-std::string DaysText(const CalculationResult& details, int hoursPerDay) {
-  if (details.eightChannel) {
-    return "About " + DaysFigure(Days(details.eightChannelHours.ntsc, hoursPerDay)) + " (" +
-           DaysFigure(Days(details.eightChannelHours.pal, hoursPerDay)) + ") days";
-  }
-  return "About " + DaysFigure(Days(Hours(details), hoursPerDay)) + " days";
-}
-
-double ShownDays(const CalculationResult& details, int hoursPerDay) {
-  if (details.eightChannel) {
-    return std::min(std::stod(DaysFigure(Days(details.eightChannelHours.ntsc, hoursPerDay))),
-                    std::stod(DaysFigure(Days(details.eightChannelHours.pal, hoursPerDay))));
-  }
-  return std::stod(DaysFigure(Days(Hours(details), hoursPerDay)));
-}
-
 std::string BreakdownText(const Session& session, int hoursPerDay) {
-  const PageControls& controls = session.Controls();
   const CalculationResult details = session.Details();
   const bool both = details.eightChannel;
-  const double total = both ? details.totals.ntsc : details.totalByteRate;
-  const double palTotal = details.totals.pal;
-  const auto pal = [&](double value) { return both ? std::optional<double>(value) : std::nullopt; };
 
   std::vector<std::vector<std::string>> rows;
   rows.push_back({"channel", "resolution", "fps", "quality", "audio",
                   both ? "Mbit/s NTSC (PAL)" : "Mbit/s", "GB/day", "share"});
   const auto figures = [&](double part, double palPart) {
-    return std::vector<std::string>{Figures("%.2f", Mbps(part), pal(Mbps(palPart))),
-                                    Figures("%.1f", GigabytesPerDay(part, hoursPerDay),
-                                            pal(GigabytesPerDay(palPart, hoursPerDay))),
-                                    Figures("%.1f%%", total > 0 ? 100.0 * part / total : 0.0,
-                                            pal(palTotal > 0 ? 100.0 * palPart / palTotal : 0.0))};
+    const PartFigures shown = FiguresOfPart(details, part, palPart, hoursPerDay);
+    return std::vector<std::string>{shown.mbps, shown.gigabytesPerDay, shown.share};
   };
-  for (size_t i = 0; i < controls.rows.size() && i < details.channelParts.size(); ++i) {
-    const RowControls& row = controls.rows[i];
-    if (!IsChecked(row.enable)) continue;
-    const bool audio = row.audio != nullptr ? IsChecked(row.audio) : IsChecked(controls.audio);
-    std::vector<std::string> cells{"CH" + std::to_string(i + 1), SelectedText(*row.resolution),
-                                   SelectedText(*row.fps), SelectedText(*row.quality),
-                                   audio ? "on" : "off"};
+  for (const ChannelSettings& channel :
+       ChannelSettingsOf(session.Dialog(), *session.Model().recorder)) {
+    const size_t i = static_cast<size_t>(channel.channel - 1);
+    if (!channel.records || i >= details.channelParts.size()) continue;
+    std::vector<std::string> cells{"CH" + std::to_string(channel.channel), channel.resolution,
+                                   channel.fps, channel.quality, channel.audio ? "on" : "off"};
     const double palPart = both ? details.palChannelParts[i] : 0.0;
     for (std::string& cell : figures(details.channelParts[i], palPart)) cells.push_back(cell);
     rows.push_back(cells);
@@ -99,7 +63,9 @@ std::string BreakdownText(const Session& session, int hoursPerDay) {
   }
   rows.push_back(overhead);
   std::vector<std::string> sum{"total", "", "", "", ""};
-  for (std::string& cell : figures(total, palTotal)) sum.push_back(cell);
+  for (std::string& cell : figures(TotalRate(details), PalTotalRate(details))) {
+    sum.push_back(cell);
+  }
   rows.push_back(sum);
 
   // Texts left-aligned, figures right-aligned, two spaces between columns.

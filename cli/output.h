@@ -17,13 +17,6 @@ std::string OneLine(const std::string& text);
 nlohmann::ordered_json ResultJson(const Session& session, const std::string& label,
                                   int hoursPerDay = kDefaultHoursPerDay);
 
-// The days behind a result: "About 4.2 days", or "About 6.9 (5.8) days" for
-// the NTSC and PAL figures of an eight-channel recorder.
-std::string DaysText(const CalculationResult& details, int hoursPerDay);
-// The figure --need-days compares: the days as shown, the smaller of NTSC and
-// PAL on an eight-channel recorder.
-double ShownDays(const CalculationResult& details, int hoursPerDay);
-
 // An aligned table of the recording channels' parts of the data rate, then
 // what belongs to no channel and the total.
 std::string BreakdownText(const Session& session, int hoursPerDay);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/json_line.h"
+#include "framework/json_line.h"
 #include "cli/streams.h"
 #include "framework/action_lines.h"
 #include "framework/format.h"

@@ -40,6 +40,7 @@ class Session {
   const ModelInfo& Model() const { return m_model; }
   const PageControls& Controls() const { return m_controls; }
   CBrindleDlg& Dialog() { return m_dlg; }
+  const CBrindleDlg& Dialog() const { return m_dlg; }
 
  private:
   void Act(const std::string& context, const ActionRefusal& refusal) const;

@@ -1,5 +1,7 @@
 #include "estimate/plan.h"
 
+#include <algorithm>
+
 #include "framework/format.h"
 
 double Days(double hours, int hoursPerDay) {
@@ -16,4 +18,44 @@ double Mbps(double bytesPerSecond) {
 
 double GigabytesPerDay(double bytesPerSecond, int hoursPerDay) {
   return bytesPerSecond * 3600.0 * static_cast<double>(hoursPerDay) / 1'000'000'000.0;
+}
+
+std::string DaysText(const CalculationResult& result, int hoursPerDay) {
+  if (result.eightChannel) {
+    return "About " + DaysFigure(Days(result.eightChannelHours.ntsc, hoursPerDay)) + " (" +
+           DaysFigure(Days(result.eightChannelHours.pal, hoursPerDay)) + ") days";
+  }
+  return "About " + DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)) + " days";
+}
+
+double ShownDays(const CalculationResult& result, int hoursPerDay) {
+  if (result.eightChannel) {
+    return std::min(std::stod(DaysFigure(Days(result.eightChannelHours.ntsc, hoursPerDay))),
+                    std::stod(DaysFigure(Days(result.eightChannelHours.pal, hoursPerDay))));
+  }
+  return std::stod(DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)));
+}
+
+double TotalRate(const CalculationResult& result) {
+  return result.eightChannel ? result.totals.ntsc : static_cast<double>(result.totalByteRate);
+}
+
+double PalTotalRate(const CalculationResult& result) {
+  return result.eightChannel ? result.totals.pal : 0.0;
+}
+
+PartFigures FiguresOfPart(const CalculationResult& result, double part, double palPart,
+                          int hoursPerDay) {
+  const auto figures = [&](const char* format, double ntsc, double pal) {
+    std::string text = FormatText(format, ntsc);
+    if (result.eightChannel) text += " (" + FormatText(format, pal) + ")";
+    return text;
+  };
+  const auto share = [](double value, double total) {
+    return total > 0.0 ? 100.0 * value / total : 0.0;
+  };
+  return PartFigures{
+      figures("%.2f", Mbps(part), Mbps(palPart)),
+      figures("%.1f", GigabytesPerDay(part, hoursPerDay), GigabytesPerDay(palPart, hoursPerDay)),
+      figures("%.1f%%", share(part, TotalRate(result)), share(palPart, PalTotalRate(result)))};
 }

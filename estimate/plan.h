@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "estimate/calculation.h"
+
 // How many hours a day the recorder records.
 inline constexpr int kMinHoursPerDay = 1;
 inline constexpr int kMaxHoursPerDay = 24;
@@ -22,3 +24,28 @@ double Mbps(double bytesPerSecond);
 // Bytes per second as gigabytes (10^9 bytes) recorded in a day of
 // `hoursPerDay` hours.
 double GigabytesPerDay(double bytesPerSecond, int hoursPerDay);
+
+// The days behind a result: "About 4.2 days", or "About 6.9 (5.8) days" for
+// the NTSC and PAL figures of an eight-channel recorder.
+std::string DaysText(const CalculationResult& result, int hoursPerDay);
+
+// The figure a number of days to keep is compared with: the days as shown,
+// the smaller of NTSC and PAL on an eight-channel recorder.
+double ShownDays(const CalculationResult& result, int hoursPerDay);
+
+// The total data rate behind a result in bytes per second: the NTSC one on
+// an eight-channel recorder, and its PAL one (0 on the small recorders).
+double TotalRate(const CalculationResult& result);
+double PalTotalRate(const CalculationResult& result);
+
+// A part of the data rate as it is shown: Mbit/s with two decimals, GB a day
+// with one, and its share of the total as a percentage with one. On an
+// eight-channel recorder each is the NTSC figure with the PAL one in
+// parentheses, "3.41 (2.87)".
+struct PartFigures {
+  std::string mbps;
+  std::string gigabytesPerDay;
+  std::string share;
+};
+PartFigures FiguresOfPart(const CalculationResult& result, double part, double palPart,
+                          int hoursPerDay);

@@ -13,6 +13,8 @@ Backend& CurrentBackend() {
   return g_installed != nullptr ? *g_installed : fallback;
 }
 
-void InstallBackend(Backend* backend) {
+Backend* InstallBackend(Backend* backend) {
+  Backend* previous = g_installed;
   g_installed = backend;
+  return previous;
 }

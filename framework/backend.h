@@ -50,6 +50,6 @@ class Backend {
 
 // The backend in use. Until one is installed, a headless backend is.
 Backend& CurrentBackend();
-// Installs a backend (nullptr: the default headless one again). The caller
-// keeps ownership.
-void InstallBackend(Backend* backend);
+// Installs a backend (nullptr: the default headless one again) and returns the
+// one installed before. The caller keeps ownership.
+Backend* InstallBackend(Backend* backend);

@@ -4,7 +4,9 @@
 //
 // serves build/web, opens the MQ4/MQ4X tab at desktop width and at a phone's
 // (360 px, two device pixels to the pixel), sets CH1 to 1080p by choosing it
-// and presses "Calculation" with the mouse.
+// and presses "Calculation" with the mouse; then, on a wide screen, the Plan
+// panel beside the window at 12 hours a day, comparing Audio on with the
+// configuration kept before it.
 
 import { spawn } from 'node:child_process';
 import path from 'node:path';
@@ -40,6 +42,15 @@ try {
     console.log(path.join(out, shot.file));
     await page.close();
   }
+  const page = await browser.newPage({ viewport: { width: 1240, height: 680 } });
+  await page.goto(url + '#tab.2,select.1082.2&hours=12&keep=7');
+  await page.locator('#plan-disks tbody tr').first().waitFor();
+  await page.getByRole('button', { name: 'Keep for comparison' }).click();
+  await page.locator('input[data-id="1086"]').click();
+  await page.locator('#plan-unpin').waitFor();
+  await page.screenshot({ path: path.join(out, 'web-plan.png') });
+  console.log(path.join(out, 'web-plan.png'));
+  await page.close();
 } finally {
   await browser.close();
   server.kill();

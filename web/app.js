@@ -1,5 +1,6 @@
 // Starts the web face: the dialog font first (the window's dialog units are
-// measured with it), then the program, which builds the window itself.
+// measured with it), then the program, which builds the window itself and
+// fills the Plan panel beside it.
 'use strict';
 
 (function () {
@@ -25,12 +26,15 @@
   var fonts = Promise.all(['9pt "Liberation Sans"', '8pt "Liberation Sans"'].map(function (font) {
     return document.fonts.load(font);
   }));
+  BrindlePlan.attach();
   var program = createBrindle({
     noInitialRun: true,
+    plan: BrindlePlan,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
   });
   Promise.all([program, fonts]).then(function (loaded) {
+    BrindlePlan.connect(loaded[0]);
     loaded[0].callMain([]);
   });
 })();

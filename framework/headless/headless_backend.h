@@ -46,12 +46,17 @@ class HeadlessBackend : public Backend {
   std::vector<Window*> m_open;  // modal dialogs whose loop runs, innermost last
 };
 
-// Installs a headless backend for as long as this object lives.
+// Installs a headless backend for as long as this object lives, then puts
+// back the one installed before (a window shown in a real backend can have a
+// headless twin for a while).
 class ScopedHeadlessBackend {
  public:
-  ScopedHeadlessBackend() { InstallBackend(&backend); }
-  ~ScopedHeadlessBackend() { InstallBackend(nullptr); }
+  ScopedHeadlessBackend() : m_previous(InstallBackend(&backend)) {}
+  ~ScopedHeadlessBackend() { InstallBackend(m_previous); }
   ScopedHeadlessBackend(const ScopedHeadlessBackend&) = delete;
   ScopedHeadlessBackend& operator=(const ScopedHeadlessBackend&) = delete;
   HeadlessBackend backend;
+
+ private:
+  Backend* m_previous;
 };

@@ -48,6 +48,9 @@ char* brindle_view_language();
 void brindle_view_set_address(const char* fragment);
 void brindle_view_notice(const char* text);
 void brindle_view_closed(int exitCode);
+// The panel's request, or null when the page has no panel; what it shows.
+char* brindle_view_panel_request();
+void brindle_view_panel(const char* answer);
 }
 
 namespace {
@@ -55,14 +58,15 @@ namespace {
 // The kinds of windows and of events, as the view knows them.
 enum ViewKind { kDialog, kPushButton, kCheckBox, kGroupBox, kStatic, kIcon, kComboBox, kTabs };
 enum EventKind {
-  kSelect = 1,    // value: the entry
-  kClick = 2,     // a push button or check box
-  kTab = 3,       // value: the tab
-  kClose = 4,     // a dialog's close box
-  kEnter = 5,     // Enter in a dialog, not on a push button
-  kEscape = 6,    // Escape in a dialog
-  kCommand = 7,   // value: a window-menu command
-  kMessageOk = 8  // the message box's OK
+  kSelect = 1,     // value: the entry
+  kClick = 2,      // a push button or check box
+  kTab = 3,        // value: the tab
+  kClose = 4,      // a dialog's close box
+  kEnter = 5,      // Enter in a dialog, not on a push button
+  kEscape = 6,     // Escape in a dialog
+  kCommand = 7,    // value: a window-menu command
+  kMessageOk = 8,  // the message box's OK
+  kPanel = 9       // the panel's inputs changed
 };
 
 constexpr DWORD kStaticTypeMask = 0x1Fu;
@@ -403,12 +407,23 @@ void WebBackend::Destroying(Window& window) {
 template <class Done>
 void WebBackend::RunEvents(Done done) {
   Flush();
+  AnswerPanel();
   while (!done()) {
     int next[3] = {0, 0, 0};
     brindle_view_next_event(next);
     Dispatch(Event{next[0], next[1], next[2]});
     Flush();
+    AnswerPanel();
   }
+}
+
+void WebBackend::AnswerPanel() {
+  if (!m_panel || !MainWindowOpen()) return;
+  char* request = brindle_view_panel_request();
+  if (request == nullptr) return;
+  const std::string text = request;
+  std::free(request);
+  brindle_view_panel(m_panel(*m_main, text).c_str());
 }
 
 void WebBackend::RunModalLoop(Window& dialog) {
@@ -439,6 +454,7 @@ void WebBackend::Dispatch(const Event& event) {
     m_messageBoxOpen = false;
     return;
   }
+  if (event.kind == kPanel) return;  // answered after every event
   Window* window = WindowOf(event.handle);
   if (window == nullptr) return;
   // While a modal dialog runs, only its own windows take input.
@@ -534,8 +550,8 @@ std::string BrowserLocale() {
   return locale;
 }
 
-int RunInBrowser() {
-  WebBackend backend;
+int RunInBrowser(PanelAnswer panel) {
+  WebBackend backend(std::move(panel));
   InstallBackend(&backend);
   const int exitCode = AfxWinMain();
   InstallBackend(nullptr);

@@ -14,15 +14,26 @@
 // The main window's actions are kept as action lines (framework/action_lines.h)
 // in the address's fragment, so that the address can be shared; a page opened
 // with such an address performs them before the user takes over.
+//
+// A page can have a panel beside the main window that the program fills (the
+// Plan): after every action, and whenever the panel's own inputs change, the
+// backend asks the program for what the panel shows, passing the panel's
+// request as the page gives it.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/backend.h"
+#include "framework/window.h"
+
+// What a panel shows for the main window and the panel's request.
+using PanelAnswer = std::function<std::string(Window& mainWindow, const std::string& request)>;
 
 class WebBackend : public Backend {
  public:
-  WebBackend() = default;
+  explicit WebBackend(PanelAnswer panel = {}) : m_panel(std::move(panel)) {}
   WebBackend(const WebBackend&) = delete;
   WebBackend& operator=(const WebBackend&) = delete;
 
@@ -73,6 +84,7 @@ class WebBackend : public Backend {
   void PressEnter(Window& dialog);
   void PressEscape(Window& dialog);
   void Flush();
+  void AnswerPanel();
 
   bool MainWindowOpen() const;
   void ReplayAddress();
@@ -86,11 +98,12 @@ class WebBackend : public Backend {
   bool m_addressReplayed = false;
   std::vector<std::string> m_recorded;
   bool m_messageBoxOpen = false;
+  PanelAnswer m_panel;
 };
 
 // The browser's language as a locale name ("ko_KR" for "ko-KR").
 std::string BrowserLocale();
 
-// Runs the application object in the browser; returns its exit code when the
-// main window has closed.
-int RunInBrowser();
+// Runs the application object in the browser, with the page's panel if it
+// has one; returns its exit code when the main window has closed.
+int RunInBrowser(PanelAnswer panel = {});

@@ -1,4 +1,4 @@
-#include "cli/json_line.h"
+#include "framework/json_line.h"
 
 #include <charconv>
 #include <cmath>

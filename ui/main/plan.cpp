@@ -1,0 +1,59 @@
+#include "ui/main/plan.h"
+
+#include "estimate/plan.h"
+#include "res/resource.h"
+
+namespace {
+
+std::string SelectedText(const Window* list) {
+  if (list == nullptr || list->Selection() < 0) return {};
+  return list->Entries()[static_cast<size_t>(list->Selection())].text;
+}
+
+bool IsChecked(const Window* box) {
+  return box != nullptr && box->CheckState() != BST_UNCHECKED;
+}
+
+}  // namespace
+
+std::vector<ChannelSettings> ChannelSettingsOf(const CBrindleDlg& dlg,
+                                               const RecorderModel& recorder) {
+  std::vector<ChannelSettings> channels;
+  const CDialogEx* page = dlg.PageOfTab(recorder.tab);
+  if (page == nullptr) return channels;
+  const Window& window = *page->GetSafeHwnd();
+  const Window* recorderAudio =
+      recorder.controls.audio != 0 ? window.FindChild(recorder.controls.audio) : nullptr;
+  int channel = 0;
+  for (const ChannelRowIds& ids : recorder.controls.rows) {
+    ChannelSettings settings;
+    settings.channel = ++channel;
+    settings.records = IsChecked(window.FindChild(ids.check));
+    settings.resolution = SelectedText(window.FindChild(ids.resolution));
+    settings.fps = SelectedText(window.FindChild(ids.fps));
+    settings.quality = SelectedText(window.FindChild(ids.quality));
+    settings.audio = IsChecked(ids.audio != 0 ? window.FindChild(ids.audio) : recorderAudio);
+    channels.push_back(settings);
+  }
+  return channels;
+}
+
+std::vector<DiskResult> ResultsForEveryDisk(const CBrindleDlg& dlg) {
+  std::vector<DiskResult> disks;
+  const RecorderModel* recorder = RecorderOfTab(dlg.ActiveTab());
+  const Window* list = dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
+  if (recorder == nullptr || list == nullptr) return disks;
+  for (const ListEntry& entry : list->Entries()) {
+    disks.push_back(DiskResult{
+        entry.text, recorder->calculate(dlg.Pages(), static_cast<std::uint32_t>(entry.data))});
+  }
+  return disks;
+}
+
+const DiskResult* FirstDiskKeeping(const std::vector<DiskResult>& disks, double days,
+                                   int hoursPerDay) {
+  for (const DiskResult& disk : disks) {
+    if (disk.result && ShownDays(*disk.result, hoursPerDay) >= days) return &disk;
+  }
+  return nullptr;
+}

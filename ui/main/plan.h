@@ -1,0 +1,41 @@
+#pragma once
+
+// The Plan: what the main window's settings keep on every Disk Size, the
+// first disk that keeps a number of days, and the settings of the channels
+// whose parts of the data rate the estimate gives. brindle-calc and the web
+// face's Plan panel read the window through these; none of them changes it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "estimate/calculation.h"
+#include "ui/main/brindle_dlg.h"
+
+// A channel row as its controls stand.
+struct ChannelSettings {
+  int channel = 0;  // 1 for CH1
+  bool records = false;
+  std::string resolution;  // the lists' entries as shown
+  std::string fps;
+  std::string quality;
+  bool audio = false;  // the row's own Audio box, or the recorder's one
+};
+
+// Every channel row of a recorder's page, CH1 first.
+std::vector<ChannelSettings> ChannelSettingsOf(const CBrindleDlg& dlg,
+                                               const RecorderModel& recorder);
+
+struct DiskResult {
+  std::string disk;                         // the Disk Size entry
+  std::optional<CalculationResult> result;  // empty when the page cannot be estimated
+};
+
+// The active recorder's result at every entry of the Disk Size list, in the
+// list's order, computed as "Calculation" computes it.
+std::vector<DiskResult> ResultsForEveryDisk(const CBrindleDlg& dlg);
+
+// The first disk whose days, as shown, reach `days` at `hoursPerDay`; nullptr
+// when even the last one does not.
+const DiskResult* FirstDiskKeeping(const std::vector<DiskResult>& disks, double days,
+                                   int hoursPerDay);

@@ -1,0 +1,310 @@
+#include "ui/main/plan_panel.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "estimate/plan.h"
+#include "framework/action_lines.h"
+#include "framework/format.h"
+#include "framework/headless/headless_backend.h"
+#include "framework/json_line.h"
+#include "res/resource.h"
+
+namespace {
+
+struct Request {
+  int hoursPerDay = kDefaultHoursPerDay;
+  std::optional<double> keepDays;
+  std::string keepText;
+  std::optional<std::string> pinned;  // action lines in the address's form
+  std::vector<std::string> notes;
+};
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+// Digits with at most one point between them, as brindle-calc takes days.
+bool IsPlainDecimal(const std::string& text) {
+  const size_t point = text.find('.');
+  if (point == std::string::npos) return AllDigits(text);
+  return AllDigits(text.substr(0, point)) && AllDigits(text.substr(point + 1));
+}
+
+// A value the panel cannot take is named in its notes and left out, so the
+// rest of the answer still comes.
+Request ParseRequest(const std::string& text) {
+  Request request;
+  std::istringstream in(text);
+  for (std::string pair; std::getline(in, pair, '&');) {
+    const size_t equals = pair.find('=');
+    const std::string key = pair.substr(0, equals);
+    const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
+    if (key == "hours") {
+      const int hours = AllDigits(value) && value.size() <= 2 ? std::atoi(value.c_str()) : 0;
+      if (hours >= kMinHoursPerDay && hours <= kMaxHoursPerDay) {
+        request.hoursPerDay = hours;
+      } else {
+        request.notes.push_back("Hours per day \"" + ShownValue(value) +
+                                "\" is not taken: a whole number from 1 to 24.");
+      }
+    } else if (key == "keep") {
+      const double days = IsPlainDecimal(value) ? std::strtod(value.c_str(), nullptr) : 0.0;
+      if (days > 0.0 && days <= 1e5) {
+        request.keepDays = days;
+        request.keepText = value;
+      } else if (!value.empty()) {
+        request.notes.push_back("Days to keep \"" + ShownValue(value) +
+                                "\" is not taken: a number of days above 0, such as 30 or 7.5.");
+      }
+    } else if (key == "pin") {
+      request.pinned = value;  // empty: the window as it starts
+    }
+  }
+  return request;
+}
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+double Rounded(const std::string& figure) {
+  return std::strtod(figure.c_str(), nullptr);
+}
+
+// A difference of two figures as they are shown, so that it agrees with
+// them: "+1.2", "-0.34", or "0.0" when they are the same.
+std::string Difference(const std::string& now, const std::string& kept, int decimals) {
+  const double difference = Rounded(now) - Rounded(kept);
+  const std::string magnitude = FormatText("%.*f", decimals, std::abs(difference));
+  if (Rounded(magnitude) == 0.0) return magnitude;
+  return (difference > 0 ? "+" : "-") + magnitude;
+}
+
+// The figures a comparison looks at: hours and days as shown, and Mbit/s;
+// the NTSC ones, and the PAL ones on an eight-channel recorder.
+struct Shown {
+  std::string hours;
+  std::string days;
+  std::string mbps;
+};
+
+std::vector<Shown> ShownFigures(const CalculationResult& result, int hoursPerDay) {
+  if (!result.eightChannel) {
+    const double hours = static_cast<double>(result.hours);
+    return {{FormatText("%0.1f", hours), DaysFigure(Days(hours, hoursPerDay)),
+             FormatText("%.2f", Mbps(TotalRate(result)))}};
+  }
+  return {{std::to_string(result.eightChannelHours.ntsc),
+           DaysFigure(Days(result.eightChannelHours.ntsc, hoursPerDay)),
+           FormatText("%.2f", Mbps(result.totals.ntsc))},
+          {std::to_string(result.eightChannelHours.pal),
+           DaysFigure(Days(result.eightChannelHours.pal, hoursPerDay)),
+           FormatText("%.2f", Mbps(result.totals.pal))}};
+}
+
+// "+1.2", or "+1 (+3)" when both are eight-channel recorders.
+std::string Differences(const std::vector<Shown>& now, const std::vector<Shown>& kept,
+                        std::string Shown::*figure, int decimals) {
+  std::string text = Difference(now[0].*figure, kept[0].*figure, decimals);
+  if (now.size() > 1 && kept.size() > 1) {
+    text += " (" + Difference(now[1].*figure, kept[1].*figure, decimals) + ")";
+  }
+  return text;
+}
+
+void Part(JsonLine& json, const char* key, const PartFigures& figures) {
+  json.Key(key);
+  json.BeginObject();
+  json.Key("mbps");
+  json.String(figures.mbps);
+  json.Key("gb_per_day");
+  json.String(figures.gigabytesPerDay);
+  json.Key("share");
+  json.String(figures.share);
+  json.EndObject();
+}
+
+void Needed(JsonLine& json, const PlanFigures& figures, const Request& request) {
+  json.Key("needed");
+  json.BeginObject();
+  json.Key("disk");
+  const DiskResult* disk = FirstDiskKeeping(figures.disks, *request.keepDays, request.hoursPerDay);
+  json.String(disk != nullptr ? disk->disk : "");
+  json.Key("text");
+  const std::string schedule = " at " + std::to_string(request.hoursPerDay) + " hours a day";
+  if (disk != nullptr) {
+    json.String(disk->disk + " keeps " + request.keepText + " days" + schedule + ": " +
+                DaysText(*disk->result, request.hoursPerDay) + ".");
+  } else if (!figures.disks.empty() && figures.disks.back().result) {
+    json.String("No Disk Size keeps " + request.keepText + " days" + schedule + "; the largest, " +
+                figures.disks.back().disk + ", keeps " +
+                DaysText(*figures.disks.back().result, request.hoursPerDay) + ".");
+  } else {
+    json.String("These settings cannot be estimated.");
+  }
+  json.EndObject();
+}
+
+void Configuration(JsonLine& json, const PlanFigures& figures, const Request& request) {
+  const int hoursPerDay = request.hoursPerDay;
+  json.BeginObject();
+  json.Key("model");
+  json.String(figures.model);
+  json.Key("disk");
+  json.String(figures.disk);
+  json.Key("estimated");
+  json.Bool(figures.result.has_value());
+  if (figures.result) {
+    const CalculationResult& result = *figures.result;
+    // Eight-channel recorders give each figure for NTSC, then PAL.
+    json.Key("pal");
+    json.Bool(result.eightChannel);
+    json.Key("result");
+    json.String(OneLine(result.text));
+    json.Key("days");
+    json.String(DaysText(result, hoursPerDay));
+    json.Key("mbps");
+    json.String(FiguresOfPart(result, TotalRate(result), PalTotalRate(result), hoursPerDay).mbps);
+  }
+  json.Key("disks");
+  json.BeginArray();
+  for (const DiskResult& disk : figures.disks) {
+    json.BeginObject();
+    json.Key("disk");
+    json.String(disk.disk);
+    json.Key("result");
+    json.String(disk.result ? OneLine(disk.result->text) : "");
+    json.Key("days");
+    json.String(disk.result ? DaysText(*disk.result, hoursPerDay) : "");
+    json.EndObject();
+  }
+  json.EndArray();
+  if (request.keepDays) Needed(json, figures, request);
+  if (figures.result) {
+    const CalculationResult& result = *figures.result;
+    json.Key("channels");
+    json.BeginArray();
+    for (const ChannelSettings& channel : figures.channels) {
+      const size_t i = static_cast<size_t>(channel.channel - 1);
+      if (!channel.records || i >= result.channelParts.size()) continue;
+      const double palPart = result.eightChannel ? result.palChannelParts[i] : 0.0;
+      const PartFigures part = FiguresOfPart(result, result.channelParts[i], palPart, hoursPerDay);
+      json.BeginObject();
+      json.Key("channel");
+      json.String("CH" + std::to_string(channel.channel));
+      json.Key("resolution");
+      json.String(channel.resolution);
+      json.Key("fps");
+      json.String(channel.fps);
+      json.Key("quality");
+      json.String(channel.quality);
+      json.Key("audio");
+      json.String(channel.audio ? "on" : "off");
+      json.Key("mbps");
+      json.String(part.mbps);
+      json.Key("gb_per_day");
+      json.String(part.gigabytesPerDay);
+      json.Key("share");
+      json.String(part.share);
+      json.EndObject();
+    }
+    json.EndArray();
+    Part(json, "overhead",
+         FiguresOfPart(result, result.Overhead(), result.PalOverhead(), hoursPerDay));
+    Part(json, "total",
+         FiguresOfPart(result, TotalRate(result), PalTotalRate(result), hoursPerDay));
+  }
+  json.EndObject();
+}
+
+}  // namespace
+
+PlanFigures PlanFiguresOf(const CBrindleDlg& dlg) {
+  PlanFigures figures;
+  const RecorderModel* recorder = RecorderOfTab(dlg.ActiveTab());
+  if (recorder == nullptr) return figures;
+  figures.model = recorder->tabText;
+  const CDialogEx* page = dlg.PageOfTab(recorder->tab);
+  if (recorder->controls.model != 0 && page != nullptr) {
+    const Window* list = page->GetSafeHwnd()->FindChild(recorder->controls.model);
+    if (list != nullptr && list->Selection() >= 0) {
+      figures.model = list->Entries()[static_cast<size_t>(list->Selection())].text;
+    }
+  }
+  const Window* diskList = dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
+  if (diskList != nullptr && diskList->Selection() >= 0) {
+    figures.disk = diskList->Entries()[static_cast<size_t>(diskList->Selection())].text;
+  }
+  figures.result = dlg.Calculate();
+  figures.disks = ResultsForEveryDisk(dlg);
+  figures.channels = ChannelSettingsOf(dlg, *recorder);
+  return figures;
+}
+
+const PlanPanel::Kept& PlanPanel::KeptFor(const std::string& actions) {
+  if (m_kept && m_kept->actions == actions) return *m_kept;
+  Kept kept;
+  kept.actions = actions;
+  {
+    ScopedHeadlessBackend headless;
+    CBrindleDlg twin;
+    twin.Create(IDD_BRINDLE_DIALOG);
+    for (const std::string& line : ActionsFromFragment(actions)) {
+      if (const ActionRefusal refusal = PerformAction(*twin.GetSafeHwnd(), ActionWords(line))) {
+        kept.refused.push_back("\"" + ShownValue(line) + "\": " + *refusal);
+      }
+    }
+    kept.figures = PlanFiguresOf(twin);
+  }
+  m_kept = std::move(kept);
+  return *m_kept;
+}
+
+std::string PlanPanel::Answer(const CBrindleDlg& main, const std::string& requestText) {
+  Request request = ParseRequest(requestText);
+  const PlanFigures now = PlanFiguresOf(main);
+  const Kept* kept = request.pinned ? &KeptFor(*request.pinned) : nullptr;
+  if (kept != nullptr) {
+    for (const std::string& refused : kept->refused) {
+      request.notes.push_back("Not taken into the kept configuration: " + refused);
+    }
+  }
+
+  JsonLine json;
+  json.BeginObject();
+  json.Key("hours_per_day");
+  json.Integer(request.hoursPerDay);
+  json.Key("keep_days");
+  json.String(request.keepText);
+  json.Key("notes");
+  json.BeginArray();
+  for (const std::string& note : request.notes) json.String(note);
+  json.EndArray();
+  json.Key("now");
+  Configuration(json, now, request);
+  if (kept != nullptr) {
+    json.Key("kept");
+    Configuration(json, kept->figures, request);
+    if (now.result && kept->figures.result) {
+      const std::vector<Shown> a = ShownFigures(*now.result, request.hoursPerDay);
+      const std::vector<Shown> b = ShownFigures(*kept->figures.result, request.hoursPerDay);
+      json.Key("difference");
+      json.BeginObject();
+      json.Key("hours");
+      // Eight-channel recorders count whole hours.
+      const bool wholeHours = now.result->eightChannel && kept->figures.result->eightChannel;
+      json.String(Differences(a, b, &Shown::hours, wholeHours ? 0 : 1));
+      json.Key("days");
+      json.String(Differences(a, b, &Shown::days, 1));
+      json.Key("mbps");
+      json.String(Differences(a, b, &Shown::mbps, 2));
+      json.EndObject();
+    }
+  }
+  json.EndObject();
+  return json.Text();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The web face's Plan panel beside the main window. The panel asks in the
+// form its part of the address takes, "hours=12&keep=30&pin=tab.2,click.1005",
+// and shows the answer: a JSON object of texts ready to show, so that every
+// figure and every rule stays here, in the program.
+//
+// A configuration kept for comparison is the main window's actions up to the
+// moment it was kept (the address's own action lines; "pin=" with none is the
+// window as it starts). It is rebuilt in a
+// headless twin of the window, which is what lets a shared link carry it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/main/brindle_dlg.h"
+#include "ui/main/plan.h"
+
+// What the panel shows of one configuration, whatever the schedule.
+struct PlanFigures {
+  std::string model;                        // the tab's text, or the page's Model entry
+  std::string disk;                         // the Disk Size entry selected
+  std::optional<CalculationResult> result;  // at that disk
+  std::vector<DiskResult> disks;
+  std::vector<ChannelSettings> channels;
+};
+
+PlanFigures PlanFiguresOf(const CBrindleDlg& dlg);
+
+class PlanPanel {
+ public:
+  // The answer to a request, for the main window as it stands now.
+  std::string Answer(const CBrindleDlg& main, const std::string& request);
+
+ private:
+  struct Kept {
+    std::string actions;  // the fragment it was rebuilt from
+    PlanFigures figures;
+    std::vector<std::string> refused;  // "line: reason"
+  };
+  const Kept& KeptFor(const std::string& actions);
+
+  std::optional<Kept> m_kept;  // the last configuration rebuilt
+};

@@ -1,0 +1,179 @@
+// The Plan panel beside the window: hours recorded a day, the days every Disk
+// Size keeps, the disk that keeps a number of days, each channel's part of the
+// data rate, and a configuration kept for comparison. Every figure and text
+// comes from the program, the same WebAssembly core as the window; the panel
+// keeps only its own inputs, which the address carries after the window's
+// actions ("&hours=12&keep=30&pin=tab.4,click.1129").
+'use strict';
+
+var BrindlePlan = (function () {
+  var kDefaultHours = '24';
+  var inputs = { hours: kDefaultHours, keep: '', pin: null };  // pin: null, or action lines
+  var program = null;
+
+  function $(id) { return document.getElementById(id); }
+
+  function cell(tag, text, className) {
+    var el = document.createElement(tag);
+    el.textContent = text;
+    if (className) el.className = className;
+    return el;
+  }
+
+  // A row whose cells from `firstFigure` on are figures, aligned right.
+  function row(cells, firstFigure, header) {
+    var tr = document.createElement('tr');
+    cells.forEach(function (text, i) {
+      tr.append(cell(header || i === 0 ? 'th' : 'td', text, i >= firstFigure ? 'figure' : ''));
+      if (!header && i === 0) tr.firstChild.scope = 'row';
+    });
+    return tr;
+  }
+
+  function fill(table, head, firstFigure, rows) {
+    var thead = document.createElement('thead');
+    thead.append(row(head, firstFigure, true));
+    var tbody = document.createElement('tbody');
+    rows.forEach(function (r) { tbody.append(r); });
+    table.replaceChildren(thead, tbody);
+  }
+
+  function changed() {
+    if (program) program.panelChanged();
+  }
+
+  function neededDisk(config) {
+    return config.needed ? (config.needed.disk || 'none') : '';
+  }
+
+  // Kept and current side by side, with what changed.
+  function showSummary(now, kept, difference) {
+    var heads = kept ? ['', 'Kept', 'Now', 'Difference'] : ['', 'Now'];
+    var lines = [
+      ['Recorder', 'model'], ['Disk Size', 'disk'], ['Hours', 'result', 'hours'],
+      ['Days', 'days', 'days'], ['Mbit/s', 'mbps', 'mbps'],
+    ];
+    var rows = lines.map(function (line) {
+      var cells = [line[0]];
+      if (kept) cells.push(kept[line[1]] || '');
+      cells.push(now[line[1]] || '');
+      if (kept) cells.push(difference && line[2] ? difference[line[2]] : '');
+      var tr = row(cells, 1);
+      tr.dataset.figure = line[1];
+      return tr;
+    });
+    if (now.needed) {
+      var cells = ['Keeps ' + inputs.keep + ' days'];
+      if (kept) cells.push(neededDisk(kept));
+      cells.push(neededDisk(now));
+      if (kept) cells.push('');
+      var tr = row(cells, 1);
+      tr.dataset.figure = 'needed';
+      rows.push(tr);
+    }
+    fill($('plan-summary'), heads, 1, rows);
+  }
+
+  function showDisks(now, kept) {
+    var heads = ['Disk Size', 'Hours', 'Days'];
+    if (kept) heads.push('Kept: days');
+    var rows = now.disks.map(function (disk, i) {
+      var cells = [disk.disk, disk.result, disk.days];
+      if (kept) cells.push(kept.disks[i] ? kept.disks[i].days : '');
+      var tr = row(cells, 1);
+      tr.dataset.disk = disk.disk;
+      if (disk.disk === now.disk) tr.setAttribute('aria-current', 'true');
+      if (now.needed && disk.disk === now.needed.disk) tr.classList.add('needed');
+      return tr;
+    });
+    fill($('plan-disks'), heads, 1, rows);
+  }
+
+  function showChannels(now) {
+    var rates = now.pal ? ' NTSC (PAL)' : '';
+    var heads = ['Channel', 'Resolution', 'fps', 'Quality', 'Audio', 'Mbit/s' + rates,
+                 'GB/day', 'Share'];
+    var rows = now.channels.map(function (c) {
+      return row([c.channel, c.resolution, c.fps, c.quality, c.audio, c.mbps, c.gb_per_day,
+                  c.share], 5);
+    });
+    [['Overhead', now.overhead], ['Total', now.total]].forEach(function (part) {
+      var tr = row([part[0], '', '', '', '', part[1].mbps, part[1].gb_per_day, part[1].share], 5);
+      tr.className = 'sum';
+      rows.push(tr);
+    });
+    fill($('plan-channels'), heads, 5, rows);
+  }
+
+  function show(answer) {
+    var now = answer.now;
+    var kept = answer.kept || null;
+    $('plan').hidden = false;
+    $('plan-notes').textContent = answer.notes.join('\n');
+    $('plan-notes').hidden = answer.notes.length === 0;
+    $('plan-unpin').hidden = !kept;
+    $('plan-needed').textContent = now.needed ? now.needed.text : '';
+    $('plan-needed').hidden = !now.needed;
+    $('plan-needed').dataset.disk = now.needed ? now.needed.disk : '';
+    $('plan-estimate').hidden = !now.estimated;
+    $('plan-unestimated').hidden = now.estimated;
+    showSummary(now, kept, answer.difference);
+    if (!now.estimated) return;
+    showDisks(now, kept);
+    showChannels(now);
+  }
+
+  function attach() {
+    $('plan-hours').addEventListener('change', function (event) {
+      inputs.hours = event.target.value.trim() || kDefaultHours;
+      changed();
+    });
+    $('plan-keep').addEventListener('change', function (event) {
+      inputs.keep = event.target.value.trim();
+      changed();
+    });
+    $('plan-pin').addEventListener('click', function () {
+      inputs.pin = program ? program.windowActions() : '';
+      changed();
+    });
+    $('plan-unpin').addEventListener('click', function () {
+      inputs.pin = null;
+      changed();
+    });
+  }
+
+  // The panel's part of the address, read back when the page opens.
+  function restore(part) {
+    inputs = { hours: kDefaultHours, keep: '', pin: null };
+    part.split('&').forEach(function (pair) {
+      var cut = pair.indexOf('=');
+      var key = cut < 0 ? pair : pair.slice(0, cut);
+      var value = cut < 0 ? '' : pair.slice(cut + 1);
+      if (key === 'hours') inputs.hours = value;
+      else if (key === 'keep') inputs.keep = value;
+      else if (key === 'pin') inputs.pin = value;
+    });
+    $('plan-hours').value = inputs.hours;
+    $('plan-keep').value = inputs.keep;
+  }
+
+  function pairs(withDefaults) {
+    var list = [];
+    if (withDefaults || inputs.hours !== kDefaultHours) list.push('hours=' + inputs.hours);
+    if (withDefaults || inputs.keep) list.push('keep=' + inputs.keep);
+    if (inputs.pin !== null) list.push('pin=' + inputs.pin);
+    return list.join('&');
+  }
+
+  return {
+    // The program, once it runs: the panel asks it through the page's view.
+    connect: function (module) { program = module; },
+    attach: attach,
+    restore: restore,
+    request: function () { return pairs(true); },
+    address: function () { return pairs(false); },
+    show: show,
+    // The window has closed: its figures are gone with it.
+    closed: function () { $('plan').hidden = true; },
+  };
+})();
