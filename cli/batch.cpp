@@ -205,9 +205,9 @@ void WritePart(JsonLine& line, bool pal, double bytesPerSecond, double total) {
   line.Double(total > 0.0 ? bytesPerSecond / total : 0.0);
 }
 
-// The line ResultJson(session, label).dump() gives, byte for byte, written
-// without building the document: a batch prints one for every configuration.
-void WriteResult(JsonLine& line, const Session& session, const std::string& label) {
+}  // namespace
+
+void WriteResultLine(JsonLine& line, const Session& session, const std::string& label) {
   const ModelInfo& model = session.Model();
   const PageControls& controls = session.Controls();
   const CalculationResult details = session.Details();
@@ -301,8 +301,6 @@ void WriteResult(JsonLine& line, const Session& session, const std::string& labe
   line.EndObject();
 }
 
-}  // namespace
-
 std::vector<std::string> ShellWords(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
@@ -372,7 +370,7 @@ int Batch(std::istream& in, std::ostream& out, std::ostream& err, bool json,
       session.Apply(request);
       const std::string label = session.Calculate();
       if (json) {
-        WriteResult(record, session, label);
+        WriteResultLine(record, session, label);
         out << record.Text() << '\n';
       } else {
         result = Joined(label);
