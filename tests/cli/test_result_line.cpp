@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ const Configuration kConfigurations[] = {
     // Nothing records: every share is of a total of zero.
     {"LQ2", {}, {}, {}, false, {"1=off", "2=off"}},
 };
+
+void PrintTo(const Configuration& configuration, std::ostream* out) {
+  *out << configuration.model;
+  for (const std::string& channel : configuration.channels) *out << " --ch " << channel;
+}
 
 class ResultLine : public ::testing::TestWithParam<Configuration> {};
 
