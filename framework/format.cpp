@@ -2,20 +2,31 @@
 
 #include <locale.h>
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 std::string FormatText(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  // A lone whole number, as most frame-rate list entries are, takes no locale
+  // and no parsing of the format: the lists are refilled on each change.
+  if (std::strcmp(format, "%d") == 0) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, va_arg(args, int)).ptr;
+    va_end(args);
+    return std::string(digits, end);
+  }
+
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   const locale_t previous = uselocale(cLocale);
 
   // Most texts are short: one pass into a buffer on the stack, a second only
   // for a longer one.
   char shortText[128];
-  va_list args;
-  va_start(args, format);
   va_list copy;
   va_copy(copy, args);
   const int length = std::vsnprintf(shortText, sizeof shortText, format, copy);

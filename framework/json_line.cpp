@@ -1,6 +1,7 @@
 #include "framework/json_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -77,4 +78,16 @@ void JsonLine::Bool(bool value) {
   BeforeValue();
   m_text += value ? "true" : "false";
   m_comma = true;
+}
+
+void JsonLine::Double(double value) {
+  BeforeValue();
+  m_comma = true;
+  if (!std::isfinite(value)) {
+    m_text += "null";
+    return;
+  }
+  // The library's own conversion, which its dump uses for every double.
+  char digits[64];
+  m_text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, value));
 }

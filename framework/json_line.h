@@ -1,10 +1,11 @@
 #pragma once
 
 // One line of JSON written straight into a string, for output of a fixed
-// shape (a replay's states): no document is built and freed per line. Texts
-// come out exactly as nlohmann::json writes them with error_handler_t::replace
-// (bytes that are not UTF-8 become U+FFFD), so a line is byte for byte what a
-// document of the same keys would dump.
+// shape (a replay's states, a batch's results): no document is built and freed
+// per line. Texts come out exactly as nlohmann::json writes them with
+// error_handler_t::replace (bytes that are not UTF-8 become U+FFFD), and
+// numbers as it writes them too, so a line is byte for byte what a document of
+// the same keys would dump.
 
 #include <cstdint>
 #include <string>
@@ -29,6 +30,9 @@ class JsonLine {
   void Integer(std::int64_t value);
   void Unsigned(std::uint64_t value);
   void Bool(bool value);
+  // The shortest text that reads back as the same double, with ".0" on a whole
+  // number; null for NaN and the infinities.
+  void Double(double value);
 
  private:
   void Open(char bracket);

@@ -300,9 +300,18 @@ void QtBackend::accessibilityActiveChanged(bool active) {
   for (QWidget* widget : QApplication::allWidgets()) {
     if (auto* list = dynamic_cast<ListBox*>(widget)) list->WatchEntries();
   }
+  while (!m_pendingPages.empty()) CreatePageControls(*m_pendingPages.back());
 }
 
 QWidget* QtBackend::WidgetOf(const Window& window) {
+  const Window* page = window.Parent();
+  if (Peer(window) == nullptr && page != nullptr) {
+    if (auto* backend = dynamic_cast<QtBackend*>(&CurrentBackend())) {
+      const auto it =
+          std::find(backend->m_pendingPages.begin(), backend->m_pendingPages.end(), page);
+      if (it != backend->m_pendingPages.end()) backend->CreatePageControls(**it);
+    }
+  }
   return Peer(window);
 }
 
@@ -457,6 +466,20 @@ void QtBackend::Created(Window& dialog) {
   }
   widget->setFont(DialogFont(dialog.FontFace(), dialog.FontPointSize()));
   dialog.SetPeer(widget);
+  // Only one page of a tab strip shows at a time; the others' widgets would
+  // be over half of the window's, all made before its first paint.
+  if (dialog.Parent() != nullptr && !dialog.IsVisibleFlag() && !m_assistiveTools) {
+    m_pendingPages.push_back(&dialog);
+  } else {
+    CreateControls(dialog);
+  }
+  ApplyAll(dialog);
+  NameControls(dialog);
+  ApplyTabOrder(dialog);
+}
+
+void QtBackend::CreateControls(Window& dialog) {
+  QWidget* widget = Peer(dialog);
   for (const auto& child : dialog.Children()) {
     if (child->Kind() == WindowKind::Dialog || Peer(*child) != nullptr) continue;
     QWidget* control = CreateControl(*child, widget);
@@ -464,9 +487,17 @@ void QtBackend::Created(Window& dialog) {
     child->SetPeer(control);
     ApplyAll(*child);
   }
-  ApplyAll(dialog);
-  NameControls(dialog);
-  ApplyTabOrder(dialog);
+}
+
+bool QtBackend::IsPagePending(const Window& window) const {
+  return std::find(m_pendingPages.begin(), m_pendingPages.end(), &window) != m_pendingPages.end();
+}
+
+void QtBackend::CreatePageControls(Window& page) {
+  m_pendingPages.erase(std::find(m_pendingPages.begin(), m_pendingPages.end(), &page));
+  CreateControls(page);
+  NameControls(page);
+  ApplyTabOrder(page);
 }
 
 void QtBackend::ApplyAll(Window& window) {
@@ -497,6 +528,10 @@ void QtBackend::Changed(Window& window, Change what) {
 }
 
 void QtBackend::Apply(Window& window, Change what) {
+  if ((what == Change::Visible || what == Change::Parent) && window.IsVisibleFlag() &&
+      IsPagePending(window)) {
+    CreatePageControls(window);
+  }
   const MirroringScope mirroring(m_mirroring);
   QWidget* widget = Peer(window);
   const QSignalBlocker blocker(widget);
@@ -538,6 +573,7 @@ void QtBackend::Resync(Window& window) {
 }
 
 void QtBackend::Destroying(Window& window) {
+  std::erase(m_pendingPages, &window);
   QWidget* widget = Peer(window);
   if (widget == nullptr) return;
   window.SetPeer(nullptr);

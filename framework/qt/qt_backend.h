@@ -2,7 +2,8 @@
 
 // The Qt 6 Widgets backend. Every window of the layer gets one widget, placed
 // with the layer's pixel rectangle (the templates are the layout, so there are
-// no Qt layouts). The widgets mirror the layer's state without reporting it;
+// no Qt layouts); a hidden page's controls get theirs when the page is first
+// shown. The widgets mirror the layer's state without reporting it;
 // any other change of a widget's state (the mouse, the keyboard, an
 // accessibility action) reaches the layer once, as the user action that
 // matches it (framework/user_actions.h). Tab moves through a dialog's controls in template
@@ -39,7 +40,8 @@ class QtBackend : public Backend, private QAccessible::ActivationObserver {
   void RequestRestartBySession() override;
 
   // The widget that shows a window; nullptr for a window this backend did not
-  // create.
+  // create. A control of a page not shown yet gets its page's widgets here, as
+  // it would when the page is first shown.
   static QWidget* WidgetOf(const Window& window);
 
  private:
@@ -55,6 +57,13 @@ class QtBackend : public Backend, private QAccessible::ActivationObserver {
 
   QWidget* CreateTopLevel(Window& dialog);
   QWidget* CreateControl(Window& control, QWidget* parent);
+  // Gives a dialog's controls their widgets, showing all the state the layer
+  // holds for them.
+  void CreateControls(Window& dialog);
+  // A page's controls get their widgets when the page is first shown, or as
+  // soon as assistive tools are on: they reach hidden pages too.
+  void CreatePageControls(Window& page);
+  bool IsPagePending(const Window& window) const;
   // The window a new top-level dialog or a message box belongs to.
   QWidget* OwnerForNewWindow() const;
 
@@ -75,6 +84,7 @@ class QtBackend : public Backend, private QAccessible::ActivationObserver {
 
   std::map<std::pair<std::string, int>, BaseUnits> m_baseUnits;  // by font face and size
   std::vector<ModalLoop> m_modalLoops;                           // innermost last
+  std::vector<Window*> m_pendingPages;                           // pages without control widgets
   int m_mirroring = 0;  // nesting of Apply, ApplyAll and Resync
   bool m_assistiveTools = false;
   bool m_restartRequested = false;

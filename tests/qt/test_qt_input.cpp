@@ -414,6 +414,87 @@ TEST_F(QtMainWindow, AToggledAudioCountsInTheEstimate) {
   EXPECT_EQ(Label(), QStringLiteral("About 28.5 hours"));
 }
 
+// The main window while no assistive tool runs: a hidden page has no widgets
+// until it is first shown.
+class QtHiddenPages : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG)); }
+  void TearDown() override { QAccessible::setActive(false); }
+
+  Window& Control(int id) { return *dlg.GetSafeHwnd()->FindDescendant(id); }
+  Window& PageWindow(int tab) { return *dlg.PageOfTab(tab)->GetSafeHwnd(); }
+  bool HasWidgets(int tab) {
+    return !WidgetOf(PageWindow(tab))->findChildren<QWidget*>().isEmpty();
+  }
+
+  // The program changes the hidden LQ2 page: its second row and its Audio box.
+  void ChangeLq2() {
+    const ChannelRowIds& row = IDC_LQ2_ROWS[1];
+    Control(row.check).SetCheckState(Control(row.check).CheckState() == BST_CHECKED ? BST_UNCHECKED
+                                                                                    : BST_CHECKED);
+    Control(row.resolution).SetEnabled(!Control(row.resolution).IsEnabled());
+    Control(row.fps).SetSelection(0);
+    Window& quality = Control(row.quality);
+    quality.ClearEntries();
+    quality.AppendEntry("only");
+    quality.SetSelection(0);
+    Control(IDC_LQ2_AUDIO).SetText("Audio too");
+    Control(IDC_LQ2_AUDIO).SetVisible(false);
+  }
+
+  // Every control of the page shows what the layer holds for it.
+  void ExpectPageMirrorsTheLayer(int tab) {
+    for (const auto& control : PageWindow(tab).Children()) {
+      const QWidget* widget = WidgetOf(*control);
+      SCOPED_TRACE("control " + std::to_string(control->Id()));
+      ASSERT_NE(widget, nullptr);
+      EXPECT_EQ(widget->isEnabled(), control->IsEnabled());
+      EXPECT_EQ(widget->isHidden(), !control->IsVisibleFlag());
+      if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        EXPECT_EQ(box->isChecked(), control->CheckState() == BST_CHECKED);
+        EXPECT_EQ(box->text().toStdString(), control->Text());
+      } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+        QStringList expected;
+        for (const ListEntry& entry : control->Entries())
+          expected << QString::fromStdString(entry.text);
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(list->currentIndex(), control->Selection());
+      } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        EXPECT_EQ(label->text().toStdString(), control->Text());
+      }
+    }
+  }
+
+  // Before the backend: it starts with no tool running.
+  struct NoAssistiveTool {
+    NoAssistiveTool() { QAccessible::setActive(false); }
+  } noTool;
+  ScopedQtBackend qt;
+  CBrindleDlg dlg;
+};
+
+TEST_F(QtHiddenPages, APageFirstShownShowsWhatItsControlsGotWhileHidden) {
+  ASSERT_FALSE(HasWidgets(kTabLQ2));
+  ChangeLq2();
+  QTabBar* tabs = static_cast<TabStrip*>(WidgetOf(Control(IDC_TAB_MODELS)))->Bar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kTabLQ2).center());
+  ASSERT_EQ(dlg.ActiveTab(), kTabLQ2);
+  EXPECT_TRUE(HasWidgets(kTabLQ2));
+  EXPECT_TRUE(WidgetOf(PageWindow(kTabLQ2))->isVisible());
+  ExpectPageMirrorsTheLayer(kTabLQ2);
+}
+
+// Assistive tools reach hidden pages too: once one starts, every page has its
+// widgets, showing the layer's state.
+TEST_F(QtHiddenPages, AnAssistiveToolGetsEveryPagesWidgetsAtOnce) {
+  ChangeLq2();
+  QAccessible::setActive(true);
+  for (int tab = 0; tab < 5; ++tab) EXPECT_TRUE(HasWidgets(tab)) << "tab " << tab;
+  ExpectPageMirrorsTheLayer(kTabLQ2);
+}
+
 // A main window that counts the clicks on Calculation.
 class CCountingDlg : public CBrindleDlg {
  public:

@@ -1,0 +1,74 @@
+// A batch writes each result line itself; it must be byte for byte the line
+// that the result's JSON document dumps, keys in order and numbers as the
+// library writes them, for every model and the settings that change the keys.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/output.h"
+#include "cli/session.h"
+
+namespace {
+
+struct Configuration {
+  const char* model;
+  std::optional<std::string> disk;
+  std::optional<std::string> schema;
+  std::optional<std::string> videoType;
+  bool audio = false;
+  std::vector<std::string> channels;  // as after --ch
+};
+
+const Configuration kConfigurations[] = {
+    {"TRV8010", {}, {}, {}, false, {}},
+    {"TRV8010", "2TB", "4ch", {}, false, {"1=720p,30,high,audio", "2=off", "3=off", "4=off"}},
+    {"TRV8110", "2TB", {}, {}, false, {"1=1080p,15,high", "3=720p,15,super,audio"}},
+    {"MQ4", "64GB", {}, {}, false, {"1=720p,30,high"}},
+    {"MQ4X", {}, {}, "PAL", true, {"2=720p,12,super"}},
+    {"MQ2", {}, {}, "PAL", true, {}},
+    {"LQ2", "128GB", {}, {}, true, {"2=off"}},
+    // Nothing records: every share is of a total of zero.
+    {"LQ2", {}, {}, {}, false, {"1=off", "2=off"}},
+};
+
+void PrintTo(const Configuration& configuration, std::ostream* out) {
+  *out << configuration.model;
+  for (const std::string& channel : configuration.channels) *out << " --ch " << channel;
+}
+
+class ResultLine : public ::testing::TestWithParam<Configuration> {};
+
+TEST_P(ResultLine, IsWhatTheResultsDocumentDumps) {
+  const Configuration& configuration = GetParam();
+  const ModelInfo* model = FindModel(configuration.model);
+  ASSERT_NE(model, nullptr);
+  Request request;
+  request.model = model;
+  request.disk = configuration.disk;
+  request.schema = configuration.schema;
+  request.videoType = configuration.videoType;
+  request.audio = configuration.audio;
+  for (const std::string& channel : configuration.channels) {
+    request.channels.push_back(ParseChannelSetting(channel, *model));
+  }
+  Session session(*model);
+  ASSERT_NO_THROW(session.Apply(request));
+  const std::string label = session.Calculate();
+
+  JsonLine line;
+  line.String("stale");  // a reused line starts afresh
+  WriteResultLine(line, session, label);
+  EXPECT_EQ(line.Text(), ResultJson(session, label).dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, ResultLine, ::testing::ValuesIn(kConfigurations),
+                         [](const ::testing::TestParamInfo<Configuration>& info) {
+                           return std::string(info.param.model) + "_" + std::to_string(info.index);
+                         });
+
+}  // namespace
