@@ -194,112 +194,7 @@ std::string Joined(const std::string& label) {
   return line;
 }
 
-// A part of the data rate, as ResultJson gives it: on an eight-channel
-// recorder the PAL part's keys start with "pal_".
-void WritePart(JsonLine& line, bool pal, double bytesPerSecond, double total) {
-  line.Key(pal ? "pal_mbps" : "mbps");
-  line.Double(Mbps(bytesPerSecond));
-  line.Key(pal ? "pal_gb_per_day" : "gb_per_day");
-  line.Double(GigabytesPerDay(bytesPerSecond, kDefaultHoursPerDay));
-  line.Key(pal ? "pal_share" : "share");
-  line.Double(total > 0.0 ? bytesPerSecond / total : 0.0);
-}
-
 }  // namespace
-
-void WriteResultLine(JsonLine& line, const Session& session, const std::string& label) {
-  const ModelInfo& model = session.Model();
-  const PageControls& controls = session.Controls();
-  const CalculationResult details = session.Details();
-  const int hoursPerDay = kDefaultHoursPerDay;
-
-  line.Clear();
-  line.BeginObject();
-  line.Key("model");
-  line.String(model.name);
-  line.Key("disk");
-  line.String(session.SelectedDisk());
-  line.Key("result");
-  line.String(label);
-  if (controls.schema != nullptr) {
-    line.Key("schema");
-    line.String(SelectedText(*controls.schema));
-  }
-  if (controls.videoType != nullptr) {
-    line.Key("video_type");
-    line.String(SelectedText(*controls.videoType));
-  }
-  line.Key("channels");
-  line.BeginArray();
-  for (size_t i = 0; i < controls.rows.size(); ++i) {
-    const RowControls& row = controls.rows[i];
-    line.BeginObject();
-    line.Key("channel");
-    line.Unsigned(i + 1);
-    line.Key("records");
-    line.Bool(IsChecked(row.enable));
-    line.Key("resolution");
-    line.String(SelectedText(*row.resolution));
-    line.Key("fps");
-    line.Unsigned(SelectedData(*row.fps));
-    line.Key("fps_text");
-    line.String(SelectedText(*row.fps));
-    line.Key("quality");
-    line.String(SelectedText(*row.quality));
-    if (row.audio != nullptr) {
-      line.Key("audio");
-      line.Bool(IsChecked(row.audio));
-    }
-    if (i < details.channelParts.size()) {
-      const double total = model.eightChannel ? details.totals.ntsc : details.totalByteRate;
-      WritePart(line, false, details.channelParts[i], total);
-      if (model.eightChannel) WritePart(line, true, details.palChannelParts[i], details.totals.pal);
-    }
-    line.EndObject();
-  }
-  line.EndArray();
-  if (model.eightChannel) {
-    line.Key("ntsc_total");
-    line.Unsigned(details.totals.ntsc);
-    line.Key("pal_total");
-    line.Unsigned(details.totals.pal);
-    line.Key("ntsc_hours");
-    line.Integer(details.eightChannelHours.ntsc);
-    line.Key("pal_hours");
-    line.Integer(details.eightChannelHours.pal);
-    line.Key("ntsc_mbps");
-    line.Double(Mbps(details.totals.ntsc));
-    line.Key("pal_mbps");
-    line.Double(Mbps(details.totals.pal));
-    line.Key("ntsc_days");
-    line.Double(Days(details.eightChannelHours.ntsc, hoursPerDay));
-    line.Key("pal_days");
-    line.Double(Days(details.eightChannelHours.pal, hoursPerDay));
-  } else {
-    line.Key("audio");
-    line.Bool(IsChecked(controls.audio));
-    line.Key("total_byte_rate");
-    line.Unsigned(details.totalByteRate);
-    line.Key("hours");
-    line.Double(static_cast<double>(details.hours));
-    line.Key("mbps");
-    line.Double(Mbps(details.totalByteRate));
-    line.Key("days");
-    line.Double(Days(static_cast<double>(details.hours), hoursPerDay));
-  }
-  line.Key("hours_per_day");
-  line.Integer(hoursPerDay);
-  line.Key("overhead");
-  line.BeginObject();
-  if (model.eightChannel) {
-    WritePart(line, false, details.Overhead(), details.totals.ntsc);
-    WritePart(line, true, details.PalOverhead(), details.totals.pal);
-  } else {
-    WritePart(line, false, details.Overhead(), details.totalByteRate);
-  }
-  line.EndObject();
-  line.EndObject();
-}
 
 std::vector<std::string> ShellWords(const std::string& line) {
   std::vector<std::string> words;
@@ -370,7 +265,7 @@ int Batch(std::istream& in, std::ostream& out, std::ostream& err, bool json,
       session.Apply(request);
       const std::string label = session.Calculate();
       if (json) {
-        WriteResultLine(record, session, label);
+        WriteResultJson(record, session, label, kDefaultHoursPerDay);
         out << record.Text() << '\n';
       } else {
         result = Joined(label);

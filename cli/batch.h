@@ -11,7 +11,6 @@
 
 #include "cli/request.h"
 #include "cli/session.h"
-#include "framework/json_line.h"
 
 // A line split into words as a POSIX shell splits a command line: blanks
 // separate words; '...' keeps everything literally, "..." all but \" and \\,
@@ -22,10 +21,6 @@ std::vector<std::string> ShellWords(const std::string& line);
 // Turns a line into the request the same arguments make on the command line;
 // throws InputError with the reason a line is refused.
 using BatchLineParser = std::function<Request(const std::string& line)>;
-
-// One result as a line of JSON, written into `line` without building a
-// document: byte for byte what ResultJson(session, label).dump() gives.
-void WriteResultLine(JsonLine& line, const Session& session, const std::string& label);
 
 // Reads configurations until the end of `in` ("#" comments and blank lines
 // are skipped) and writes one line each to `out`: the result as brindle-calc

@@ -14,24 +14,15 @@ std::string Entries(const Window& list) {
   return Joined(EntryTexts(list));
 }
 
-// The hours behind a result: the float the small recorders compute, the whole
-// hours of each family on the eight-channel ones.
-double Hours(const CalculationResult& details) {
-  return static_cast<double>(details.hours);
-}
-
-// A part of the data rate, in the units the planner asks for.
-nlohmann::ordered_json PartJson(double bytesPerSecond, double total, int hoursPerDay) {
-  nlohmann::ordered_json part;
-  part["mbps"] = Mbps(bytesPerSecond);
-  part["gb_per_day"] = GigabytesPerDay(bytesPerSecond, hoursPerDay);
-  part["share"] = total > 0.0 ? bytesPerSecond / total : 0.0;
-  return part;
-}
-
-void AddPart(nlohmann::ordered_json& json, const nlohmann::ordered_json& part,
-             const std::string& prefix) {
-  for (const auto& [key, value] : part.items()) json[prefix + key] = value;
+// A part of the data rate: on an eight-channel recorder the PAL part's keys
+// start with "pal_".
+void WritePart(JsonLine& line, bool pal, double bytesPerSecond, double total, int hoursPerDay) {
+  line.Key(pal ? "pal_mbps" : "mbps");
+  line.Double(Mbps(bytesPerSecond));
+  line.Key(pal ? "pal_gb_per_day" : "gb_per_day");
+  line.Double(GigabytesPerDay(bytesPerSecond, hoursPerDay));
+  line.Key(pal ? "pal_share" : "share");
+  line.Double(total > 0.0 ? bytesPerSecond / total : 0.0);
 }
 
 }  // namespace
@@ -93,66 +84,106 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
-nlohmann::ordered_json ResultJson(const Session& session, const std::string& label,
-                                  int hoursPerDay) {
+void WriteResultJson(JsonLine& line, const Session& session, const std::string& label,
+                     int hoursPerDay) {
   const ModelInfo& model = session.Model();
   const PageControls& controls = session.Controls();
   const CalculationResult details = session.Details();
 
-  nlohmann::ordered_json json;
-  json["model"] = model.name;
-  json["disk"] = session.SelectedDisk();
-  json["result"] = label;
-  if (controls.schema != nullptr) json["schema"] = SelectedText(*controls.schema);
-  if (controls.videoType != nullptr) json["video_type"] = SelectedText(*controls.videoType);
-  nlohmann::ordered_json channels = nlohmann::ordered_json::array();
+  line.Clear();
+  line.BeginObject();
+  line.Key("model");
+  line.String(model.name);
+  line.Key("disk");
+  line.String(session.SelectedDisk());
+  line.Key("result");
+  line.String(label);
+  if (controls.schema != nullptr) {
+    line.Key("schema");
+    line.String(SelectedText(*controls.schema));
+  }
+  if (controls.videoType != nullptr) {
+    line.Key("video_type");
+    line.String(SelectedText(*controls.videoType));
+  }
+  line.Key("channels");
+  line.BeginArray();
   for (size_t i = 0; i < controls.rows.size(); ++i) {
     const RowControls& row = controls.rows[i];
-    nlohmann::ordered_json channel;
-    channel["channel"] = i + 1;
-    channel["records"] = IsChecked(row.enable);
-    channel["resolution"] = SelectedText(*row.resolution);
-    channel["fps"] = SelectedData(*row.fps);
-    channel["fps_text"] = SelectedText(*row.fps);
-    channel["quality"] = SelectedText(*row.quality);
-    if (row.audio != nullptr) channel["audio"] = IsChecked(row.audio);
+    line.BeginObject();
+    line.Key("channel");
+    line.Unsigned(i + 1);
+    line.Key("records");
+    line.Bool(IsChecked(row.enable));
+    line.Key("resolution");
+    line.String(SelectedText(*row.resolution));
+    line.Key("fps");
+    line.Unsigned(SelectedData(*row.fps));
+    line.Key("fps_text");
+    line.String(SelectedText(*row.fps));
+    line.Key("quality");
+    line.String(SelectedText(*row.quality));
+    if (row.audio != nullptr) {
+      line.Key("audio");
+      line.Bool(IsChecked(row.audio));
+    }
     if (i < details.channelParts.size()) {
       const double total = model.eightChannel ? details.totals.ntsc : details.totalByteRate;
-      AddPart(channel, PartJson(details.channelParts[i], total, hoursPerDay), "");
-      if (model.eightChannel) {
-        AddPart(channel, PartJson(details.palChannelParts[i], details.totals.pal, hoursPerDay),
-                "pal_");
-      }
+      WritePart(line, false, details.channelParts[i], total, hoursPerDay);
+      if (model.eightChannel)
+        WritePart(line, true, details.palChannelParts[i], details.totals.pal, hoursPerDay);
     }
-    channels.push_back(channel);
+    line.EndObject();
   }
-  json["channels"] = channels;
+  line.EndArray();
   if (model.eightChannel) {
-    json["ntsc_total"] = details.totals.ntsc;
-    json["pal_total"] = details.totals.pal;
-    json["ntsc_hours"] = details.eightChannelHours.ntsc;
-    json["pal_hours"] = details.eightChannelHours.pal;
-    json["ntsc_mbps"] = Mbps(details.totals.ntsc);
-    json["pal_mbps"] = Mbps(details.totals.pal);
-    json["ntsc_days"] = Days(details.eightChannelHours.ntsc, hoursPerDay);
-    json["pal_days"] = Days(details.eightChannelHours.pal, hoursPerDay);
+    line.Key("ntsc_total");
+    line.Unsigned(details.totals.ntsc);
+    line.Key("pal_total");
+    line.Unsigned(details.totals.pal);
+    line.Key("ntsc_hours");
+    line.Integer(details.eightChannelHours.ntsc);
+    line.Key("pal_hours");
+    line.Integer(details.eightChannelHours.pal);
+    line.Key("ntsc_mbps");
+    line.Double(Mbps(details.totals.ntsc));
+    line.Key("pal_mbps");
+    line.Double(Mbps(details.totals.pal));
+    line.Key("ntsc_days");
+    line.Double(Days(details.eightChannelHours.ntsc, hoursPerDay));
+    line.Key("pal_days");
+    line.Double(Days(details.eightChannelHours.pal, hoursPerDay));
   } else {
-    json["audio"] = IsChecked(controls.audio);
-    json["total_byte_rate"] = details.totalByteRate;
-    json["hours"] = static_cast<double>(details.hours);
-    json["mbps"] = Mbps(details.totalByteRate);
-    json["days"] = Days(Hours(details), hoursPerDay);
+    line.Key("audio");
+    line.Bool(IsChecked(controls.audio));
+    line.Key("total_byte_rate");
+    line.Unsigned(details.totalByteRate);
+    line.Key("hours");
+    line.Double(static_cast<double>(details.hours));
+    line.Key("mbps");
+    line.Double(Mbps(details.totalByteRate));
+    line.Key("days");
+    line.Double(Days(static_cast<double>(details.hours), hoursPerDay));
   }
-  json["hours_per_day"] = hoursPerDay;
-  nlohmann::ordered_json overhead;
+  line.Key("hours_per_day");
+  line.Integer(hoursPerDay);
+  line.Key("overhead");
+  line.BeginObject();
   if (model.eightChannel) {
-    AddPart(overhead, PartJson(details.Overhead(), details.totals.ntsc, hoursPerDay), "");
-    AddPart(overhead, PartJson(details.PalOverhead(), details.totals.pal, hoursPerDay), "pal_");
+    WritePart(line, false, details.Overhead(), details.totals.ntsc, hoursPerDay);
+    WritePart(line, true, details.PalOverhead(), details.totals.pal, hoursPerDay);
   } else {
-    AddPart(overhead, PartJson(details.Overhead(), details.totalByteRate, hoursPerDay), "");
+    WritePart(line, false, details.Overhead(), details.totalByteRate, hoursPerDay);
   }
-  json["overhead"] = overhead;
-  return json;
+  line.EndObject();
+  line.EndObject();
+}
+
+nlohmann::ordered_json ResultJson(const Session& session, const std::string& label,
+                                  int hoursPerDay) {
+  JsonLine line;
+  WriteResultJson(line, session, label, hoursPerDay);
+  return nlohmann::ordered_json::parse(line.Text());
 }
 
 std::string ListText(const ModelInfo* model) {

@@ -7,13 +7,18 @@
 
 #include "cli/session.h"
 #include "estimate/plan.h"
+#include "framework/json_line.h"
 
 // The result label's text on one line: its line break becomes a space.
 std::string OneLine(const std::string& text);
 
-// One calculation as a JSON object: the settings the window holds and the
+// One calculation as a line of JSON, written straight into `line` (a batch
+// writes one for every configuration): the settings the window holds and the
 // figures behind the label, days at `hoursPerDay` hours a day, and each
 // channel's part of the data rate.
+void WriteResultJson(JsonLine& line, const Session& session, const std::string& label,
+                     int hoursPerDay);
+// The same as a document, for the outputs that indent it.
 nlohmann::ordered_json ResultJson(const Session& session, const std::string& label,
                                   int hoursPerDay = kDefaultHoursPerDay);
 
