@@ -78,12 +78,6 @@ std::string BreakdownText(const Session& session, int hoursPerDay) {
   return text;
 }
 
-std::string OneLine(const std::string& text) {
-  std::string line = text;
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  return line;
-}
-
 void WriteResultJson(JsonLine& line, const Session& session, const std::string& label,
                      int hoursPerDay) {
   const ModelInfo& model = session.Model();

@@ -9,9 +9,6 @@
 #include "estimate/plan.h"
 #include "framework/json_line.h"
 
-// The result label's text on one line: its line break becomes a space.
-std::string OneLine(const std::string& text);
-
 // One calculation as a line of JSON, written straight into `line` (a batch
 // writes one for every configuration): the settings the window holds and the
 // figures behind the label, days at `hoursPerDay` hours a day, and each

@@ -123,10 +123,8 @@ unsigned Session::FrameLoad() const {
   unsigned load = 0;
   for (const RowControls& row : m_controls.rows) {
     if (!Records(row) || row.fps->Selection() < 0 || row.resolution->Selection() < 0) continue;
-    const auto rate =
-        static_cast<DWORD>(row.fps->Entries()[static_cast<size_t>(row.fps->Selection())].data);
-    const auto code = static_cast<DWORD>(
-        row.resolution->Entries()[static_cast<size_t>(row.resolution->Selection())].data);
+    const auto rate = static_cast<DWORD>(SelectedData(*row.fps));
+    const auto code = static_cast<DWORD>(SelectedData(*row.resolution));
     load += rate * CDlgMQ4::FrameWeight(code);
   }
   return load;
@@ -141,8 +139,7 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) con
     const auto rate = static_cast<DWORD>(std::stoul(fps));
     const auto candidates = CDlgMQ4::FpsCandidates(pal);
     if (std::find(candidates.begin(), candidates.end(), rate) != candidates.end()) {
-      const auto code = static_cast<DWORD>(
-          row.resolution->Entries()[static_cast<size_t>(row.resolution->Selection())].data);
+      const auto code = static_cast<DWORD>(SelectedData(*row.resolution));
       const unsigned load = FrameLoad() + rate * CDlgMQ4::FrameWeight(code);
       throw InputError(c.argument + ": channel " + std::to_string(c.channel) + " at " + fps +
                        ": the frame budget of " + std::to_string(CDlgMQ4::kFrameBudget) +
@@ -173,8 +170,7 @@ void Session::ApplyFrameRates(const Request& request) {
     for (size_t i = 0; i < m_controls.rows.size(); ++i) {
       const RowControls& row = m_controls.rows[i];
       if (!Records(row)) continue;
-      before[i] =
-          static_cast<DWORD>(row.fps->Entries()[static_cast<size_t>(row.fps->Selection())].data);
+      before[i] = static_cast<DWORD>(SelectedData(*row.fps));
       Act("frame rate of channel " + std::to_string(i + 1), SelectListEntry(*row.fps, 0));
     }
   }

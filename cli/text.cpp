@@ -30,26 +30,6 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
-std::vector<std::string> EntryTexts(const Window& list) {
-  std::vector<std::string> texts;
-  for (const ListEntry& e : list.Entries()) texts.push_back(e.text);
-  return texts;
-}
-
-std::string SelectedText(const Window& list) {
-  const int sel = list.Selection();
-  return sel < 0 ? std::string() : list.Entries()[static_cast<size_t>(sel)].text;
-}
-
-DWORD_PTR SelectedData(const Window& list) {
-  const int sel = list.Selection();
-  return sel < 0 ? 0 : list.Entries()[static_cast<size_t>(sel)].data;
-}
-
-bool IsChecked(const Window* box) {
-  return box != nullptr && box->CheckState() != BST_UNCHECKED;
-}
-
 std::string LeadingNumber(const std::string& text) {
   const size_t space = text.find(' ');
   return space == std::string::npos ? text : text.substr(0, space);

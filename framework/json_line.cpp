@@ -58,7 +58,8 @@ void JsonLine::Escaped(std::string_view text) {
                 .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void JsonLine::Integer(std::int64_t value) {
+template <class Whole>
+void JsonLine::WholeNumber(Whole value) {
   BeforeValue();
   char digits[24];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -66,12 +67,12 @@ void JsonLine::Integer(std::int64_t value) {
   m_comma = true;
 }
 
+void JsonLine::Integer(std::int64_t value) {
+  WholeNumber(value);
+}
+
 void JsonLine::Unsigned(std::uint64_t value) {
-  BeforeValue();
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  m_text.append(digits, result.ptr);
-  m_comma = true;
+  WholeNumber(value);
 }
 
 void JsonLine::Bool(bool value) {

@@ -35,6 +35,8 @@ class JsonLine {
   void Double(double value);
 
  private:
+  template <class Whole>
+  void WholeNumber(Whole value);
   void Open(char bracket);
   void Close(char bracket);
   void BeforeValue();

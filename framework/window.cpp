@@ -176,3 +176,23 @@ void Window::SetIcon(HICON icon, bool big) {
 void Window::Changed(Change what) {
   CurrentBackend().Changed(*this, what);
 }
+
+std::vector<std::string> EntryTexts(const Window& list) {
+  std::vector<std::string> texts;
+  for (const ListEntry& e : list.Entries()) texts.push_back(e.text);
+  return texts;
+}
+
+std::string SelectedText(const Window& list) {
+  const int sel = list.Selection();
+  return sel < 0 ? std::string() : list.Entries()[static_cast<size_t>(sel)].text;
+}
+
+DWORD_PTR SelectedData(const Window& list) {
+  const int sel = list.Selection();
+  return sel < 0 ? 0 : list.Entries()[static_cast<size_t>(sel)].data;
+}
+
+bool IsChecked(const Window* box) {
+  return box != nullptr && box->CheckState() != BST_UNCHECKED;
+}

@@ -159,3 +159,11 @@ class Window {
   std::vector<MenuCommand> m_menuCommands;
   void* m_peer = nullptr;
 };
+
+// What a control shows: a list's entry texts, the text and item data of its
+// selected entry ("" and 0 when nothing is selected), and whether a box that
+// is there is checked.
+std::vector<std::string> EntryTexts(const Window& list);
+std::string SelectedText(const Window& list);
+DWORD_PTR SelectedData(const Window& list);
+bool IsChecked(const Window* box);

@@ -44,6 +44,13 @@ mergeInto(LibraryManager.library, {
       var address = location.pathname + location.search + (fragment ? '#' + fragment : '');
       history.replaceState(history.state, '', address);
     },
+    // A text for the program, which frees it.
+    newCString: function(value) {
+      var size = lengthBytesUTF8(value) + 1;
+      var text = _malloc(size);
+      stringToUTF8(value, text, size);
+      return text;
+    },
     // The panel's inputs changed: its part of the address follows, and the
     // program is asked for what it shows.
     panelChanged: function() {
@@ -519,22 +526,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  brindle_view_language__deps: ['$BrindleView'],
   brindle_view_language: function() {
     var language = navigator.language || '';
-    var size = lengthBytesUTF8(language) + 1;
-    var text = _malloc(size);
-    stringToUTF8(language, text, size);
-    return text;
+    return BrindleView.newCString(language);
   },
 
   brindle_view_address__deps: ['$BrindleView'],
   brindle_view_address: function() {
     var parts = BrindleView.fragmentParts();
     if (Module['plan']) Module['plan'].restore(parts[1]);
-    var size = lengthBytesUTF8(parts[0]) + 1;
-    var text = _malloc(size);
-    stringToUTF8(parts[0], text, size);
-    return text;
+    return BrindleView.newCString(parts[0]);
   },
 
   brindle_view_set_address__deps: ['$BrindleView'],
@@ -542,13 +544,11 @@ mergeInto(LibraryManager.library, {
     BrindleView.writeAddress(UTF8ToString(fragment));
   },
 
+  brindle_view_panel_request__deps: ['$BrindleView'],
   brindle_view_panel_request: function() {
     if (!Module['plan']) return 0;
     var request = Module['plan'].request();
-    var size = lengthBytesUTF8(request) + 1;
-    var text = _malloc(size);
-    stringToUTF8(request, text, size);
-    return text;
+    return BrindleView.newCString(request);
   },
 
   brindle_view_panel: function(answer) {

@@ -1,20 +1,14 @@
 #include "ui/main/plan.h"
 
+#include <algorithm>
+
 #include "estimate/plan.h"
 #include "res/resource.h"
 
-namespace {
-
-std::string SelectedText(const Window* list) {
-  if (list == nullptr || list->Selection() < 0) return {};
-  return list->Entries()[static_cast<size_t>(list->Selection())].text;
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
 }
-
-bool IsChecked(const Window* box) {
-  return box != nullptr && box->CheckState() != BST_UNCHECKED;
-}
-
-}  // namespace
 
 std::vector<ChannelSettings> ChannelSettingsOf(const CBrindleDlg& dlg,
                                                const RecorderModel& recorder) {
@@ -29,9 +23,9 @@ std::vector<ChannelSettings> ChannelSettingsOf(const CBrindleDlg& dlg,
     ChannelSettings settings;
     settings.channel = ++channel;
     settings.records = IsChecked(window.FindChild(ids.check));
-    settings.resolution = SelectedText(window.FindChild(ids.resolution));
-    settings.fps = SelectedText(window.FindChild(ids.fps));
-    settings.quality = SelectedText(window.FindChild(ids.quality));
+    settings.resolution = SelectedText(*window.FindChild(ids.resolution));
+    settings.fps = SelectedText(*window.FindChild(ids.fps));
+    settings.quality = SelectedText(*window.FindChild(ids.quality));
     settings.audio = IsChecked(ids.audio != 0 ? window.FindChild(ids.audio) : recorderAudio);
     channels.push_back(settings);
   }

@@ -12,6 +12,9 @@
 #include "estimate/calculation.h"
 #include "ui/main/brindle_dlg.h"
 
+// The result label's text on one line: its line break becomes a space.
+std::string OneLine(std::string text);
+
 // A channel row as its controls stand.
 struct ChannelSettings {
   int channel = 0;  // 1 for CH1

@@ -1,6 +1,6 @@
 #include "ui/main/plan_panel.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -52,11 +52,6 @@ Request ParseRequest(const std::string& text) {
   return request;
 }
 
-std::string OneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
-}
-
 double Rounded(const std::string& figure) {
   return std::strtod(figure.c_str(), nullptr);
 }
@@ -102,15 +97,20 @@ std::string Differences(const std::vector<Shown>& now, const std::vector<Shown>&
   return text;
 }
 
-void Part(JsonLine& json, const char* key, const PartFigures& figures) {
-  json.Key(key);
-  json.BeginObject();
+// A part's figures, as members of the object being written.
+void PartMembers(JsonLine& json, const PartFigures& figures) {
   json.Key("mbps");
   json.String(figures.mbps);
   json.Key("gb_per_day");
   json.String(figures.gigabytesPerDay);
   json.Key("share");
   json.String(figures.share);
+}
+
+void Part(JsonLine& json, const char* key, const PartFigures& figures) {
+  json.Key(key);
+  json.BeginObject();
+  PartMembers(json, figures);
   json.EndObject();
 }
 
@@ -190,12 +190,7 @@ void Configuration(JsonLine& json, const PlanFigures& figures, const Request& re
       json.String(channel.quality);
       json.Key("audio");
       json.String(channel.audio ? "on" : "off");
-      json.Key("mbps");
-      json.String(part.mbps);
-      json.Key("gb_per_day");
-      json.String(part.gigabytesPerDay);
-      json.Key("share");
-      json.String(part.share);
+      PartMembers(json, part);
       json.EndObject();
     }
     json.EndArray();
@@ -216,17 +211,14 @@ PlanFigures PlanFiguresOf(const CBrindleDlg& dlg) {
   figures.model = recorder->tabText;
   const CDialogEx* page = dlg.PageOfTab(recorder->tab);
   if (recorder->controls.model != 0 && page != nullptr) {
-    const Window* list = page->GetSafeHwnd()->FindChild(recorder->controls.model);
-    if (list != nullptr && list->Selection() >= 0) {
-      figures.model = list->Entries()[static_cast<size_t>(list->Selection())].text;
-    }
+    figures.model = SelectedText(*page->GetSafeHwnd()->FindChild(recorder->controls.model));
   }
-  const Window* diskList = dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
-  if (diskList != nullptr && diskList->Selection() >= 0) {
-    figures.disk = diskList->Entries()[static_cast<size_t>(diskList->Selection())].text;
-  }
-  figures.result = dlg.Calculate();
   figures.disks = ResultsForEveryDisk(dlg);
+  const Window& diskList = *dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
+  figures.disk = SelectedText(diskList);
+  if (diskList.Selection() >= 0 && diskList.Selection() < static_cast<int>(figures.disks.size())) {
+    figures.result = figures.disks[static_cast<size_t>(diskList.Selection())].result;
+  }
   figures.channels = ChannelSettingsOf(dlg, *recorder);
   return figures;
 }
