@@ -233,27 +233,29 @@ std::vector<std::string> ShellWords(const std::string& line) {
   return words;
 }
 
-int Batch(std::istream& in, std::ostream& out, std::ostream& err, bool json,
-          const BatchLineParser& parse) {
+int Batch(Input& in, Output& out, Output& err, bool json, const BatchLineParser& parse) {
   Sessions sessions;
   bool anyBad = false;
-  std::string buffer(kMaxLineBytes + 1, '\0');
+  std::string line;
   std::string result;
   JsonLine record;
   for (long number = 1;; ++number) {
-    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (in.bad()) {
+    Input::Line read = Input::Line::End;
+    try {
+      read = in.ReadLine(line, kMaxLineBytes);
+    } catch (const ReadError&) {
       err << "brindle-calc: line " << number << ": cannot be read\n";
       return 2;
     }
-    if (in.gcount() == 0 && in.eof()) break;
-    if (in.fail() && !in.eof()) {
-      err << "brindle-calc: line " << number << ": longer than " << kMaxLineBytes
+    if (read == Input::Line::End) break;
+    if (read == Input::Line::TooLong) {
+      err << "brindle-calc: line " << number << ": longer than " << static_cast<long>(kMaxLineBytes)
           << " bytes; the batch stops here\n";
       out << "\n";
       return 2;
     }
-    std::string line(buffer.data());
+    // A line is read as text: it ends at a NUL byte.
+    line.resize(std::char_traits<char>::length(line.c_str()));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!IsConfiguration(line)) continue;
 
@@ -278,7 +280,6 @@ int Batch(std::istream& in, std::ostream& out, std::ostream& err, bool json,
       anyBad = true;
     }
     if (model != nullptr) sessions.Done(*model);
-    if (in.eof()) break;
   }
   return anyBad ? 2 : 0;
 }

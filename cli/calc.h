@@ -4,17 +4,15 @@
 // its standard streams passed in so that tests and fuzzers can run it in the
 // process.
 
-#include <istream>
-#include <ostream>
+#include "cli/streams.h"
 
 constexpr int kExitNotMet = 1;    // --need-hours: no Disk Size keeps the hours
 constexpr int kExitBadInput = 2;  // one line on `err` names what was wrong
 constexpr int kExitFailed = 3;    // the output could not be written, or no memory
 
 // Runs brindle-calc with argv[0] .. argv[argc - 1]. `in` is what --replay -
-// reads. Everything `out` gets is flushed before this returns; a write error
-// thrown by its buffer (see cli/streams.h) ends the run with kExitFailed.
+// and --batch - read. Everything `out` gets is flushed before this returns; a
+// write error ends the run with kExitFailed.
 // An error is one line on `err` beginning "brindle-calc: "; `out` then holds
 // nothing, but for the states of the actions a replay took before it.
-int RunBrindleCalc(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+int RunBrindleCalc(int argc, const char* const* argv, Input& in, Output& out, Output& err);

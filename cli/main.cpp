@@ -3,7 +3,6 @@
 // "Calculation" and prints the result label.
 
 #include <csignal>
-#include <iostream>
 
 #include "cli/calc.h"
 #include "cli/streams.h"
@@ -12,15 +11,19 @@ int main(int argc, char** argv) {
   // A reader that goes away (brindle-calc --replay f | head -1) is a write
   // error like any other: one line and exit code 3, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
-  FileDescriptorOutput outBuffer(1);
-  FileDescriptorInput inBuffer(0);
-  std::ostream out(&outBuffer);
-  std::istream in(&inBuffer);
-  out.exceptions(std::ios::badbit);
+  FileDescriptorInput in(0);
+  FileDescriptorOutput out(1);
+  FileDescriptorOutput err(2, true);
+  int exitCode = kExitFailed;
   try {
-    return RunBrindleCalc(argc, argv, in, out, std::cerr);
+    exitCode = RunBrindleCalc(argc, argv, in, out, err);
   } catch (...) {
-    std::cerr << "brindle-calc: unexpected failure\n";
-    return kExitFailed;
+    err << "brindle-calc: unexpected failure\n";
   }
+  try {
+    err.Flush();
+  } catch (const WriteError&) {
+    // Nowhere is left to say so; the exit code still tells.
+  }
+  return exitCode;
 }

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "framework/json_line.h"
 #include "cli/streams.h"
 #include "framework/action_lines.h"
 #include "framework/format.h"
 #include "framework/headless/headless_backend.h"
+#include "framework/json_line.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
 #include "ui/main/brindle_dlg.h"
@@ -20,31 +19,29 @@
 namespace {
 
 // The next line of `in` without its line break; false at the end of the input.
-bool ReadLine(std::istream& in, int lineNumber, std::string& line) {
-  line.clear();
-  std::streambuf& buffer = *in.rdbuf();
+bool ReadLine(Input& in, int lineNumber, std::string& line) {
   try {
-    for (;;) {
-      const auto ch = buffer.sbumpc();
-      if (std::char_traits<char>::eq_int_type(ch, std::char_traits<char>::eof())) {
-        return !line.empty();
-      }
-      if (ch == '\n') return true;
-      if (line.size() == kMaxReplayLine) {
-        throw ReplayError("line " + std::to_string(lineNumber) + " is longer than " +
-                          std::to_string(kMaxReplayLine) + " bytes (one action a line)");
-      }
-      line += std::char_traits<char>::to_char_type(ch);
+    switch (in.ReadLine(line, kMaxReplayLine)) {
+      case Input::Line::Read: return true;
+      case Input::Line::End: return false;
+      case Input::Line::TooLong: break;
     }
   } catch (const ReadError& e) {
     throw ReplayError("cannot read line " + std::to_string(lineNumber) + " (" + e.what() + ")");
   }
+  throw ReplayError("line " + std::to_string(lineNumber) + " is longer than " +
+                    std::to_string(kMaxReplayLine) + " bytes (one action a line)");
 }
 
+// The words of a line, split at spaces, tabs and the other blanks.
 std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string::npos;) {
+    const std::size_t end = line.find_first_of(kBlanks, start);
+    words.push_back(line.substr(start, end - start));
+    start = end == std::string::npos ? end : line.find_first_not_of(kBlanks, end);
+  }
   return words;
 }
 
@@ -143,7 +140,7 @@ class ReplaySession {
 
 }  // namespace
 
-void Replay(std::istream& in, std::ostream& out) {
+void Replay(Input& in, Output& out) {
   ReplaySession session;
   JsonLine record;
   record.BeginObject();
@@ -153,7 +150,8 @@ void Replay(std::istream& in, std::ostream& out) {
   record.String("start");
   session.WriteState(record);
   record.EndObject();
-  out << record.Text() << "\n" << std::flush;
+  out << record.Text() << "\n";
+  out.Flush();
 
   int step = 0;
   int lineNumber = 0;
@@ -176,6 +174,7 @@ void Replay(std::istream& in, std::ostream& out) {
       session.WriteState(record);
     }
     record.EndObject();
-    out << record.Text() << "\n" << std::flush;
+    out << record.Text() << "\n";
+    out.Flush();
   }
 }

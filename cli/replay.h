@@ -5,9 +5,9 @@
 // after each action as one JSON line.
 
 #include <cstddef>
-#include <istream>
-#include <ostream>
 #include <stdexcept>
+
+#include "cli/streams.h"
 
 // A line of actions longer than this ends the replay: no action comes near.
 constexpr std::size_t kMaxReplayLine = 4096;
@@ -20,6 +20,6 @@ class ReplayError : public std::runtime_error {
 
 // Reads actions until the end of `in` (or "click 1", which closes the window)
 // and writes JSON Lines to `out`, flushing each. Throws ReplayError for a line
-// longer than kMaxReplayLine and for a failed read (a ReadError from `in`'s
-// buffer, see cli/streams.h), after writing the states before it.
-void Replay(std::istream& in, std::ostream& out);
+// longer than kMaxReplayLine and for a failed read, after writing the states
+// before it.
+void Replay(Input& in, Output& out);

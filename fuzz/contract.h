@@ -27,13 +27,13 @@ struct Run {
 inline Run RunCalc(const std::vector<std::string>& args, const std::string& input) {
   std::vector<const char*> argv{"brindle-calc"};
   for (const std::string& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
+  StringInput in(input);
+  StringOutput out;
+  StringOutput err;
   Run run;
   run.exitCode = RunBrindleCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  run.out = out.str();
-  run.err = err.str();
+  run.out = out.Text();
+  run.err = err.Text();
   return run;
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+// brindle-calc's command line: every option it takes, with its help, read
+// from the arguments. A batch line is read by the same rules.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cli/request.h"
+
+// A command line that cannot be read. The message is printed as it stands:
+// what came from the arguments is already shown escaped.
+class ArgumentError : public InputError {
+ public:
+  using InputError::InputError;
+};
+
+enum OptionId : int {
+  kHelp,
+  kVersion,
+  kModel,  // the one positional argument
+  kDisk,
+  kSchema,
+  kVideoType,
+  kAudio,
+  kCh,
+  kAllDisks,
+  kNeedHours,
+  kNeedDays,
+  kHoursPerDay,
+  kBreakdown,
+  kJson,
+  kList,
+  kReplay,
+  kBatch,
+  kOptionCount
+};
+
+// The command line as read: what each option was given, in order.
+struct CommandLine {
+  // --help or --version: print that and nothing else.
+  enum class Ask { Run, Help, Version } ask = Ask::Run;
+  // Each option's values as given. A flag's are its texts ("true" when it is
+  // given bare); --list given bare has "".
+  std::array<std::vector<std::string>, kOptionCount> values;
+  // A flag's setting: its last value read as a yes or no.
+  std::array<bool, kOptionCount> on{};
+
+  int Count(OptionId id) const { return static_cast<int>(values[id].size()); }
+  bool Given(OptionId id) const { return !values[id].empty(); }
+  // The value of an option given once; "" when it is not given.
+  const std::string& Text(OptionId id) const;
+  // Whether any option or argument but `id` is given.
+  bool AnyOtherThan(OptionId id) const;
+};
+
+// Reads the arguments after the program's name. Throws ArgumentError with
+// one line naming what was wrong and what is accepted.
+CommandLine ReadCommandLine(const std::vector<std::string>& args);
+
+// "--disk", or "MODEL" for the positional argument.
+const char* OptionName(OptionId id);
+
+// What --help and --version print.
+std::string HelpText();
+std::string VersionText();
