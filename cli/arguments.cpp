@@ -261,6 +261,8 @@ class Reader {
     for (const OptionSpec& spec : kOptions) {
       const std::vector<std::string>& values = m_line.values[spec.id];
       if (values.empty()) continue;
+      // Asking for help is asking, whatever value comes with it.
+      if (spec.id == kHelp) continue;
       if (spec.kind == Kind::Flag) {
         const std::optional<bool> setting = FlagSetting(values.back());
         if (!setting) {

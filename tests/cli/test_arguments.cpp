@@ -67,6 +67,7 @@ TEST(CommandLine, ReadsOptionsAsScriptsGiveThem) {
       // Help and version win over faults found after the arguments are read.
       {"MQ4 --fps --help", "help"},
       {"-hx MQ4", "help"},
+      {"MQ4 --help=no", "help"},
       {"--disk a --disk b --version", "version"},
       {"--help --version", "version"},
       {"MQ4 --version=no", "run --version=no MODEL=MQ4"},
