@@ -33,18 +33,6 @@ bool ReadLine(Input& in, int lineNumber, std::string& line) {
                     std::to_string(kMaxReplayLine) + " bytes (one action a line)");
 }
 
-// The words of a line, split at spaces, tabs and the other blanks.
-std::vector<std::string> Words(const std::string& line) {
-  constexpr std::string_view kBlanks = " \t\n\v\f\r";
-  std::vector<std::string> words;
-  for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string::npos;) {
-    const std::size_t end = line.find_first_of(kBlanks, start);
-    words.push_back(line.substr(start, end - start));
-    start = end == std::string::npos ? end : line.find_first_not_of(kBlanks, end);
-  }
-  return words;
-}
-
 class ReplaySession {
  public:
   ReplaySession() { m_dlg.Create(IDD_BRINDLE_DIALOG); }
@@ -156,10 +144,9 @@ void Replay(Input& in, Output& out) {
   int step = 0;
   int lineNumber = 0;
   for (std::string line; !session.Closed() && ReadLine(in, ++lineNumber, line);) {
-    const std::vector<std::string> words = Words(line);
-    if (words.empty() || words.front()[0] == '#') continue;
-    std::string action;
-    for (const std::string& w : words) action += (action.empty() ? "" : " ") + w;
+    const std::vector<std::string> words = ActionWords(line);
+    if (words.empty()) continue;
+    const std::string action = ActionLine(words);
 
     record.Clear();
     record.BeginObject();

@@ -1,8 +1,9 @@
 #include "framework/action_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 #include "framework/format.h"
 #include "framework/window.h"
@@ -50,9 +51,13 @@ std::string Replaced(std::string text, char from, char to) {
 }  // namespace
 
 std::vector<std::string> ActionWords(const std::string& line) {
-  std::istringstream in(line);
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string::npos;) {
+    const std::size_t end = line.find_first_of(kBlanks, start);
+    words.push_back(line.substr(start, end - start));
+    start = end == std::string::npos ? end : line.find_first_not_of(kBlanks, end);
+  }
   if (!words.empty() && words.front()[0] == '#') words.clear();
   return words;
 }
@@ -118,10 +123,12 @@ std::string ActionsToFragment(const std::vector<std::string>& lines) {
 
 std::vector<std::string> ActionsFromFragment(const std::string& fragment) {
   std::vector<std::string> lines;
-  std::istringstream in(fragment);
-  for (std::string part; std::getline(in, part, ',');) {
-    const std::vector<std::string> words = ActionWords(Replaced(part, '.', ' '));
+  for (std::size_t start = 0; start < fragment.size();) {
+    const std::size_t comma = std::min(fragment.find(',', start), fragment.size());
+    const std::vector<std::string> words =
+        ActionWords(Replaced(fragment.substr(start, comma - start), '.', ' '));
     if (!words.empty()) lines.push_back(ActionLine(words));
+    start = comma + 1;
   }
   return lines;
 }

@@ -12,7 +12,8 @@
 
 class Window;
 
-// The words of a line; none for a blank line or a comment.
+// The words of a line, split at blanks (space, tab, line breaks); none for a
+// blank line or a comment.
 std::vector<std::string> ActionWords(const std::string& line);
 
 // The words joined by single spaces, as an action is recorded.
