@@ -27,6 +27,7 @@ bool Records(const RowControls& row) {
 }  // namespace
 
 Session::Session(const ModelInfo& model) : m_model(model) {
+  m_dlg.BuildOnlyPageOf(model.tab);
   m_dlg.Create(IDD_BRINDLE_DIALOG);
   m_controls = ControlsOf(m_dlg, model);
   Act("tab " + std::to_string(model.tab),

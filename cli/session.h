@@ -1,8 +1,9 @@
 #pragma once
 
 // One run of the main window without a display: brindle-calc builds it as
-// brindle does at start-up, then does what a user would do to reach the
-// requested settings, through the pages' own handlers.
+// brindle does at start-up, with the requested recorder's page only, then
+// does what a user would do to reach the requested settings, through the
+// pages' own handlers.
 
 #include <string>
 #include <vector>

@@ -66,11 +66,13 @@ BOOL CBrindleDlg::OnInitDialog() {
   // The pages are created over the tab strip, then made siblings of it so that
   // they are placed in the main window's own coordinates.
   for (const RecorderModel& recorder : Recorders()) {
+    if (!Builds(recorder)) continue;
     CDialogEx& page = recorder.page(m_pages);
     page.Create(page.GetTemplateId(), &m_tabModels);
     page.SetParent(this);
   }
   for (const RecorderModel& recorder : Recorders()) {
+    if (!Builds(recorder)) continue;
     CDialogEx& page = recorder.page(m_pages);
     page.SetWindowPos(&wndTop, 8, 27, width - 4, height - 24, SWP_HIDEWINDOW);
     page.ShowWindow(recorder.tab == m_activeTab ? SW_SHOW : SW_HIDE);

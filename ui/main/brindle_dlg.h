@@ -10,6 +10,12 @@ class CBrindleDlg : public CDialogEx {
  public:
   CBrindleDlg();
 
+  // Before Create: build the device page of `tab` only. A window that answers
+  // for one recorder, as brindle-calc's does, needs no other page: a page
+  // takes part in nothing but its own tab's answer, and building the other
+  // four is most of a short run. Their tabs stay on the strip.
+  void BuildOnlyPageOf(int tab) { m_onlyPageTab = tab; }
+
   // What the Calculation command and the tests read.
   int ActiveTab() const { return m_activeTab; }
   const DevicePages& Pages() const { return m_pages; }
@@ -44,4 +50,9 @@ class CBrindleDlg : public CDialogEx {
 
  private:
   CDialogEx* MutablePageOfTab(int tab);
+  bool Builds(const RecorderModel& recorder) const {
+    return m_onlyPageTab < 0 || recorder.tab == m_onlyPageTab;
+  }
+
+  int m_onlyPageTab = -1;  // every page
 };
