@@ -138,4 +138,73 @@ TEST_F(MainWindow, MinimizedWindowDrawsItsIconCentred) {
   EXPECT_EQ(dlg.SendMessage(WM_QUERYDRAGICON), IDR_MAINFRAME);
 }
 
+// A page's controls as a user sees them, one line each.
+std::string PageState(const Window& page) {
+  std::string state;
+  for (const auto& control : page.Children()) {
+    state += std::to_string(control->Id()) + " \"" + control->Text() + "\" " +
+             (control->IsShown() ? "shown" : "hidden") + (control->IsEnabled() ? "" : " disabled") +
+             " check " + std::to_string(control->CheckState()) + " selection " +
+             std::to_string(control->Selection()) + " [";
+    for (const ListEntry& entry : control->Entries()) {
+      state += entry.text + "=" + std::to_string(entry.data) + " ";
+    }
+    state += "]\n";
+  }
+  return state;
+}
+
+// brindle-calc's window builds only the page of the recorder it answers for.
+// After the same actions that page, the Disk Size list and every result must
+// be the full window's.
+TEST(OnePageWindow, AnswersAsTheFullWindowForItsRecorder) {
+  ScopedHeadlessBackend headless;
+  for (const RecorderModel& recorder : Recorders()) {
+    SCOPED_TRACE(recorder.tabText);
+    CBrindleDlg full;
+    CBrindleDlg one;
+    one.BuildOnlyPageOf(recorder.tab);
+    ASSERT_TRUE(full.Create(IDD_BRINDLE_DIALOG));
+    ASSERT_TRUE(one.Create(IDD_BRINDLE_DIALOG));
+    for (int tab = 0; tab < kRecorderCount; ++tab) {
+      EXPECT_EQ(one.PageOfTab(tab)->GetSafeHwnd() != nullptr, tab == recorder.tab) << tab;
+    }
+    const auto both = [&](const auto& act) {
+      const ActionRefusal a = act(full);
+      EXPECT_EQ(act(one), a);
+      EXPECT_EQ(PageState(*one.PageOfTab(recorder.tab)->GetSafeHwnd()),
+                PageState(*full.PageOfTab(recorder.tab)->GetSafeHwnd()));
+      EXPECT_EQ(EntryTexts(*one.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE)),
+                EntryTexts(*full.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE)));
+    };
+    const auto calculate = [&] {
+      both([](CBrindleDlg& d) {
+        return ClickButton(*d.GetSafeHwnd()->FindChild(IDC_BUTTON_CALCULATION));
+      });
+      EXPECT_EQ(one.GetSafeHwnd()->FindChild(IDC_STATIC_RESULT)->Text(),
+                full.GetSafeHwnd()->FindChild(IDC_STATIC_RESULT)->Text());
+    };
+    both([&](CBrindleDlg& d) {
+      return SelectTab(*d.GetSafeHwnd()->FindChild(IDC_TAB_MODELS), recorder.tab);
+    });
+    calculate();
+    // Every list of the page set to its last entry in turn, each followed by
+    // an answer, so that the page's own rules run in both windows.
+    for (const auto& control : full.PageOfTab(recorder.tab)->GetSafeHwnd()->Children()) {
+      if (control->Kind() != WindowKind::ComboBox) continue;
+      const int id = control->Id();
+      both([&](CBrindleDlg& d) {
+        Window& list = *d.PageOfTab(recorder.tab)->GetSafeHwnd()->FindChild(id);
+        return SelectListEntry(list, static_cast<int>(list.Entries().size()) - 1);
+      });
+      calculate();
+    }
+    // A tab whose page was not built shows nothing, and coming back works.
+    const int other = (recorder.tab + 1) % kRecorderCount;
+    EXPECT_EQ(SelectTab(*one.GetSafeHwnd()->FindChild(IDC_TAB_MODELS), other), std::nullopt);
+    EXPECT_EQ(SelectTab(*one.GetSafeHwnd()->FindChild(IDC_TAB_MODELS), recorder.tab), std::nullopt);
+    EXPECT_TRUE(one.PageOfTab(recorder.tab)->GetSafeHwnd()->IsShown());
+  }
+}
+
 }  // namespace
