@@ -91,8 +91,6 @@ const OptionSpec& Spec(OptionId id) {
 // enable/disable, one of the letters t, y, f, n, a sign, or a whole number
 // (above 0 is yes). Nothing for anything else.
 std::optional<bool> FlagSetting(const std::string& text) {
-  if (text == "true") return true;
-  if (text == "false") return false;
   std::string lower = text;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -25,10 +25,19 @@
 
 namespace {
 
-// Closes the descriptor of a replay file however the replay ends.
+[[noreturn]] void CannotRead(const std::string& argument) {
+  throw InputError(argument + ": cannot read the file (" + std::strerror(errno) + ")");
+}
+
+// A file named on the command line, open for reading and closed however the
+// run ends. `argument` names it in the message when it cannot be opened,
+// e.g. "--batch days.txt".
 class OpenFile {
  public:
-  explicit OpenFile(int fd) : m_fd(fd) {}
+  OpenFile(const std::string& path, const std::string& argument)
+      : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (m_fd < 0) CannotRead(argument);
+  }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
@@ -47,11 +56,9 @@ int RunReplay(const std::string& file, Input& in, Output& out) {
       Replay(in, out);
       return 0;
     }
-    const OpenFile opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const OpenFile opened(file, argument);
     struct stat status {};
-    if (opened.fd() < 0 || ::fstat(opened.fd(), &status) != 0) {
-      throw InputError(argument + ": cannot read the file (" + std::strerror(errno) + ")");
-    }
+    if (::fstat(opened.fd(), &status) != 0) CannotRead(argument);
     if (S_ISDIR(status.st_mode)) {
       throw InputError(argument + ": is a folder, not a file of actions");
     }
@@ -189,11 +196,7 @@ int RunBatch(const CommandLine& command, Input& standardInput, Output& out, Outp
     return BuildRequest(line);
   };
   if (file == "-") return Batch(standardInput, out, err, command.on[kJson], parse);
-  const OpenFile opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (opened.fd() < 0) {
-    throw InputError("--batch " + ShownValue(file) + ": cannot read the file (" +
-                     std::strerror(errno) + ")");
-  }
+  const OpenFile opened(file, "--batch " + ShownValue(file));
   FileDescriptorInput input(opened.fd());
   return Batch(input, out, err, command.on[kJson], parse);
 }

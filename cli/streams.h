@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // what() names the reason, e.g. "write error: No space left on device".
 class WriteError : public std::runtime_error {
