@@ -41,7 +41,7 @@ web: web-build
 
 # The browser tests compare the page with brindle-calc from the dev build.
 test-web: build web-build
-	node --test --test-concurrency=1 --test-timeout=300000 web/tests/
+	./scripts/test-web
 
 test-fuzz:
 	$(MAKE) fuzz FUZZ_SECONDS=30

@@ -3,9 +3,8 @@
 // rules refuse skips that action and names it. Once opened, the page works
 // with the server gone.
 
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveAndBrowse, startServer, launchBrowser, openPage, domState, calcReplay, stateOf,
+import { test, serveAndBrowse, startServer, launchBrowser, openPage, domState, calcReplay, stateOf,
          performAsUser, windowShown } from './support.mjs';
 
 const shared = serveAndBrowse();

@@ -4,9 +4,8 @@
 // to WebAssembly, brindle-calc the native build, so this also holds the two
 // builds' floating point to each other.
 
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveAndBrowse, openPage, domState, calcReplay, stateOf, performAsUser, kTabCount }
+import { test, serveAndBrowse, openPage, domState, calcReplay, stateOf, performAsUser, kTabCount }
   from './support.mjs';
 
 const shared = serveAndBrowse();

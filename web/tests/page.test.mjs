@@ -2,9 +2,8 @@
 // follows the element contract, fits a phone held upright, and has an About
 // box that opens and closes without holding the browser up.
 
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveAndBrowse, launchBrowser, openPage, domState, calcReplay, stateOf, kTabCount }
+import { test, serveAndBrowse, launchBrowser, openPage, domState, calcReplay, stateOf, kTabCount }
   from './support.mjs';
 
 const shared = serveAndBrowse();

@@ -2,10 +2,9 @@
 // settings, it follows the window, and a kept configuration comes back with
 // the address.
 
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { serveAndBrowse, openPage, performAsUser, brindleCalc } from './support.mjs';
+import { test, serveAndBrowse, openPage, performAsUser, brindleCalc } from './support.mjs';
 
 const shared = serveAndBrowse();
 

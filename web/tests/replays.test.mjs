@@ -4,12 +4,11 @@
 // and selection, what is enabled and checked, the page on view and the label.
 // An action the story expects to be refused is one the page does not offer.
 
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serveAndBrowse, openPage, domState, calcReplay, stateOf, performAsUser }
+import { test, serveAndBrowse, openPage, domState, calcReplay, stateOf, performAsUser }
   from './support.mjs';
 
 const replays = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tests/cli/replays');

@@ -8,7 +8,7 @@ import { mkdtempSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { before, after } from 'node:test';
+import { before, after, test as nodeTest } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -17,6 +17,13 @@ export const brindleCalc = process.env.BRINDLE_CALC ?? path.join(root, 'build/de
 const chromiumPath = process.env.BRINDLE_CHROMIUM ?? '/usr/bin/chromium';
 
 export const kTabCount = 5;
+
+// A test of the page: fails after five minutes instead of hanging the run
+// (set here, not on the command line: Debian 12's Node 18 has no
+// --test-timeout).
+export function test(name, fn) {
+  return nodeTest(name, { timeout: 5 * 60 * 1000 }, fn);
+}
 
 // Serves the site with scripts/serve-web on a free port.
 export async function startServer() {
