@@ -1,9 +1,11 @@
 #pragma once
 
 // What every run of brindle-calc promises, whatever its input: exit code 0,
-// 1 (--need-hours not met) or 2 (bad input); on 1 or 2 one short line on
-// stderr beginning "brindle-calc: " with no control byte in it; JSON that
-// parses wherever JSON is printed. A broken promise aborts, which libFuzzer
+// 1 (--need-hours not met) or 2 (bad input); on 0 whole lines on stdout, at
+// least one unless a batch held no configuration (blank lines and comments
+// only, or nothing); on 1 or 2 one short line on stderr beginning
+// "brindle-calc: " with no control byte in it; JSON that parses wherever JSON
+// is printed. A broken promise aborts, which libFuzzer
 // reports with the input that broke it.
 
 #include <cstdio>
@@ -57,16 +59,28 @@ inline bool IsReplayOutput(const std::string& out) {
   return out.rfind("{\"step\":0,", 0) == 0;
 }
 
-// `replay`: the run was asked to perform user actions, so stdout holds JSON
-// Lines, also before an error that ended the replay.
-inline void CheckContract(const Run& run, bool replayAsked) {
+// What the run was asked to do, as far as the contract depends on it.
+struct Asked {
+  // to perform user actions: stdout holds JSON Lines, also before an error
+  // that ended the replay
+  bool replay = false;
+  // to answer a batch of configurations, which may hold none
+  bool batch = false;
+};
+
+inline void CheckContract(const Run& run, Asked asked) {
+  const bool replayAsked = asked.replay;
   const bool replay = replayAsked || IsReplayOutput(run.out);
   if (run.exitCode < 0 || run.exitCode > 2) Broken("exit code 0, 1 or 2", run);
   if (replayAsked && !IsReplayOutput(run.out)) Broken("a replay begins with the start", run);
   if (replay && !AllJsonLines(run.out)) Broken("a replay prints JSON Lines", run);
   if (run.exitCode == 0) {
     if (!run.err.empty()) Broken("nothing on stderr on success", run);
-    if (run.out.empty() || run.out.back() != '\n') Broken("a whole line on stdout", run);
+    if (run.out.empty()) {
+      if (!asked.batch) Broken("a line on stdout", run);
+      return;
+    }
+    if (run.out.back() != '\n') Broken("whole lines on stdout", run);
     const char first = run.out.front();
     if (!replay && (first == '{' || first == '[') && !nlohmann::json::accept(run.out)) {
       Broken("--json prints one JSON document", run);

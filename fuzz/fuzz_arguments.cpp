@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "fuzz/contract.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,6 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // of the fuzzer's own empty working folder, never /dev/stdin or the like.
     if (a.find('/') != std::string::npos) return -1;
   }
-  fuzz::CheckContract(fuzz::RunCalc(args, ""), false);
+  // A batch from the (empty) standard input holds no configuration and rightly
+  // prints nothing.
+  bool batch = false;
+  try {
+    batch = ReadCommandLine(args).Given(kBatch);
+  } catch (const ArgumentError&) {
+  }
+  fuzz::CheckContract(fuzz::RunCalc(args, ""), {.batch = batch});
   return 0;
 }

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string actions(reinterpret_cast<const char*>(data), size);
   const fuzz::Run run = fuzz::RunCalc({"--replay", "-"}, actions);
-  fuzz::CheckContract(run, true);
+  fuzz::CheckContract(run, {.replay = true});
   if (run.exitCode == 1) fuzz::Broken("a replay exits with 0 or 2", run);
   return 0;
 }

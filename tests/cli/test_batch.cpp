@@ -264,6 +264,19 @@ TEST_F(BatchTest, StopsAtALineLongerThanFourKilobytes) {
   EXPECT_EQ(run.err, "brindle-calc: line 2: longer than 4096 bytes; the batch stops here\n");
 }
 
+// A site file may hold only notes for now: nothing to answer is no error.
+TEST_F(BatchTest, AnswersABatchWithoutConfigurationsWithNothing) {
+  for (const std::vector<std::string>& lines :
+       {std::vector<std::string>{}, {"# a site to come", "", "  \t", "   # CH1 only"}}) {
+    for (const bool withJson : {false, true}) {
+      const Outcome run = Batch(lines, withJson);
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "");
+    }
+  }
+}
+
 TEST_F(BatchTest, TakesNoOtherOptionButJson) {
   const Outcome run = Calc("--batch - MQ4 </dev/null");
   EXPECT_EQ(run.exitCode, 2);
