@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "framework/format.h"
+#include "base/format.h"
 #include "framework/version.h"
 
 namespace {

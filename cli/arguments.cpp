@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/format.h"
+#include "base/format.h"
 #include "framework/version.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/json_line.h"
 #include "cli/output.h"
 #include "cli/session.h"
 #include "cli/text.h"
 #include "estimate/plan.h"
 #include "framework/headless/headless_backend.h"
-#include "framework/json_line.h"
 #include "framework/window.h"
 
 namespace {

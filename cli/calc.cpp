@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/output.h"
@@ -20,7 +21,6 @@
 #include "cli/session.h"
 #include "cli/streams.h"
 #include "cli/text.h"
-#include "framework/format.h"
 #include "ui/main/plan.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/format.h"
 #include "cli/text.h"
 #include "estimate/plan.h"
-#include "framework/format.h"
 #include "ui/main/plan.h"
 
 namespace {

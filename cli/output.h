@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/json_line.h"
 #include "cli/session.h"
 #include "estimate/plan.h"
-#include "framework/json_line.h"
 
 // One calculation as a line of JSON, written straight into `line` (a batch
 // writes one for every configuration): the settings the window holds and the

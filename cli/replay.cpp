@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.h"
+#include "base/json_line.h"
 #include "cli/streams.h"
 #include "framework/action_lines.h"
-#include "framework/format.h"
 #include "framework/headless/headless_backend.h"
-#include "framework/json_line.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
 #include "ui/main/brindle_dlg.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "cli/models.h"
-#include "framework/format.h"
 
 // Bad input: the message names the argument, what was wrong and what is
 // accepted. brindle-calc prints it and exits with code 2.

@@ -1,6 +1,6 @@
 #include "estimate/hours.h"
 
-#include "framework/format.h"
+#include "base/format.h"
 
 // Every step keeps the precision and the order of operations the recorders'
 // own figures were made with; a different order changes the last digit shown.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/format.h"
+#include "base/format.h"
 
 std::optional<int> HoursPerDayFrom(const std::string& text) {
   const std::optional<double> hours =

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "framework/format.h"
+#include "base/format.h"
 #include "framework/window.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "base/format.h"
+#include "base/json_line.h"
 #include "estimate/plan.h"
 #include "framework/action_lines.h"
-#include "framework/format.h"
 #include "framework/headless/headless_backend.h"
-#include "framework/json_line.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/pages/dlg_mq2.h"
 
-#include "framework/format.h"
+#include "base/format.h"
 #include "res/resources.h"
 #include "ui/pages/page_lists.h"
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "framework/format.h"
+#include "base/format.h"
 #include "framework/wnd.h"
 #include "ui/pages/channel_rows.h"
 #include "ui/pages/page_lists.h"

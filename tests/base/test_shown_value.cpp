@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/format.h"
+#include "base/format.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "framework/json_line.h"
+#include "base/json_line.h"
 
 #include <charconv>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -84,11 +83,9 @@ void JsonLine::Bool(bool value) {
 void JsonLine::Double(double value) {
   BeforeValue();
   m_comma = true;
-  if (!std::isfinite(value)) {
-    m_text += "null";
-    return;
-  }
-  // The library's own conversion, which its dump uses for every double.
-  char digits[64];
-  m_text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, value));
+  // The library's dump of the number itself: its shortest-digits conversion
+  // (Grisu2) now and then gives a digit more than std::to_chars does (about
+  // one double in a thousand, 6.9211800857188784e+16 against
+  // 6.921180085718878e+16), and the line must be what the library dumps.
+  m_text += nlohmann::json(value).dump();
 }
