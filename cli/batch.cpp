@@ -181,7 +181,8 @@ bool IsConfiguration(std::string_view line) {
   return first != std::string_view::npos && line[first] != '#';
 }
 
-std::string Joined(const std::string& label) {
+// The result label as a batch's line: its line break becomes " / ".
+std::string BatchLineOf(const std::string& label) {
   std::string line;
   line.reserve(label.size() + 8);
   for (const char c : label) {
@@ -270,7 +271,7 @@ int Batch(Input& in, Output& out, Output& err, bool json, const BatchLineParser&
         WriteResultJson(record, session, label, kDefaultHoursPerDay);
         out << record.Text() << '\n';
       } else {
-        result = Joined(label);
+        result = BatchLineOf(label);
         result += '\n';
         out << result;
       }

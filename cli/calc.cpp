@@ -229,7 +229,7 @@ int Run(const CommandLine& line, Output& out, Output& err) {
       if (json) {
         all.push_back(ResultJson(session, label, hoursPerDay));
       } else {
-        lines += disks[i] + "\t" + OneLine(label);
+        lines += disks[i] + "\t" + LabelOnOneLine(label);
         if (perDay) lines += "\t" + DaysText(session.Details(), hoursPerDay);
         lines += "\n";
       }
@@ -245,7 +245,8 @@ int Run(const CommandLine& line, Output& out, Output& err) {
       session.SelectDiskPosition(static_cast<int>(disk - disks.data()));
       const std::string label = session.Calculate();
       out << (json ? ResultJson(session, label, hoursPerDay).dump(2)
-                   : disk->disk + "\t" + OneLine(label) + "\t" + DaysLine(session, hoursPerDay))
+                   : disk->disk + "\t" + LabelOnOneLine(label) + "\t" +
+                         DaysLine(session, hoursPerDay))
           << "\n";
       return 0;
     }
@@ -265,7 +266,7 @@ int Run(const CommandLine& line, Output& out, Output& err) {
       const std::string label = session.Calculate();
       if (ShownHours(session) >= hours) {
         out << (json ? ResultJson(session, label, hoursPerDay).dump(2)
-                     : disks[i] + "\t" + OneLine(label))
+                     : disks[i] + "\t" + LabelOnOneLine(label))
             << "\n";
         return 0;
       }
@@ -273,7 +274,7 @@ int Run(const CommandLine& line, Output& out, Output& err) {
     err << "brindle-calc: no disk size of " << request.model->name << " keeps "
         << ShownValue(line.Text(kNeedHours))
         << " hours with these settings (largest: " << disks.back() << ", "
-        << OneLine(session.Calculate()) << ")\n";
+        << LabelOnOneLine(session.Calculate()) << ")\n";
     return kExitNotMet;
   }
 

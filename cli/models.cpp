@@ -46,7 +46,7 @@ const ModelInfo* FindModel(std::string_view name) {
 std::string ModelNames() {
   std::vector<std::string> names;
   for (const ModelInfo& m : Models()) names.emplace_back(m.name);
-  return Joined(names);
+  return CommaList(names);
 }
 
 PageControls ControlsOf(const CBrindleDlg& dlg, const ModelInfo& model) {

@@ -11,7 +11,7 @@
 namespace {
 
 std::string Entries(const Window& list) {
-  return Joined(EntryTexts(list));
+  return CommaList(EntryTexts(list));
 }
 
 // A part of the data rate: on an eight-channel recorder the PAL part's keys
@@ -196,7 +196,8 @@ std::string ListText(const ModelInfo* model) {
   if (controls.audio != nullptr) {
     text += std::string("audio: ") + (IsChecked(controls.audio) ? "on" : "off") + "\n";
   }
-  text += "disk: " + Joined(session.DiskEntries()) + " (default " + session.SelectedDisk() + ")\n";
+  text +=
+      "disk: " + CommaList(session.DiskEntries()) + " (default " + session.SelectedDisk() + ")\n";
   for (size_t i = 0; i < controls.rows.size(); ++i) {
     const RowControls& row = controls.rows[i];
     text += "channel " + std::to_string(i + 1) + ": " + (IsChecked(row.enable) ? "on" : "off") +

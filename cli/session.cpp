@@ -51,7 +51,7 @@ void Session::ChooseText(Window& list, const std::string& text, const std::strin
     }
   }
   throw InputError(argument + ": " + what + " \"" + ShownValue(text) +
-                   "\" is not offered (offered: " + Joined(EntryTexts(list)) + ")");
+                   "\" is not offered (offered: " + CommaList(EntryTexts(list)) + ")");
 }
 
 void Session::Apply(const Request& request) {
@@ -159,7 +159,7 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) con
     where += " on channel " + std::to_string(c.channel);
   }
   throw InputError(c.argument + ": frame rate " + ShownValue(fps) + " is not offered " + where +
-                   " (offered: " + Joined(OfferedRates(*row.fps)) + ")");
+                   " (offered: " + CommaList(OfferedRates(*row.fps)) + ")");
 }
 
 void Session::ApplyFrameRates(const Request& request) {
@@ -249,7 +249,7 @@ void Session::SelectDisk(const std::string& text) {
     }
   }
   throw InputError("--disk " + ShownValue(text) + ": not a disk size of " + m_model.name +
-                   " (offered: " + Joined(EntryTexts(list)) + ")");
+                   " (offered: " + CommaList(EntryTexts(list)) + ")");
 }
 
 void Session::SelectDiskPosition(int position) {

@@ -24,7 +24,7 @@ bool SameIgnoringCaseAndSpaces(std::string_view a, std::string_view b) {
   return Folded(a, true) == Folded(b, true);
 }
 
-std::string Joined(const std::vector<std::string>& texts) {
+std::string CommaList(const std::vector<std::string>& texts) {
   std::string joined;
   for (const std::string& t : texts) joined += (joined.empty() ? "" : ", ") + t;
   return joined;

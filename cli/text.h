@@ -12,8 +12,8 @@
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 bool SameIgnoringCaseAndSpaces(std::string_view a, std::string_view b);
 
-// "a, b, c".
-std::string Joined(const std::vector<std::string>& texts);
+// "a, b, c": what is offered, in a message.
+std::string CommaList(const std::vector<std::string>& texts);
 
 // The figure at the start of an FPS entry's text: "30" of "30 (25)".
 std::string LeadingNumber(const std::string& text);

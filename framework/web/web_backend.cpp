@@ -128,7 +128,7 @@ int ViewKindOf(const Window& window) {
 }
 
 // Texts joined by a separator that no text holds.
-std::string Joined(const std::vector<std::string>& texts) {
+std::string UnitSeparated(const std::vector<std::string>& texts) {
   std::string joined;
   for (const std::string& t : texts) joined += t + '\x1f';
   return joined;
@@ -276,7 +276,7 @@ void WebBackend::Apply(Window& window, Change what) {
       break;
     case Change::TabItems:
       if (window.Kind() == WindowKind::TabControl) {
-        brindle_view_tabs(handle, Joined(window.TabItems()).c_str(),
+        brindle_view_tabs(handle, UnitSeparated(window.TabItems()).c_str(),
                           static_cast<int>(window.TabItems().size()));
         ApplySelection(window);
         if (window.Parent() != nullptr) PlacePages(*window.Parent());
@@ -315,7 +315,7 @@ void WebBackend::ApplyEntries(Window& window) {
     texts.push_back(entry.text);
     data.push_back(static_cast<std::uint32_t>(entry.data));
   }
-  brindle_view_entries(HandleOf(window), Joined(texts).c_str(), data.data(),
+  brindle_view_entries(HandleOf(window), UnitSeparated(texts).c_str(), data.data(),
                        static_cast<int>(texts.size()), window.Selection());
 }
 
@@ -386,7 +386,7 @@ void WebBackend::ApplyMenuCommands(const Window& dialog) {
     ids.push_back(command.id);
     texts.push_back(LinkText(command.text));
   }
-  brindle_view_commands(HandleOf(dialog), ids.data(), Joined(texts).c_str(),
+  brindle_view_commands(HandleOf(dialog), ids.data(), UnitSeparated(texts).c_str(),
                         static_cast<int>(ids.size()));
 }
 

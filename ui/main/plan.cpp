@@ -5,7 +5,7 @@
 #include "estimate/plan.h"
 #include "res/resource.h"
 
-std::string OneLine(std::string text) {
+std::string LabelOnOneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   return text;
 }

@@ -13,7 +13,7 @@
 #include "ui/main/brindle_dlg.h"
 
 // The result label's text on one line: its line break becomes a space.
-std::string OneLine(std::string text);
+std::string LabelOnOneLine(std::string text);
 
 // A channel row as its controls stand.
 struct ChannelSettings {

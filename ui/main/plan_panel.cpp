@@ -150,7 +150,7 @@ void Configuration(JsonLine& json, const PlanFigures& figures, const Request& re
     json.Key("pal");
     json.Bool(result.eightChannel);
     json.Key("result");
-    json.String(OneLine(result.text));
+    json.String(LabelOnOneLine(result.text));
     json.Key("days");
     json.String(DaysText(result, hoursPerDay));
     json.Key("mbps");
@@ -163,7 +163,7 @@ void Configuration(JsonLine& json, const PlanFigures& figures, const Request& re
     json.Key("disk");
     json.String(disk.disk);
     json.Key("result");
-    json.String(disk.result ? OneLine(disk.result->text) : "");
+    json.String(disk.result ? LabelOnOneLine(disk.result->text) : "");
     json.Key("days");
     json.String(disk.result ? DaysText(*disk.result, hoursPerDay) : "");
     json.EndObject();
