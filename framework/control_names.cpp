@@ -4,18 +4,6 @@
 
 namespace {
 
-constexpr DWORD kStaticTypeMask = 0x1Fu;
-
-// A caption as it is read: "&&" is an ampersand, a lone "&" marks the mnemonic.
-std::string Readable(const std::string& text) {
-  std::string read;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    read += text[i];
-  }
-  return read;
-}
-
 // A two-line header ("NTSC (PAL)" over "FPS") names its column by its last
 // line; the first says which video types the figures are for.
 std::string LastLine(const std::string& text) {
@@ -23,9 +11,9 @@ std::string LastLine(const std::string& text) {
   return newline == std::string::npos ? text : text.substr(newline + 1);
 }
 
-bool IsStaticOfType(const Window& window, DWORD type) {
-  return window.Kind() == WindowKind::Static && (window.Style() & kStaticTypeMask) == type &&
-         !window.Text().empty();
+// A static of this kind that says something.
+bool IsLabelOfType(const Window& window, DWORD type) {
+  return IsStaticOfType(window, type) && !window.Text().empty();
 }
 
 // On the control's row and to its left: the label's middle lies within the
@@ -45,10 +33,12 @@ bool HeadsColumnOf(const Rect& header, const Rect& shown) {
          shownMiddle < 2 * header.right;
 }
 
-std::string Joined(const std::string& first, const std::string& second) {
-  if (first.empty()) return second;
-  if (second.empty()) return first;
-  return first + " " + second;
+// A control's name from its row's and its column's ("CH1 Resolution"), or
+// from the one of them there is.
+std::string RowAndColumnName(const std::string& row, const std::string& column) {
+  if (row.empty()) return column;
+  if (column.empty()) return row;
+  return row + " " + column;
 }
 
 }  // namespace
@@ -65,7 +55,7 @@ ControlName NameFromLayout(const Window& control, const Rect& shown) {
     if (&other == &control) continue;
     const Rect& rect = other.Geometry();
     if (BeginsRowOf(rect, shown)) {
-      if (IsStaticOfType(other, SS_LEFT) &&
+      if (IsLabelOfType(other, SS_LEFT) &&
           (sideLabel == nullptr || rect.right > sideLabel->Geometry().right)) {
         sideLabel = &other;
       }
@@ -74,23 +64,29 @@ ControlName NameFromLayout(const Window& control, const Rect& shown) {
         rowLabel = &other;
       }
     }
-    if (IsStaticOfType(other, SS_CENTER) && HeadsColumnOf(rect, shown) &&
+    if (IsLabelOfType(other, SS_CENTER) && HeadsColumnOf(rect, shown) &&
         (header == nullptr || rect.bottom > header->Geometry().bottom)) {
       header = &other;
     }
   }
 
-  const std::string row = rowLabel != nullptr ? Readable(rowLabel->Text()) : std::string();
+  const std::string row = rowLabel != nullptr ? CaptionText(rowLabel->Text()) : std::string();
   switch (control.Kind()) {
     case WindowKind::ComboBox:
-      if (sideLabel != nullptr) return ControlName{Readable(sideLabel->Text()), sideLabel};
+      if (sideLabel != nullptr) return ControlName{CaptionText(sideLabel->Text()), sideLabel};
       return ControlName{
-          Joined(row, header != nullptr ? Readable(LastLine(header->Text())) : std::string()),
+          RowAndColumnName(
+              row, header != nullptr ? CaptionText(LastLine(header->Text())) : std::string()),
           nullptr};
     case WindowKind::CheckBox:
       // "Audio" on a channel's row is that channel's audio.
       if (rowLabel == nullptr) return {};
-      return ControlName{Joined(row, Readable(control.Text())), nullptr};
+      return ControlName{RowAndColumnName(row, CaptionText(control.Text())), nullptr};
     default: return {};
   }
+}
+
+bool NamesOthers(const Window& window) {
+  return window.Kind() == WindowKind::Static || window.Kind() == WindowKind::CheckBox ||
+         window.Kind() == WindowKind::ComboBox;
 }

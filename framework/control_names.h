@@ -23,3 +23,7 @@ struct ControlName {
 // `shown` is the control's rectangle as the backend draws it, in the dialog's
 // pixels (a closed drop-down list is shorter than its template rectangle).
 ControlName NameFromLayout(const Window& control, const Rect& shown);
+
+// Whether a change of this window's text or place can change the names the
+// layout gives other controls (a label, a row's check box, a list beside one).
+bool NamesOthers(const Window& window);

@@ -36,7 +36,7 @@ class CDialogEx : public CWnd {
   // Destroys a window made by Create.
   void DestroyWindow();
 
-  bool IsEnded() const { return m_ended; }
+  bool IsEnded() const override { return m_ended; }
   INT_PTR GetModalResult() const { return m_result; }
   UINT GetTemplateId() const { return m_templateId; }
 

@@ -82,6 +82,7 @@ inline constexpr DWORD DS_FIXEDSYS = 0x0008u;
 inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000u;
 
 inline constexpr DWORD SS_LEFT = 0x0000u;
+inline constexpr DWORD SS_TYPEMASK = 0x001Fu;  // the kind of static: text, icon, ...
 inline constexpr DWORD SS_CENTER = 0x0001u;
 inline constexpr DWORD SS_ICON = 0x0003u;
 inline constexpr DWORD SS_NOPREFIX = 0x0080u;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "framework/wnd.h"
+#include "framework/message_map.h"
+#include "framework/window.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ ActionRefusal CheckReachable(const Window& w) {
 void Notify(Window& control, Message& message) {
   Window* dialog = control.OwningDialog();
   if (dialog == nullptr || dialog->Handler() == nullptr) return;
-  static_cast<CWnd*>(dialog->Handler())->HandleMessage(message);
+  dialog->Handler()->HandleMessage(message);
 }
 
 void SendCommand(Window& control, UINT code) {
@@ -41,6 +42,18 @@ LRESULT SendNotify(Window& control, UINT code) {
   m.header = &header;
   Notify(control, m);
   return m.result;
+}
+
+// A message to a dialog, as the window system sends it.
+ActionRefusal SendToDialog(Window& dialog, UINT message, WPARAM wParam) {
+  if (dialog.Kind() != WindowKind::Dialog || dialog.Handler() == nullptr) {
+    return std::string("not a dialog");
+  }
+  Message m;
+  m.message = message;
+  m.wParam = wParam;
+  dialog.Handler()->HandleMessage(m);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -87,17 +100,14 @@ ActionRefusal SelectTab(Window& tabs, int index) {
 }
 
 ActionRefusal CloseDialog(Window& dialog) {
-  if (dialog.Kind() != WindowKind::Dialog || dialog.Handler() == nullptr) {
-    return std::string("not a dialog");
-  }
-  static_cast<CWnd*>(dialog.Handler())->SendMessage(WM_CLOSE);
-  return std::nullopt;
+  return SendToDialog(dialog, WM_CLOSE, 0);
 }
 
 ActionRefusal SendSystemCommand(Window& dialog, unsigned int command) {
-  if (dialog.Kind() != WindowKind::Dialog || dialog.Handler() == nullptr) {
-    return std::string("not a dialog");
-  }
-  static_cast<CWnd*>(dialog.Handler())->SendMessage(WM_SYSCOMMAND, command);
-  return std::nullopt;
+  return SendToDialog(dialog, WM_SYSCOMMAND, command);
+}
+
+ActionRefusal PressEscape(Window& dialog) {
+  if (Window* cancel = dialog.FindChild(IDCANCEL)) return ClickButton(*cancel);
+  return CloseDialog(dialog);
 }

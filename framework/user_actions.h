@@ -32,3 +32,7 @@ ActionRefusal CloseDialog(Window& dialog);
 
 // A system command to a top-level dialog (the About entry, for example).
 ActionRefusal SendSystemCommand(Window& dialog, unsigned int command);
+
+// Escape in a dialog is its Cancel button: nothing while that button is
+// disabled or hidden. A dialog without one gets the close box's rule.
+ActionRefusal PressEscape(Window& dialog);

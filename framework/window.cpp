@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/backend.h"
-#include "framework/wnd.h"
 
 Window::Window(WindowKind kind, int id, std::string text, DWORD style)
     : m_kind(kind),
@@ -195,4 +194,31 @@ DWORD_PTR SelectedData(const Window& list) {
 
 bool IsChecked(const Window* box) {
   return box != nullptr && box->CheckState() != BST_UNCHECKED;
+}
+
+bool IsTopLevelDialog(const Window& window) {
+  return window.Kind() == WindowKind::Dialog && window.Parent() == nullptr;
+}
+
+const Window& TopLevelOf(const Window& window) {
+  const Window* top = &window;
+  while (top->Parent() != nullptr) top = top->Parent();
+  return *top;
+}
+
+bool IsStaticOfType(const Window& window, DWORD type) {
+  return window.Kind() == WindowKind::Static && (window.Style() & SS_TYPEMASK) == type;
+}
+
+bool DialogEnded(const Window& dialog) {
+  return dialog.Handler() == nullptr || dialog.Handler()->IsEnded();
+}
+
+std::string CaptionText(const std::string& text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
 }

@@ -11,7 +11,24 @@
 #include "framework/dialog_template.h"
 #include "framework/types.h"
 
-class CWnd;
+struct Message;
+
+// The object that handles a dialog's messages (CWnd and the dialogs built on
+// it), as the layer and the backends see it: they reach a dialog's code only
+// through this, never by its class.
+class WindowHandler {
+ public:
+  // Routes a message through the handler's message map, with the default
+  // handling when no entry takes it.
+  virtual void HandleMessage(Message& message) = 0;
+  // The window was destroyed under its handler.
+  virtual void WindowDestroyed() = 0;
+  // A dialog that has ended (EndDialog): its window is about to go.
+  virtual bool IsEnded() const = 0;
+
+ protected:
+  ~WindowHandler() = default;
+};
 
 enum class WindowKind { Dialog, PushButton, CheckBox, GroupBox, Static, ComboBox, TabControl };
 
@@ -70,9 +87,9 @@ class Window {
   // The dialog this control belongs to (its nearest ancestor that is a dialog).
   Window* OwningDialog() const;
 
-  // The C++ object that handles this dialog's messages; set for dialogs only.
-  CWnd* Handler() const { return m_handler; }
-  void SetHandler(CWnd* handler) { m_handler = handler; }
+  // The object that handles this dialog's messages; set for dialogs only.
+  WindowHandler* Handler() const { return m_handler; }
+  void SetHandler(WindowHandler* handler) { m_handler = handler; }
 
   const std::string& Text() const { return m_text; }
   void SetText(std::string text);
@@ -142,7 +159,7 @@ class Window {
   DWORD m_style;
   Window* m_parent = nullptr;
   std::vector<std::unique_ptr<Window>> m_children;
-  CWnd* m_handler = nullptr;
+  WindowHandler* m_handler = nullptr;
   bool m_visible = false;
   bool m_enabled = true;
   bool m_iconic = false;
@@ -167,3 +184,16 @@ std::vector<std::string> EntryTexts(const Window& list);
 std::string SelectedText(const Window& list);
 DWORD_PTR SelectedData(const Window& list);
 bool IsChecked(const Window* box);
+
+// What every backend asks of a window before it shows it.
+// A dialog without a parent: a window of its own on the screen.
+bool IsTopLevelDialog(const Window& window);
+// The top-level window a window lies in (itself, for a top-level one).
+const Window& TopLevelOf(const Window& window);
+// A static text of this kind (SS_ICON, SS_CENTER, ...).
+bool IsStaticOfType(const Window& window, DWORD type);
+// A dialog that has ended, or that no handler runs any more.
+bool DialogEnded(const Window& dialog);
+// A caption as it is shown and read: "&&" is an ampersand, a lone "&" marks
+// the access key.
+std::string CaptionText(const std::string& text);

@@ -35,7 +35,7 @@ class CCmdTarget {
   bool RouteMessage(Message& message);
 };
 
-class CWnd : public CCmdTarget {
+class CWnd : public CCmdTarget, public WindowHandler {
  public:
   CWnd() = default;
   ~CWnd() override;
@@ -67,10 +67,12 @@ class CWnd : public CCmdTarget {
   // with the default handling when no map entry takes it.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   // Routes a message through the map and falls back to DefWindowProc.
-  void HandleMessage(Message& message);
+  void HandleMessage(Message& message) override;
 
   // The window was destroyed under this handle.
-  void WindowDestroyed() { m_pWindow = nullptr; }
+  void WindowDestroyed() override { m_pWindow = nullptr; }
+  // Only a dialog ends.
+  bool IsEnded() const override { return false; }
 
  protected:
   virtual void DefWindowProc(Message& message);

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr DWORD kStaticTypeMask = 0x1Fu;
-
 QWidget* Peer(const Window& window) {
   return static_cast<QWidget*>(window.Peer());
 }
@@ -40,12 +38,8 @@ QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-bool IsTopLevelDialog(const Window& window) {
-  return window.Kind() == WindowKind::Dialog && window.Parent() == nullptr;
-}
-
 bool IsIconStatic(const Window& window) {
-  return window.Kind() == WindowKind::Static && (window.Style() & kStaticTypeMask) == SS_ICON;
+  return IsStaticOfType(window, SS_ICON);
 }
 
 // The layer window a widget shows, searched below `root`.
@@ -224,12 +218,6 @@ void CollectTabChain(const Window& dialog, std::vector<QWidget*>& chain) {
   }
 }
 
-const Window& TopLevelOf(const Window& window) {
-  const Window* top = &window;
-  while (top->Parent() != nullptr) top = top->Parent();
-  return *top;
-}
-
 // Qt moves focus in the order widgets were created; pages are created after
 // the main window's controls, so the order is set again whenever a dialog
 // appears or moves.
@@ -262,11 +250,6 @@ void NameControls(const Window& dialog) {
   }
 }
 
-bool NamesOthers(const Window& window) {
-  return window.Kind() == WindowKind::Static || window.Kind() == WindowKind::CheckBox ||
-         window.Kind() == WindowKind::ComboBox;
-}
-
 // Counts the backend's writing of the layer's state into the widgets.
 class MirroringScope {
  public:
@@ -278,11 +261,6 @@ class MirroringScope {
  private:
   int& m_depth;
 };
-
-bool DialogEnded(const Window& dialog) {
-  const auto* handler = dynamic_cast<const CDialogEx*>(dialog.Handler());
-  return handler == nullptr || handler->IsEnded();
-}
 
 }  // namespace
 
@@ -408,7 +386,7 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
-      const bool centred = (control.Style() & kStaticTypeMask) == SS_CENTER;
+      const bool centred = IsStaticOfType(control, SS_CENTER);
       label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
       widget = label;
@@ -638,13 +616,9 @@ void QtBackend::PressEnter(Window& dialog) {
 }
 
 void QtBackend::PressEscape(Window& dialog) {
-  // Escape is the Cancel button: nothing when that button is disabled, and
-  // the close box's rule when the dialog has none.
-  if (Window* cancel = dialog.FindChild(IDCANCEL)) {
-    Act(*cancel, [&] { return ClickButton(*cancel); });
-    return;
-  }
-  CloseDialog(dialog);
+  // The Cancel button's widget shows the layer's state again afterwards.
+  Window* cancel = dialog.FindChild(IDCANCEL);
+  Act(cancel != nullptr ? *cancel : dialog, [&] { return ::PressEscape(dialog); });
 }
 
 bool QtBackend::RequestClose(Window& dialog) {

@@ -69,47 +69,30 @@ enum EventKind {
   kPanel = 9       // the panel's inputs changed
 };
 
-constexpr DWORD kStaticTypeMask = 0x1Fu;
-
 // A closed drop-down list is 12 dialog units tall; its template height is that
 // of the list when dropped.
 constexpr int kClosedListHeight = 12;
 
-bool IsTopLevelDialog(const Window& window) {
-  return window.Kind() == WindowKind::Dialog && window.Parent() == nullptr;
-}
-
 bool IsIconStatic(const Window& window) {
-  return window.Kind() == WindowKind::Static && (window.Style() & kStaticTypeMask) == SS_ICON;
-}
-
-// A caption as it is shown: "&&" is an ampersand, a lone "&" marks the
-// mnemonic, which a web page does not underline.
-std::string Shown(const std::string& text) {
-  std::string shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    shown += text[i];
-  }
-  return shown;
+  return IsStaticOfType(window, SS_ICON);
 }
 
 // A menu entry as a link: without the "(&A)" that names its access key.
 std::string LinkText(const std::string& text) {
   const std::size_t open = text.find("(&");
   if (open != std::string::npos && open + 3 < text.size() && text[open + 3] == ')') {
-    return Shown(text.substr(0, open) + text.substr(open + 4));
+    return CaptionText(text.substr(0, open) + text.substr(open + 4));
   }
-  return Shown(text);
+  return CaptionText(text);
 }
 
 std::string DisplayText(const Window& window) {
   switch (window.Kind()) {
     case WindowKind::PushButton:
     case WindowKind::CheckBox:
-    case WindowKind::GroupBox: return Shown(window.Text());
+    case WindowKind::GroupBox: return CaptionText(window.Text());
     case WindowKind::Static:
-      return (window.Style() & SS_NOPREFIX) != 0 ? window.Text() : Shown(window.Text());
+      return (window.Style() & SS_NOPREFIX) != 0 ? window.Text() : CaptionText(window.Text());
     default: return window.Text();
   }
 }
@@ -137,17 +120,6 @@ std::string UnitSeparated(const std::vector<std::string>& texts) {
 bool Contains(const Rect& outer, const Rect& inner) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
-}
-
-bool DialogEnded(const Window& dialog) {
-  const auto* handler = dynamic_cast<const CDialogEx*>(dialog.Handler());
-  return handler == nullptr || handler->IsEnded();
-}
-
-const Window& TopLevelOf(const Window& window) {
-  const Window* top = &window;
-  while (top->Parent() != nullptr) top = top->Parent();
-  return *top;
 }
 
 std::string IconUrl(int size) {
@@ -202,9 +174,8 @@ void WebBackend::CreateControl(Window& control, int dialogHandle) {
   m_windows.push_back(&control);
   const int handle = static_cast<int>(m_windows.size());
   control.SetPeer(reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)));
-  const bool marked =
-      control.IsDefaultButton() ||
-      (control.Kind() == WindowKind::Static && (control.Style() & kStaticTypeMask) == SS_CENTER);
+  const bool marked = control.IsDefaultButton() ||
+                      (control.Kind() == WindowKind::Static && IsStaticOfType(control, SS_CENTER));
   brindle_view_control(handle, dialogHandle, ViewKindOf(control), control.Id(), marked ? 1 : 0);
   ApplyAll(control);
 }
@@ -224,10 +195,7 @@ void WebBackend::ApplyAll(Window& window) {
 void WebBackend::Changed(Window& window, Change what) {
   if (window.Peer() == nullptr) return;
   Apply(window, what);
-  const bool namesOthers = window.Kind() == WindowKind::Static ||
-                           window.Kind() == WindowKind::CheckBox ||
-                           window.Kind() == WindowKind::ComboBox;
-  if ((what == Change::Text || what == Change::Geometry) && namesOthers) {
+  if ((what == Change::Text || what == Change::Geometry) && NamesOthers(window)) {
     if (const Window* dialog = window.OwningDialog()) NameControls(*dialog);
   }
   if ((what == Change::Parent || what == Change::Geometry) && window.Kind() == WindowKind::Dialog &&
@@ -505,13 +473,11 @@ void WebBackend::PressEnter(Window& dialog) {
 }
 
 void WebBackend::PressEscape(Window& dialog) {
-  // Escape is the Cancel button: nothing when that button is disabled, and
-  // the close box's rule when the dialog has none.
-  if (Window* cancel = dialog.FindChild(IDCANCEL)) {
-    Act(*cancel, ClickActionLine(IDCANCEL), [&] { return ClickButton(*cancel); });
-    return;
-  }
-  CloseDialog(dialog);
+  // Taken on a window that stays open, Escape was a click on Cancel (the
+  // close box's rule closes the window).
+  Window* cancel = dialog.FindChild(IDCANCEL);
+  Act(cancel != nullptr ? *cancel : dialog, ClickActionLine(IDCANCEL),
+      [&] { return ::PressEscape(dialog); });
 }
 
 bool WebBackend::MainWindowOpen() const {

@@ -620,8 +620,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](QWidget* window, Window& dialog) {
                  // Cancel is disabled, so Escape leaves the window open.
                  QTest::keyClick(window, Qt::Key_Escape);
-                 const auto* handler = dynamic_cast<const CDialogEx*>(dialog.Handler());
-                 if (handler->IsEnded()) ADD_FAILURE() << "Escape ended the main window";
+                 if (DialogEnded(dialog)) ADD_FAILURE() << "Escape ended the main window";
                  window->close();
                }}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
