@@ -73,18 +73,10 @@ void Session::Apply(const Request& request) {
 }
 
 std::string Session::WhyCannotRecord(int channel) const {
-  const std::string name = "channel " + std::to_string(channel);
-  if (m_model.hasSchema) {
-    const Window& schema = *m_controls.schema;
-    if (schema.Selection() > 0 && channel >= 5) {
-      return name + " cannot record in " + SelectedText(schema);
-    }
-    if (channel % 2 == 0 &&
-        SelectedText(*m_controls.rows[static_cast<size_t>(channel - 2)].resolution) == "1080p") {
-      return name + " cannot record while channel " + std::to_string(channel - 1) + " is at 1080p";
-    }
-  }
-  return name + " cannot record with these settings";
+  std::string why;
+  if (m_model.tab == kTabTRV8010) why = m_dlg.Pages().trv8010.WhyChannelCannotRecord(channel);
+  return "channel " + std::to_string(channel) + " cannot record " +
+         (why.empty() ? "with these settings" : why);
 }
 
 void Session::ApplyBoxes(const Request& request) {
@@ -148,10 +140,10 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) con
     }
   }
   std::string where = "for " + resolution;
-  if (m_model.hasSchema) {
-    where += " in " + SelectedText(*m_controls.schema);
-  } else if (m_model.tab == kTabMQ2 && c.channel == 1 && Records(m_controls.rows[1])) {
-    where += " on channel 1 while channel 2 records";
+  if (m_model.tab == kTabTRV8010) {
+    where += " " + m_dlg.Pages().trv8010.FpsListCondition();
+  } else if (m_model.tab == kTabMQ2) {
+    where += " " + m_dlg.Pages().mq2.FpsListCondition(c.channel);
   } else if (m_model.hasVideoType) {
     where += " on channel " + std::to_string(c.channel) + " under " +
              SelectedText(*m_controls.videoType);

@@ -132,3 +132,11 @@ void CDlgMQ2::UpdateRowStates() {
   for (ChannelRow& row : m_rows) EnableRowControls(row, IsChecked(row.checkEnable));
   RefreshFpsLists();
 }
+
+std::string CDlgMQ2::FpsListCondition(int channel) const {
+  if (channel == 1 && IsChecked(m_rows[kCh2].checkEnable)) {
+    return "on channel 1 while channel 2 records";
+  }
+  return "on channel " + std::to_string(channel) + " under " +
+         m_comboVideoType.GetLBText(m_comboVideoType.GetCurSel());
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "framework/dialog.h"
 #include "res/resource.h"
@@ -16,6 +17,11 @@ class CDlgMQ2 : public CDialogEx {
 
   CDlgMQ2();
   ~CDlgMQ2() override;
+
+  // What, besides its resolution, decides the frame rates channel `channel`
+  // (1 for CH1) is offered, as a user is told: "on channel 1 while channel 2
+  // records", or the channel and the Video Type ("on channel 2 under PAL").
+  std::string FpsListCondition(int channel) const;
 
   // The estimate reads these controls directly.
   CButton m_checkAudio;

@@ -134,3 +134,19 @@ void CDlgTRV8010::UpdateRowStates() {
     EnableRowControls(row, active);
   }
 }
+
+std::string CDlgTRV8010::WhyChannelCannotRecord(int channel) const {
+  const int row = channel - 1;
+  if (SelectedItemData(m_comboSchema) != kSchema8ch && row >= kRealTimeChannels) {
+    return "in " + m_comboSchema.GetLBText(m_comboSchema.GetCurSel());
+  }
+  if (row > 0 && row < kChannelCount &&
+      SelectedItemData(m_rows[static_cast<size_t>(row - 1)].comboResolution) == kRes1080p) {
+    return "while channel " + std::to_string(channel - 1) + " is at 1080p";
+  }
+  return {};
+}
+
+std::string CDlgTRV8010::FpsListCondition() const {
+  return "in " + m_comboSchema.GetLBText(m_comboSchema.GetCurSel());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "framework/dialog.h"
 #include "res/resource.h"
@@ -19,6 +20,14 @@ class CDlgTRV8010 : public CDialogEx {
   // Schema item data.
   static constexpr DWORD kSchema8ch = 0;
   static constexpr DWORD kSchema4chRealTime = 1;
+
+  // Why channel `channel` (1 for CH1) cannot record now, as a user is told
+  // ("in 4ch RealTime Mode", "while channel 1 is at 1080p"); empty when
+  // nothing on this page keeps it from recording.
+  std::string WhyChannelCannotRecord(int channel) const;
+  // What, besides its resolution, decides the frame rates a channel is
+  // offered: the Schema ("in 8ch Mode").
+  std::string FpsListCondition() const;
 
   // Read directly by the Calculation command; index 0 is CH1.
   std::array<AudioChannelRow, kChannelCount> m_rows;
