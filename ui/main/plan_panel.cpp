@@ -1,8 +1,8 @@
 #include "ui/main/plan_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include "base/format.h"
 #include "base/json_line.h"
@@ -25,8 +25,10 @@ struct Request {
 // rest of the answer still comes.
 Request ParseRequest(const std::string& text) {
   Request request;
-  std::istringstream in(text);
-  for (std::string pair; std::getline(in, pair, '&');) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('&', start), text.size());
+    const std::string pair = text.substr(start, end - start);
+    start = end + 1;
     const size_t equals = pair.find('=');
     const std::string key = pair.substr(0, equals);
     const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
