@@ -1,7 +1,9 @@
 #pragma once
 
-// brindle-calc's command line: every option it takes, with its help, read
-// from the arguments. A batch line is read by the same rules.
+// brindle-calc's command line: one table of the options it takes, from which
+// the reader (getopt_long, with the rules every GNU tool follows), the help
+// and the list of options in messages are made. A batch line is read by the
+// same rules.
 
 #include <array>
 #include <string>
@@ -41,11 +43,9 @@ enum OptionId : int {
 struct CommandLine {
   // --help or --version: print that and nothing else.
   enum class Ask { Run, Help, Version } ask = Ask::Run;
-  // Each option's values as given. A flag's are its texts ("true" when it is
-  // given bare); --list given bare has "".
+  // Each option's values as given; a flag has an empty value each time it is
+  // given, and so has --list without a model.
   std::array<std::vector<std::string>, kOptionCount> values;
-  // A flag's setting: its last value read as a yes or no.
-  std::array<bool, kOptionCount> on{};
 
   int Count(OptionId id) const { return static_cast<int>(values[id].size()); }
   bool Given(OptionId id) const { return !values[id].empty(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/json_line.h"
+#include "cli/io.h"
 #include "cli/output.h"
 #include "cli/session.h"
 #include "cli/text.h"
@@ -234,25 +235,26 @@ std::vector<std::string> ShellWords(const std::string& line) {
   return words;
 }
 
-int Batch(Input& in, Output& out, Output& err, bool json, const BatchLineParser& parse) {
+int Batch(std::FILE* in, std::FILE* out, std::FILE* err, bool json, const BatchLineParser& parse) {
   Sessions sessions;
   bool anyBad = false;
   std::string line;
   std::string result;
   JsonLine record;
   for (long number = 1;; ++number) {
-    Input::Line read = Input::Line::End;
+    LineRead read = LineRead::End;
+    const auto where = [number] { return "brindle-calc: line " + std::to_string(number) + ": "; };
     try {
-      read = in.ReadLine(line, kMaxLineBytes);
+      read = ReadLine(in, line, kMaxLineBytes);
     } catch (const ReadError&) {
-      err << "brindle-calc: line " << number << ": cannot be read\n";
+      Write(err, where() + "cannot be read\n");
       return 2;
     }
-    if (read == Input::Line::End) break;
-    if (read == Input::Line::TooLong) {
-      err << "brindle-calc: line " << number << ": longer than " << static_cast<long>(kMaxLineBytes)
-          << " bytes; the batch stops here\n";
-      out << "\n";
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      Write(err, where() + "longer than " + std::to_string(kMaxLineBytes) +
+                     " bytes; the batch stops here\n");
+      Write(out, "\n");
       return 2;
     }
     // A line is read as text: it ends at a NUL byte.
@@ -266,18 +268,19 @@ int Batch(Input& in, Output& out, Output& err, bool json, const BatchLineParser&
       model = request.model;
       Session& session = sessions.For(*model);
       session.Apply(request);
-      const std::string label = session.Calculate();
+      const Calculation calculation = session.Calculate();
       if (json) {
-        WriteResultJson(record, session, label, kDefaultHoursPerDay);
-        out << record.Text() << '\n';
+        WriteResultJson(record, session, calculation, kDefaultHoursPerDay);
+        Write(out, record.Text());
+        Write(out, "\n");
       } else {
-        result = BatchLineOf(label);
+        result = BatchLineOf(calculation.label);
         result += '\n';
-        out << result;
+        Write(out, result);
       }
     } catch (const InputError& e) {
-      err << "brindle-calc: line " << number << ": " << e.what() << "\n";
-      out << "\n";
+      Write(err, where() + e.what() + "\n");
+      Write(out, "\n");
       anyBad = true;
     }
     if (model != nullptr) sessions.Done(*model);

@@ -3,13 +3,13 @@
 // brindle-calc --batch: one configuration a line, in the command line's own
 // syntax ("MQ4 --ch 1=720p,30,high --disk 64GB"), and one result line each.
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "cli/request.h"
 #include "cli/session.h"
-#include "cli/streams.h"
 
 // A line split into words as a POSIX shell splits a command line: blanks
 // separate words; '...' keeps everything literally, "..." all but \" and \\,
@@ -27,4 +27,4 @@ using BatchLineParser = std::function<Request(const std::string& line)>;
 // line gets "brindle-calc: line N: ..." on `err` and an empty line on `out`.
 // Returns 0, or 2 when any line was bad. A line longer than 4 KiB is bad and
 // ends the batch.
-int Batch(Input& in, Output& out, Output& err, bool json, const BatchLineParser& parse);
+int Batch(std::FILE* in, std::FILE* out, std::FILE* err, bool json, const BatchLineParser& parse);

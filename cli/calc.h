@@ -4,7 +4,7 @@
 // its standard streams passed in so that tests and fuzzers can run it in the
 // process.
 
-#include "cli/streams.h"
+#include <cstdio>
 
 constexpr int kExitNotMet = 1;    // --need-hours: no Disk Size keeps the hours
 constexpr int kExitBadInput = 2;  // one line on `err` names what was wrong
@@ -15,4 +15,5 @@ constexpr int kExitFailed = 3;    // the output could not be written, or no memo
 // write error ends the run with kExitFailed.
 // An error is one line on `err` beginning "brindle-calc: "; `out` then holds
 // nothing, but for the states of the actions a replay took before it.
-int RunBrindleCalc(int argc, const char* const* argv, Input& in, Output& out, Output& err);
+int RunBrindleCalc(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
+                   std::FILE* err);

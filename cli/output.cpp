@@ -27,8 +27,8 @@ void WritePart(JsonLine& line, bool pal, double bytesPerSecond, double total, in
 
 }  // namespace
 
-std::string BreakdownText(const Session& session, int hoursPerDay) {
-  const CalculationResult details = session.Details();
+std::string BreakdownText(const Session& session, const Calculation& calculation, int hoursPerDay) {
+  const CalculationResult& details = calculation.result;
   const bool both = details.eightChannel;
 
   std::vector<std::vector<std::string>> rows;
@@ -78,11 +78,11 @@ std::string BreakdownText(const Session& session, int hoursPerDay) {
   return text;
 }
 
-void WriteResultJson(JsonLine& line, const Session& session, const std::string& label,
+void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,
                      int hoursPerDay) {
   const ModelInfo& model = session.Model();
   const PageControls& controls = session.Controls();
-  const CalculationResult details = session.Details();
+  const CalculationResult& details = calculation.result;
 
   line.Clear();
   line.BeginObject();
@@ -91,7 +91,7 @@ void WriteResultJson(JsonLine& line, const Session& session, const std::string& 
   line.Key("disk");
   line.String(session.SelectedDisk());
   line.Key("result");
-  line.String(label);
+  line.String(calculation.label);
   if (controls.schema != nullptr) {
     line.Key("schema");
     line.String(SelectedText(*controls.schema));
@@ -173,10 +173,10 @@ void WriteResultJson(JsonLine& line, const Session& session, const std::string& 
   line.EndObject();
 }
 
-nlohmann::ordered_json ResultJson(const Session& session, const std::string& label,
+nlohmann::ordered_json ResultJson(const Session& session, const Calculation& calculation,
                                   int hoursPerDay) {
   JsonLine line;
-  WriteResultJson(line, session, label, hoursPerDay);
+  WriteResultJson(line, session, calculation, hoursPerDay);
   return nlohmann::ordered_json::parse(line.Text());
 }
 

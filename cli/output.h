@@ -13,15 +13,15 @@
 // writes one for every configuration): the settings the window holds and the
 // figures behind the label, days at `hoursPerDay` hours a day, and each
 // channel's part of the data rate.
-void WriteResultJson(JsonLine& line, const Session& session, const std::string& label,
+void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,
                      int hoursPerDay);
 // The same as a document, for the outputs that indent it.
-nlohmann::ordered_json ResultJson(const Session& session, const std::string& label,
+nlohmann::ordered_json ResultJson(const Session& session, const Calculation& calculation,
                                   int hoursPerDay = kDefaultHoursPerDay);
 
 // An aligned table of the recording channels' parts of the data rate, then
 // what belongs to no channel and the total.
-std::string BreakdownText(const Session& session, int hoursPerDay);
+std::string BreakdownText(const Session& session, const Calculation& calculation, int hoursPerDay);
 
 // The start state of a model's page (or the list of models) for --list.
 std::string ListText(const ModelInfo* model);

@@ -9,7 +9,7 @@
 
 #include "base/format.h"
 #include "base/json_line.h"
-#include "cli/streams.h"
+#include "cli/io.h"
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
@@ -19,12 +19,12 @@
 namespace {
 
 // The next line of `in` without its line break; false at the end of the input.
-bool ReadLine(Input& in, int lineNumber, std::string& line) {
+bool ReadActionLine(std::FILE* in, int lineNumber, std::string& line) {
   try {
-    switch (in.ReadLine(line, kMaxReplayLine)) {
-      case Input::Line::Read: return true;
-      case Input::Line::End: return false;
-      case Input::Line::TooLong: break;
+    switch (ReadLine(in, line, kMaxReplayLine)) {
+      case LineRead::Read: return true;
+      case LineRead::End: return false;
+      case LineRead::TooLong: break;
     }
   } catch (const ReadError& e) {
     throw ReplayError("cannot read line " + std::to_string(lineNumber) + " (" + e.what() + ")");
@@ -128,7 +128,7 @@ class ReplaySession {
 
 }  // namespace
 
-void Replay(Input& in, Output& out) {
+void Replay(std::FILE* in, std::FILE* out) {
   ReplaySession session;
   JsonLine record;
   record.BeginObject();
@@ -138,12 +138,12 @@ void Replay(Input& in, Output& out) {
   record.String("start");
   session.WriteState(record);
   record.EndObject();
-  out << record.Text() << "\n";
-  out.Flush();
+  Write(out, record.Text() + "\n");
+  Flush(out);
 
   int step = 0;
   int lineNumber = 0;
-  for (std::string line; !session.Closed() && ReadLine(in, ++lineNumber, line);) {
+  for (std::string line; !session.Closed() && ReadActionLine(in, ++lineNumber, line);) {
     const std::vector<std::string> words = ActionWords(line);
     if (words.empty()) continue;
     const std::string action = ActionLine(words);
@@ -161,7 +161,7 @@ void Replay(Input& in, Output& out) {
       session.WriteState(record);
     }
     record.EndObject();
-    out << record.Text() << "\n";
-    out.Flush();
+    Write(out, record.Text() + "\n");
+    Flush(out);
   }
 }

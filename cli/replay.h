@@ -5,9 +5,8 @@
 // after each action as one JSON line.
 
 #include <cstddef>
+#include <cstdio>
 #include <stdexcept>
-
-#include "cli/streams.h"
 
 // A line of actions longer than this ends the replay: no action comes near.
 constexpr std::size_t kMaxReplayLine = 4096;
@@ -22,4 +21,4 @@ class ReplayError : public std::runtime_error {
 // and writes JSON Lines to `out`, flushing each. Throws ReplayError for a line
 // longer than kMaxReplayLine and for a failed read, after writing the states
 // before it.
-void Replay(Input& in, Output& out);
+void Replay(std::FILE* in, std::FILE* out);

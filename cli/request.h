@@ -38,3 +38,24 @@ struct Request {
 
 // Parses "N=off" or "N=RES,FPS,QUALITY[,audio]" for a model; throws InputError.
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model);
+
+// The model of this name (any case); throws InputError naming the models.
+// `argument` names where the name came from ("MODEL", "--list").
+const ModelInfo& RequireModel(const std::string& name, const char* argument);
+
+// What one run of brindle-calc is asked, each option read once.
+struct CalcRequest {
+  Request settings;
+  // --hours-per-day: the days are printed too.
+  std::optional<int> hoursPerDay;
+  enum class Question { Result, AllDisks, NeedHours, NeedDays, Breakdown };
+  Question question = Question::Result;
+  double amount = 0.0;     // the hours or days that --need-hours or --need-days ask for
+  std::string amountText;  // as given, for messages
+  bool json = false;
+};
+
+struct CommandLine;
+// Reads a command line's settings and question; throws InputError naming the
+// value that is wrong and what is accepted.
+CalcRequest ReadCalcRequest(const CommandLine& line);

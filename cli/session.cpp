@@ -252,12 +252,9 @@ std::string Session::SelectedDisk() const {
   return SelectedText(*m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE));
 }
 
-std::string Session::Calculate() {
+Calculation Session::Calculate() {
   Window& main = *m_dlg.GetSafeHwnd();
   Act("Calculation", ClickButton(*main.FindChild(IDC_BUTTON_CALCULATION)));
-  return main.FindChild(IDC_STATIC_RESULT)->Text();
-}
-
-CalculationResult Session::Details() const {
-  return m_dlg.Calculate().value_or(CalculationResult{});
+  return Calculation{main.FindChild(IDC_STATIC_RESULT)->Text(),
+                     m_dlg.ShownResult().value_or(CalculationResult{})};
 }

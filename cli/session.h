@@ -16,6 +16,11 @@
 #include "framework/user_actions.h"
 #include "ui/main/brindle_dlg.h"
 
+struct Calculation {
+  std::string label;
+  CalculationResult result;
+};
+
 class Session {
  public:
   explicit Session(const ModelInfo& model);
@@ -33,10 +38,9 @@ class Session {
   void SelectDiskPosition(int position);
   std::string SelectedDisk() const;
 
-  // Presses "Calculation" and returns the result label's text.
-  std::string Calculate();
-  // The figures behind the label, from the same estimate the button runs.
-  CalculationResult Details() const;
+  // Presses "Calculation": the result label's text and the figures behind
+  // it, from the one estimate the button ran.
+  Calculation Calculate();
 
   const ModelInfo& Model() const { return m_model; }
   const PageControls& Controls() const { return m_controls; }

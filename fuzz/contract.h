@@ -29,13 +29,24 @@ struct Run {
 inline Run RunCalc(const std::vector<std::string>& args, const std::string& input) {
   std::vector<const char*> argv{"brindle-calc"};
   for (const std::string& a : args) argv.push_back(a.c_str());
-  StringInput in(input);
-  StringOutput out;
-  StringOutput err;
+  std::string text = input;
+  std::FILE* in = fmemopen(text.data(), text.size(), "r");
+  char* outText = nullptr;
+  char* errText = nullptr;
+  std::size_t outSize = 0;
+  std::size_t errSize = 0;
+  std::FILE* out = open_memstream(&outText, &outSize);
+  std::FILE* err = open_memstream(&errText, &errSize);
+  if (in == nullptr || out == nullptr || err == nullptr) std::abort();
   Run run;
   run.exitCode = RunBrindleCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  run.out = out.Text();
-  run.err = err.Text();
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(err);
+  run.out.assign(outText, outSize);
+  run.err.assign(errText, errSize);
+  std::free(outText);
+  std::free(errText);
   return run;
 }
 

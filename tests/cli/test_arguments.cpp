@@ -1,6 +1,6 @@
-// brindle-calc's command line as read: which argument an option takes, what a
-// flag's value means, and which of several faults is named. Scripts written
-// against brindle-calc rely on these readings, so they are pinned here.
+// brindle-calc's command line as read: which argument an option takes, and
+// which of several faults is named. Scripts written against brindle-calc rely
+// on these readings, so they are pinned here.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ std::vector<std::string> Split(const std::string& text) {
 }
 
 // What a command line reads as, in one line: "help", "version", or "run" and
-// each option given with its values in the help's order, e.g.
-// "run MODEL=MQ4 --disk=64GB --json=false".
+// each option given with its values in the table's order, e.g.
+// "run MODEL=MQ4 --disk=64GB --json=".
 std::string Reading(const std::vector<std::string>& args) {
   CommandLine line;
   try {
@@ -49,28 +49,27 @@ TEST(CommandLine, ReadsOptionsAsScriptsGiveThem) {
   const ReadingCase cases[] = {
       {"MQ4 --disk=64GB --ch 2=off --ch 1=720p,30,high",
        "run MODEL=MQ4 --disk=64GB --ch=2=off --ch=1=720p,30,high"},
-      // An option's value is the next argument, whatever it looks like.
+      // Options may come before the model, and an option's value is the next
+      // argument, whatever it looks like.
+      {"--disk 64GB MQ4", "run MODEL=MQ4 --disk=64GB"},
       {"--disk --json MQ4", "run MODEL=MQ4 --disk=--json"},
       {"MQ4 --need-hours -3", "run MODEL=MQ4 --need-hours=-3"},
-      {"MQ4 --disk= 64GB", "run MODEL=MQ4 --disk=64GB"},
-      // A flag given a value keeps it; its setting is read later.
-      {"MQ4 --json=false --audio", "run MODEL=MQ4 --audio=true --json=false"},
-      // --list takes a model unless an option or "--" follows.
+      {"MQ4 --disk=", "run MODEL=MQ4 --disk="},
+      // A long option may be shortened while it stays unambiguous.
+      {"MQ4 --dis 1TB --js", "run MODEL=MQ4 --disk=1TB --json="},
+      // --list takes a model after "=" or as the one argument.
       {"--list", "run --list="},
+      {"--list=mq2", "run --list=mq2"},
       {"--list mq2", "run --list=mq2"},
-      {"--list --json", "run --json=true --list="},
-      {"--list -- MQ2", "run MODEL=MQ2 --list="},
+      {"mq2 --list", "run --list=mq2"},
+      {"--list --json", "run --json= --list="},
       // After "--" everything is the model or an extra argument.
       {"-- -x", "run MODEL=-x"},
-      // "-5" is a number, not an option.
-      {"-5", "run MODEL=-5"},
       // Help and version win over faults found after the arguments are read.
       {"MQ4 --fps --help", "help"},
       {"-hx MQ4", "help"},
-      {"MQ4 --help=no", "help"},
       {"--disk a --disk b --version", "version"},
       {"--help --version", "version"},
-      {"MQ4 --version=no", "run --version=no MODEL=MQ4"},
   };
   for (const ReadingCase& c : cases) {
     EXPECT_EQ(Reading(Split(c.args)), c.reading) << c.args;
@@ -83,27 +82,21 @@ TEST(CommandLine, NamesTheFirstFaultAndWhatIsAccepted) {
        "error: --disk needs a value: a Disk Size entry of the model, e.g. \"512 GB\", "
        "1TB, 64gb"},
       {"MQ4 --disk a --disk b", "error: --disk is given 2 times (give it once)"},
-      // An option given twice is named before a value gone missing.
-      {"MQ4 --schema 8ch --schema 4ch --disk", "error: --schema is given 2 times (give it once)"},
       {"MQ4 --json=maybe", "error: --json takes no value: print JSON"},
-      {"--version=maybe",
-       "error: --version takes no value: Display program version information "
-       "and exit"},
-      // A value missing at the end is found while reading, before --version.
-      {"--version --disk",
-       "error: --disk needs a value: a Disk Size entry of the model, e.g. "
-       "\"512 GB\", 1TB, 64gb"},
+      {"--version=maybe", "error: --version takes no value: output version information and exit"},
+      {"MQ4 --need 3", "error: --need: ambiguous option (could be --need-hours, --need-days)"},
       {"MQ4 --breakdown --all-disks",
        "error: --all-disks excludes --breakdown (see brindle-calc --help)"},
       {"MQ4 --need-days 3 --need-hours 9",
        "error: --need-hours excludes --need-days (see brindle-calc --help)"},
-      // Which ways to answer exclude each other is checked before extras.
-      {"MQ4 --fps --all-disks --need-days 3",
-       "error: --all-disks excludes --need-days (see brindle-calc --help)"},
       {"MQ4 --fps 30",
        "error: --fps: no such option (options: --disk, --schema, --video-type, --audio, --ch, "
        "--all-disks, --need-hours, --need-days, --hours-per-day, --breakdown, --json, --list, "
        "--replay, --batch, --help, --version)"},
+      {"MQ4 -5",
+       "error: -5: no such option (options: --disk, --schema, --video-type, --audio, "
+       "--ch, --all-disks, --need-hours, --need-days, --hours-per-day, --breakdown, "
+       "--json, --list, --replay, --batch, --help, --version)"},
       {"MQ4 MQ2", "error: unexpected argument \"MQ2\" (brindle-calc takes one MODEL; see --help)"},
       {"MQ4 -- -x", "error: unexpected argument \"-x\" (brindle-calc takes one MODEL; see --help)"},
   };
@@ -112,19 +105,14 @@ TEST(CommandLine, NamesTheFirstFaultAndWhatIsAccepted) {
   }
 }
 
-TEST(CommandLine, ReadsAFlagsValueAsYesOrNo) {
-  const std::pair<const char*, bool> settings[] = {
-      {"true", true}, {"on", true},    {"YES", true},    {"enable", true}, {"t", true},
-      {"7", true},    {"12abc", true}, {"false", false}, {"off", false},   {"No", false},
-      {"0", false},   {"-", false},    {"-4", false},    {"0x5", false},
-  };
-  for (const auto& [value, on] : settings) {
-    const CommandLine line = ReadCommandLine({"MQ4", std::string("--json=") + value});
-    EXPECT_EQ(line.on[kJson], on) << value;
-  }
-  // The last of several values counts.
-  EXPECT_FALSE(ReadCommandLine(Split("MQ4 --json --json=off")).on[kJson]);
-  EXPECT_TRUE(ReadCommandLine(Split("MQ4 --json=maybe --json")).on[kJson]);
+// getopt_long keeps its place in global state; a batch reads one command line
+// a line, after faults too.
+TEST(CommandLine, ReadsEachCommandLineAfresh) {
+  EXPECT_EQ(Reading(Split("MQ4 --disk")).substr(0, 6), "error:");
+  EXPECT_EQ(Reading(Split("-hx")), "help");
+  EXPECT_EQ(Reading(Split("LQ2 --audio --fps")).substr(0, 6), "error:");
+  EXPECT_EQ(Reading(Split("MQ2 --disk 64GB")), "run MODEL=MQ2 --disk=64GB");
+  EXPECT_EQ(Reading({}), "run");
 }
 
 }  // namespace

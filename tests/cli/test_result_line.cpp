@@ -59,11 +59,11 @@ TEST_P(ResultLine, IsWhatTheResultsDocumentDumps) {
   }
   Session session(*model);
   ASSERT_NO_THROW(session.Apply(request));
-  const std::string label = session.Calculate();
+  const Calculation calculation = session.Calculate();
 
   JsonLine line;
   line.String("stale");  // a reused line starts afresh
-  WriteResultJson(line, session, label, 12);
+  WriteResultJson(line, session, calculation, 12);
   EXPECT_EQ(line.Text(), nlohmann::ordered_json::parse(line.Text()).dump());
 }
 

@@ -142,6 +142,7 @@ void CBrindleDlg::FillDiskSizeList() {
   }
   m_comboDiskSize.SetCurSel(kDefaultDiskSizePosition);
   m_labelResult.SetWindowText("");
+  m_shownResult.reset();
 }
 
 std::optional<CalculationResult> CBrindleDlg::Calculate() const {
@@ -153,5 +154,8 @@ std::optional<CalculationResult> CBrindleDlg::Calculate() const {
 }
 
 void CBrindleDlg::OnCalculation() {
-  if (auto result = Calculate()) m_labelResult.SetWindowText(result->text);
+  if (std::optional<CalculationResult> result = Calculate()) {
+    m_labelResult.SetWindowText(result->text);
+    m_shownResult = std::move(result);
+  }
 }

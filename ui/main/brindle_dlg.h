@@ -25,6 +25,9 @@ class CBrindleDlg : public CDialogEx {
   // What "Calculation" would show now, with the figures behind it; empty
   // when the active page cannot be estimated.
   std::optional<CalculationResult> Calculate() const;
+  // The figures behind the result label as it shows now: those of the last
+  // "Calculation", until a new Disk Size list empties the label.
+  const std::optional<CalculationResult>& ShownResult() const { return m_shownResult; }
 
   void FillDiskSizeList();
 
@@ -55,4 +58,5 @@ class CBrindleDlg : public CDialogEx {
   }
 
   int m_onlyPageTab = -1;  // every page
+  std::optional<CalculationResult> m_shownResult;
 };
