@@ -87,5 +87,5 @@ void JsonLine::Double(double value) {
   // (Grisu2) now and then gives a digit more than std::to_chars does (about
   // one double in a thousand, 6.9211800857188784e+16 against
   // 6.921180085718878e+16), and the line must be what the library dumps.
-  m_text += nlohmann::json(value).dump();
+  m_text += nlohmann::ordered_json(value).dump();
 }
