@@ -1,6 +1,7 @@
 // Starts the web face: the dialog font first (the window's dialog units are
 // measured with it), then the program, which builds the window itself and
-// fills the Plan panel beside it.
+// fills the Plan panel beside it. The page shows the program's notices and a
+// way back once the window has closed.
 'use strict';
 
 (function () {
@@ -16,10 +17,22 @@
   // the start, as opening it would.
   window.addEventListener('hashchange', function () { location.reload(); });
 
+  var notice = document.getElementById('notice');
   document.getElementById('notice-close').addEventListener('click', function () {
-    document.getElementById('notice').hidden = true;
+    notice.hidden = true;
   });
   document.getElementById('reopen').addEventListener('click', function () { location.reload(); });
+
+  var page = {
+    notice: function (text) {
+      notice.querySelector('.text').textContent = text;
+      notice.hidden = false;
+    },
+    closed: function (exitCode) {
+      document.getElementById('closed').hidden = false;
+      document.body.dataset.exitCode = exitCode;
+    },
+  };
 
   // The font and the program load side by side; the program starts when both
   // are there.
@@ -29,6 +42,7 @@
   BrindlePlan.attach();
   var program = createBrindle({
     noInitialRun: true,
+    page: page,
     plan: BrindlePlan,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },

@@ -12,9 +12,6 @@
 // disabled attribute.
 
 mergeInto(LibraryManager.library, {
-  $BrindleView__postset:
-      'Module["panelChanged"] = function() { BrindleView.panelChanged(); };' +
-      'Module["windowActions"] = function() { return BrindleView.fragmentParts()[0]; };',
   $BrindleView: {
     windows: [],       // by handle: {el, control, kind, tabs?, dialog}
     queue: [],
@@ -22,28 +19,8 @@ mergeInto(LibraryManager.library, {
     main: 0,           // the handle of the main window
     modals: [],        // handles of the open modal boxes, innermost last
     kinds: ['dialog', 'push', 'check', 'group', 'static', 'icon', 'list', 'tabs'],
-    events: {select: 1, click: 2, tab: 3, close: 4, enter: 5, escape: 6, command: 7, messageOk: 8,
-             panel: 9},
+    events: {select: 1, click: 2, tab: 3, close: 4, enter: 5, escape: 6, command: 7, messageOk: 8},
 
-    // The address's fragment holds the main window's actions and, after the
-    // first "&", the panel's part: "tab.4,click.1129&hours=12&pin=tab.4".
-    fragmentParts: function() {
-      var fragment = location.hash.slice(1);
-      try {
-        fragment = decodeURIComponent(fragment);
-      } catch (e) {
-        // A fragment that is not percent-encoded text is read as it stands.
-      }
-      var cut = fragment.indexOf('&');
-      return cut < 0 ? [fragment, ''] : [fragment.slice(0, cut), fragment.slice(cut + 1)];
-    },
-    writeAddress: function(actions) {
-      var panel = Module['plan'] ? Module['plan'].address() : '';
-      var fragment = actions + (panel ? '&' + panel : '');
-      if (location.hash === (fragment ? '#' + fragment : '')) return;
-      var address = location.pathname + location.search + (fragment ? '#' + fragment : '');
-      history.replaceState(history.state, '', address);
-    },
     // A text for the program, which frees it.
     newCString: function(value) {
       var size = lengthBytesUTF8(value) + 1;
@@ -51,13 +28,6 @@ mergeInto(LibraryManager.library, {
       stringToUTF8(value, text, size);
       return text;
     },
-    // The panel's inputs changed: its part of the address follows, and the
-    // program is asked for what it shows.
-    panelChanged: function() {
-      BrindleView.writeAddress(BrindleView.fragmentParts()[0]);
-      BrindleView.push(BrindleView.events.panel, 0);
-    },
-
     push: function(kind, handle, value) {
       var event = [kind, handle, value || 0];
       var waiter = BrindleView.waiter;
@@ -530,41 +500,5 @@ mergeInto(LibraryManager.library, {
   brindle_view_language: function() {
     var language = navigator.language || '';
     return BrindleView.newCString(language);
-  },
-
-  brindle_view_address__deps: ['$BrindleView'],
-  brindle_view_address: function() {
-    var parts = BrindleView.fragmentParts();
-    if (Module['plan']) Module['plan'].restore(parts[1]);
-    return BrindleView.newCString(parts[0]);
-  },
-
-  brindle_view_set_address__deps: ['$BrindleView'],
-  brindle_view_set_address: function(fragment) {
-    BrindleView.writeAddress(UTF8ToString(fragment));
-  },
-
-  brindle_view_panel_request__deps: ['$BrindleView'],
-  brindle_view_panel_request: function() {
-    if (!Module['plan']) return 0;
-    var request = Module['plan'].request();
-    return BrindleView.newCString(request);
-  },
-
-  brindle_view_panel: function(answer) {
-    var text = UTF8ToString(answer);
-    if (text && Module['plan']) Module['plan'].show(JSON.parse(text));
-  },
-
-  brindle_view_notice: function(text) {
-    var notice = document.getElementById('notice');
-    notice.querySelector('.text').textContent = UTF8ToString(text);
-    notice.hidden = false;
-  },
-
-  brindle_view_closed: function(exitCode) {
-    document.getElementById('closed').hidden = false;
-    if (Module['plan']) Module['plan'].closed();
-    document.body.dataset.exitCode = exitCode;
   },
 });
