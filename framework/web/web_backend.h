@@ -2,10 +2,11 @@
 
 // The backend of the web face, compiled to WebAssembly: every window of the
 // layer is one HTML element placed at the layer's pixel rectangle, made and
-// changed by the page's view (web_view.js); the user's input comes back as
-// events that become the layer's user actions (framework/user_actions.h), the
-// path the Qt backend takes. JavaScript holds no state of the program: it
-// shows what this backend tells it and forwards what the user does.
+// changed by the view (web_view.js) inside the element the page gives it; the
+// user's input comes back as events that become the layer's user actions
+// (framework/user_actions.h), the path the Qt backend takes. JavaScript holds
+// no state of the program: it shows what this backend tells it and forwards
+// what the user does.
 //
 // Modal dialogs run their own event loop, as on the desktop, without holding
 // the browser's thread: waiting for the next event suspends the WebAssembly
