@@ -1,6 +1,8 @@
 // Starts the web face: the dialog font first (the window's dialog units are
 // measured with it), then the program, which builds the window itself and
-// fills the Plan panel beside it.
+// fills the Plan panel beside it. The page shows the rest: the window's
+// commands as links under it, the program's notices, and a way back once the
+// window has closed.
 'use strict';
 
 (function () {
@@ -16,10 +18,35 @@
   // the start, as opening it would.
   window.addEventListener('hashchange', function () { location.reload(); });
 
+  var notice = document.getElementById('notice');
   document.getElementById('notice-close').addEventListener('click', function () {
-    document.getElementById('notice').hidden = true;
+    notice.hidden = true;
   });
   document.getElementById('reopen').addEventListener('click', function () { location.reload(); });
+
+  // Links for touch screens, which have no context menu to offer them.
+  function showWindowCommands(commands) {
+    var place = document.getElementById('window-commands');
+    place.replaceChildren.apply(place, commands.map(function (command) {
+      var link = document.createElement('button');
+      link.type = 'button';
+      link.className = 'link';
+      link.textContent = command.text;
+      link.addEventListener('click', command.choose);
+      return link;
+    }));
+  }
+
+  var page = {
+    notice: function (text) {
+      notice.querySelector('.text').textContent = text;
+      notice.hidden = false;
+    },
+    closed: function (exitCode) {
+      document.getElementById('closed').hidden = false;
+      document.body.dataset.exitCode = exitCode;
+    },
+  };
 
   // The font and the program load side by side; the program starts when both
   // are there.
@@ -29,6 +56,9 @@
   BrindlePlan.attach();
   var program = createBrindle({
     noInitialRun: true,
+    container: document.getElementById('window-view'),
+    onWindowCommands: showWindowCommands,
+    page: page,
     plan: BrindlePlan,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },

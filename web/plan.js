@@ -2,8 +2,9 @@
 // Size keeps, the disk that keeps a number of days, each channel's part of the
 // data rate, and a configuration kept for comparison. Every figure and text
 // comes from the program, the same WebAssembly core as the window; the panel
-// keeps only its own inputs, which the address carries after the window's
-// actions ("&hours=12&keep=30&pin=tab.4,click.1129").
+// keeps only its own inputs, its settings, which the program puts in the
+// address after the window's actions ("&hours=12&keep=30&pin=tab.4,click.1129")
+// and gives back when the page opens.
 'use strict';
 
 var BrindlePlan = (function () {
@@ -39,7 +40,7 @@ var BrindlePlan = (function () {
   }
 
   function changed() {
-    if (program) program.panelChanged();
+    if (program) program.panelChanged(settings());
   }
 
   function neededDisk(config) {
@@ -132,6 +133,7 @@ var BrindlePlan = (function () {
       inputs.keep = event.target.value.trim();
       changed();
     });
+    // What is kept is the window's actions as the program took them.
     $('plan-pin').addEventListener('click', function () {
       inputs.pin = program ? program.windowActions() : '';
       changed();
@@ -142,7 +144,7 @@ var BrindlePlan = (function () {
     });
   }
 
-  // The panel's part of the address, read back when the page opens.
+  // The settings as the address carries them, when the page opens.
   function restore(part) {
     inputs = { hours: kDefaultHours, keep: '', pin: null };
     part.split('&').forEach(function (pair) {
@@ -157,21 +159,21 @@ var BrindlePlan = (function () {
     $('plan-keep').value = inputs.keep;
   }
 
-  function pairs(withDefaults) {
+  // The settings in the address's form, without what is as a new page has it.
+  function settings() {
     var list = [];
-    if (withDefaults || inputs.hours !== kDefaultHours) list.push('hours=' + inputs.hours);
-    if (withDefaults || inputs.keep) list.push('keep=' + inputs.keep);
+    if (inputs.hours !== kDefaultHours) list.push('hours=' + inputs.hours);
+    if (inputs.keep) list.push('keep=' + inputs.keep);
     if (inputs.pin !== null) list.push('pin=' + inputs.pin);
     return list.join('&');
   }
 
   return {
-    // The program, once it runs: the panel asks it through the page's view.
+    // The program, once it runs: the panel tells it of every change.
     connect: function (module) { program = module; },
     attach: attach,
     restore: restore,
-    request: function () { return pairs(true); },
-    address: function () { return pairs(false); },
+    settings: settings,
     show: show,
     // The window has closed: its figures are gone with it.
     closed: function () { $('plan').hidden = true; },

@@ -43,14 +43,7 @@ void brindle_view_destroy(int handle);
 void brindle_view_message_box(const char* caption, const char* text);
 // Suspends until the user acts (Asyncify); fills kind, handle and value.
 void brindle_view_next_event(int* event);
-char* brindle_view_address();
 char* brindle_view_language();
-void brindle_view_set_address(const char* fragment);
-void brindle_view_notice(const char* text);
-void brindle_view_closed(int exitCode);
-// The panel's request, or null when the page has no panel; what it shows.
-char* brindle_view_panel_request();
-void brindle_view_panel(const char* answer);
 }
 
 namespace {
@@ -58,15 +51,14 @@ namespace {
 // The kinds of windows and of events, as the view knows them.
 enum ViewKind { kDialog, kPushButton, kCheckBox, kGroupBox, kStatic, kIcon, kComboBox, kTabs };
 enum EventKind {
-  kSelect = 1,     // value: the entry
-  kClick = 2,      // a push button or check box
-  kTab = 3,        // value: the tab
-  kClose = 4,      // a dialog's close box
-  kEnter = 5,      // Enter in a dialog, not on a push button
-  kEscape = 6,     // Escape in a dialog
-  kCommand = 7,    // value: a window-menu command
-  kMessageOk = 8,  // the message box's OK
-  kPanel = 9       // the panel's inputs changed
+  kSelect = 1,    // value: the entry
+  kClick = 2,     // a push button or check box
+  kTab = 3,       // value: the tab
+  kClose = 4,     // a dialog's close box
+  kEnter = 5,     // Enter in a dialog, not on a push button
+  kEscape = 6,    // Escape in a dialog
+  kCommand = 7,   // value: a window-menu command
+  kMessageOk = 8  // the message box's OK
 };
 
 // A closed drop-down list is 12 dialog units tall; its template height is that
@@ -120,10 +112,6 @@ std::string UnitSeparated(const std::vector<std::string>& texts) {
 bool Contains(const Rect& outer, const Rect& inner) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
-}
-
-std::string IconUrl(int size) {
-  return "icons/" + std::to_string(size) + "x" + std::to_string(size) + "/" BRINDLE_APP_ID ".png";
 }
 
 }  // namespace
@@ -256,9 +244,10 @@ void WebBackend::Apply(Window& window, Change what) {
     case Change::Icon:
       if (IsIconStatic(window)) {
         const HICON icon = window.Icon(true);
-        const int size = GetSystemMetrics(SM_CXICON);
-        brindle_view_icon(handle, icon ? IconUrl(size).c_str() : "",
-                          icon ? IconUrl(2 * size).c_str() : "");
+        const IconImages images = icon && m_hooks.iconImages
+                                      ? m_hooks.iconImages(icon, GetSystemMetrics(SM_CXICON))
+                                      : IconImages{};
+        brindle_view_icon(handle, images.oneDevicePixel.c_str(), images.twoDevicePixels.c_str());
       }
       break;
   }
@@ -372,34 +361,28 @@ void WebBackend::Destroying(Window& window) {
   brindle_view_destroy(handle);
 }
 
+void WebBackend::Settle() {
+  Flush();
+  if (m_hooks.settled) m_hooks.settled();
+}
+
 template <class Done>
 void WebBackend::RunEvents(Done done) {
-  Flush();
-  AnswerPanel();
+  Settle();
   while (!done()) {
     int next[3] = {0, 0, 0};
     brindle_view_next_event(next);
     Dispatch(Event{next[0], next[1], next[2]});
-    Flush();
-    AnswerPanel();
+    Settle();
   }
-}
-
-void WebBackend::AnswerPanel() {
-  if (!m_panel || !MainWindowOpen()) return;
-  char* request = brindle_view_panel_request();
-  if (request == nullptr) return;
-  const std::string text = request;
-  std::free(request);
-  brindle_view_panel(m_panel(*m_main, text).c_str());
 }
 
 void WebBackend::RunModalLoop(Window& dialog) {
   m_modalLoops.push_back(ModalLoop{&dialog, false});
   const std::size_t depth = m_modalLoops.size();
-  if (&dialog == m_main && !m_addressReplayed) {
-    m_addressReplayed = true;
-    ReplayAddress();
+  if (&dialog == m_main && !m_mainLoopStarted) {
+    m_mainLoopStarted = true;
+    if (m_hooks.mainLoopStarting) m_hooks.mainLoopStarting(dialog);
   }
   RunEvents([&] { return m_modalLoops.size() < depth || m_modalLoops[depth - 1].ended; });
   if (m_modalLoops.size() >= depth) m_modalLoops.resize(depth - 1);
@@ -422,7 +405,6 @@ void WebBackend::Dispatch(const Event& event) {
     m_messageBoxOpen = false;
     return;
   }
-  if (event.kind == kPanel) return;  // answered after every event
   Window* window = WindowOf(event.handle);
   if (window == nullptr) return;
   // While a modal dialog runs, only its own windows take input.
@@ -448,7 +430,8 @@ void WebBackend::Dispatch(const Event& event) {
 
 template <class Action>
 void WebBackend::Act(Window& control, const std::string& line, Action action) {
-  const bool onMain = m_main != nullptr && &TopLevelOf(control) == m_main;
+  // Held by handle: a handler may destroy the window the action was taken on.
+  const int topLevel = HandleOf(TopLevelOf(control));
   const ActionRefusal refusal = action();
   // A refused action, or one a handler undid, leaves the element as the
   // layer has it.
@@ -456,10 +439,8 @@ void WebBackend::Act(Window& control, const std::string& line, Action action) {
     if (control.Kind() == WindowKind::CheckBox) Apply(control, Change::Check);
     ApplySelection(control);
   }
-  if (!refusal && onMain && MainWindowOpen()) {
-    m_recorded.push_back(line);
-    RecordAddress();
-  }
+  Window* window = WindowOf(topLevel);
+  if (!refusal && window != nullptr && m_hooks.actionTaken) m_hooks.actionTaken(*window, line);
 }
 
 void WebBackend::PressEnter(Window& dialog) {
@@ -480,34 +461,6 @@ void WebBackend::PressEscape(Window& dialog) {
       [&] { return ::PressEscape(dialog); });
 }
 
-bool WebBackend::MainWindowOpen() const {
-  return m_main != nullptr && !DialogEnded(*m_main);
-}
-
-void WebBackend::ReplayAddress() {
-  char* address = brindle_view_address();
-  const std::vector<std::string> lines = ActionsFromFragment(address != nullptr ? address : "");
-  std::free(address);
-  std::string skipped;
-  for (const std::string& line : lines) {
-    if (!MainWindowOpen()) break;
-    if (const ActionRefusal refusal = PerformAction(*m_main, ActionWords(line))) {
-      skipped += line + ": " + *refusal + "\n";
-    } else if (MainWindowOpen()) {
-      m_recorded.push_back(line);
-    }
-  }
-  RecordAddress();
-  if (!skipped.empty()) {
-    brindle_view_notice(
-        ("Not taken from the link:\n" + skipped.substr(0, skipped.size() - 1)).c_str());
-  }
-}
-
-void WebBackend::RecordAddress() {
-  brindle_view_set_address(ActionsToFragment(m_recorded).c_str());
-}
-
 std::string BrowserLocale() {
   char* language = brindle_view_language();
   std::string locale = language != nullptr ? language : "";
@@ -516,11 +469,10 @@ std::string BrowserLocale() {
   return locale;
 }
 
-int RunInBrowser(PanelAnswer panel) {
-  WebBackend backend(std::move(panel));
+int RunInBrowser(BrowserHooks hooks) {
+  WebBackend backend(std::move(hooks));
   InstallBackend(&backend);
   const int exitCode = AfxWinMain();
   InstallBackend(nullptr);
-  brindle_view_closed(exitCode);
   return exitCode;
 }

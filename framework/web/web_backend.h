@@ -2,23 +2,19 @@
 
 // The backend of the web face, compiled to WebAssembly: every window of the
 // layer is one HTML element placed at the layer's pixel rectangle, made and
-// changed by the page's view (web_view.js); the user's input comes back as
-// events that become the layer's user actions (framework/user_actions.h), the
-// path the Qt backend takes. JavaScript holds no state of the program: it
-// shows what this backend tells it and forwards what the user does.
+// changed by the view (web_view.js) inside the element the page gives it; the
+// user's input comes back as events that become the layer's user actions
+// (framework/user_actions.h), the path the Qt backend takes. JavaScript holds
+// no state of the program: it shows what this backend tells it and forwards
+// what the user does.
 //
 // Modal dialogs run their own event loop, as on the desktop, without holding
 // the browser's thread: waiting for the next event suspends the WebAssembly
 // stack (Asyncify) and the browser goes on; the user's next action resumes it.
 //
-// The main window's actions are kept as action lines (framework/action_lines.h)
-// in the address's fragment, so that the address can be shared; a page opened
-// with such an address performs them before the user takes over.
-//
-// A page can have a panel beside the main window that the program fills (the
-// Plan): after every action, and whenever the panel's own inputs change, the
-// backend asks the program for what the panel shows, passing the panel's
-// request as the page gives it.
+// Whatever the page adds around the windows is the application's: the backend
+// only tells it, through BrowserHooks, when the main window starts, which
+// actions the user took and when the layer has settled after each event.
 
 #include <functional>
 #include <string>
@@ -26,14 +22,34 @@
 #include <vector>
 
 #include "framework/backend.h"
+#include "framework/types.h"
 #include "framework/window.h"
 
-// What a panel shows for the main window and the panel's request.
-using PanelAnswer = std::function<std::string(Window& mainWindow, const std::string& request)>;
+// Where the images of an icon are: drawn for one device pixel to the CSS pixel
+// and for two. Empty when there is nothing to show.
+struct IconImages {
+  std::string oneDevicePixel;
+  std::string twoDevicePixels;
+};
+
+// What the application is told by the backend; any of these may be left empty.
+struct BrowserHooks {
+  // The main window, the first top-level dialog, is about to wait for the
+  // user: actions performed on it now are shown as the user's would be.
+  std::function<void(Window& mainWindow)> mainLoopStarting;
+  // The user took an action (framework/action_lines.h) on a control of
+  // `topLevel`, or on `topLevel` itself, and the layer did not refuse it.
+  std::function<void(Window& topLevel, const std::string& line)> actionTaken;
+  // An event has been performed and the page shows its outcome; also once
+  // before each loop waits for its first event.
+  std::function<void()> settled;
+  // The images of an icon static's icon, shown `size` CSS pixels wide.
+  std::function<IconImages(HICON icon, int size)> iconImages;
+};
 
 class WebBackend : public Backend {
  public:
-  explicit WebBackend(PanelAnswer panel = {}) : m_panel(std::move(panel)) {}
+  explicit WebBackend(BrowserHooks hooks = {}) : m_hooks(std::move(hooks)) {}
   WebBackend(const WebBackend&) = delete;
   WebBackend& operator=(const WebBackend&) = delete;
 
@@ -77,33 +93,30 @@ class WebBackend : public Backend {
   template <class Done>
   void RunEvents(Done done);
   void Dispatch(const Event& event);
-  // Performs a user action on a control; a taken action of the main window is
-  // recorded, and the element shows the layer's state again either way.
+  // Performs a user action on a control and tells the application when it was
+  // taken; the element shows the layer's state again either way.
   template <class Action>
   void Act(Window& control, const std::string& line, Action action);
   void PressEnter(Window& dialog);
   void PressEscape(Window& dialog);
   void Flush();
-  void AnswerPanel();
-
-  bool MainWindowOpen() const;
-  void ReplayAddress();
-  void RecordAddress();
+  // The view gets what it has yet to show, then the application hears that
+  // the layer has settled.
+  void Settle();
 
   std::vector<Window*> m_windows;       // by handle - 1
   std::vector<Window*> m_pendingLists;  // lists whose entries the view has yet to get
   std::vector<ModalLoop> m_modalLoops;  // innermost last
   std::vector<MeasuredFont> m_fonts;
-  Window* m_main = nullptr;  // the first top-level dialog: the one the address records
-  bool m_addressReplayed = false;
-  std::vector<std::string> m_recorded;
+  Window* m_main = nullptr;  // the first top-level dialog, shown in the page's element
+  bool m_mainLoopStarted = false;
   bool m_messageBoxOpen = false;
-  PanelAnswer m_panel;
+  BrowserHooks m_hooks;
 };
 
 // The browser's language as a locale name ("ko_KR" for "ko-KR").
 std::string BrowserLocale();
 
-// Runs the application object in the browser, with the page's panel if it
-// has one; returns its exit code when the main window has closed.
-int RunInBrowser(PanelAnswer panel = {});
+// Runs the application object in the browser; returns its exit code when the
+// main window has closed.
+int RunInBrowser(BrowserHooks hooks = {});

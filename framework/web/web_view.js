@@ -3,6 +3,15 @@
 // the backend to perform. It decides nothing about the program: every text,
 // entry, rectangle and state comes from the backend.
 //
+// The page hands it, as options of the module:
+// - container: the element the main window (the first top-level dialog) goes
+//   in; without one, the document's body. Modal boxes, message boxes and
+//   context menus open over the whole page, and while a modal box is open
+//   nothing else on the page takes input.
+// - onWindowCommands(commands): called with the main window's window-menu
+//   commands, [{text, choose}], whenever they change, and with none once the
+//   window has gone; choose() performs one as the window's context menu does.
+//
 // Element contract (the browser tests and outside tools read the page by it):
 // each control is one element with data-id="<control number>"; lists are
 // <select>, check boxes <input type=checkbox> inside a <label>, push buttons
@@ -12,9 +21,6 @@
 // disabled attribute.
 
 mergeInto(LibraryManager.library, {
-  $BrindleView__postset:
-      'Module["panelChanged"] = function() { BrindleView.panelChanged(); };' +
-      'Module["windowActions"] = function() { return BrindleView.fragmentParts()[0]; };',
   $BrindleView: {
     windows: [],       // by handle: {el, control, kind, tabs?, dialog}
     queue: [],
@@ -22,28 +28,9 @@ mergeInto(LibraryManager.library, {
     main: 0,           // the handle of the main window
     modals: [],        // handles of the open modal boxes, innermost last
     kinds: ['dialog', 'push', 'check', 'group', 'static', 'icon', 'list', 'tabs'],
-    events: {select: 1, click: 2, tab: 3, close: 4, enter: 5, escape: 6, command: 7, messageOk: 8,
-             panel: 9},
+    events: {select: 1, click: 2, tab: 3, close: 4, enter: 5, escape: 6, command: 7, messageOk: 8},
+    inertOutside: null,  // what a modal box made inert, to give back when it closes
 
-    // The address's fragment holds the main window's actions and, after the
-    // first "&", the panel's part: "tab.4,click.1129&hours=12&pin=tab.4".
-    fragmentParts: function() {
-      var fragment = location.hash.slice(1);
-      try {
-        fragment = decodeURIComponent(fragment);
-      } catch (e) {
-        // A fragment that is not percent-encoded text is read as it stands.
-      }
-      var cut = fragment.indexOf('&');
-      return cut < 0 ? [fragment, ''] : [fragment.slice(0, cut), fragment.slice(cut + 1)];
-    },
-    writeAddress: function(actions) {
-      var panel = Module['plan'] ? Module['plan'].address() : '';
-      var fragment = actions + (panel ? '&' + panel : '');
-      if (location.hash === (fragment ? '#' + fragment : '')) return;
-      var address = location.pathname + location.search + (fragment ? '#' + fragment : '');
-      history.replaceState(history.state, '', address);
-    },
     // A text for the program, which frees it.
     newCString: function(value) {
       var size = lengthBytesUTF8(value) + 1;
@@ -51,13 +38,6 @@ mergeInto(LibraryManager.library, {
       stringToUTF8(value, text, size);
       return text;
     },
-    // The panel's inputs changed: its part of the address follows, and the
-    // program is asked for what it shows.
-    panelChanged: function() {
-      BrindleView.writeAddress(BrindleView.fragmentParts()[0]);
-      BrindleView.push(BrindleView.events.panel, 0);
-    },
-
     push: function(kind, handle, value) {
       var event = [kind, handle, value || 0];
       var waiter = BrindleView.waiter;
@@ -116,8 +96,7 @@ mergeInto(LibraryManager.library, {
     mainWindow: function(handle, el) {
       BrindleView.main = handle;
       el.classList.add('main');
-      el.setAttribute('aria-label', 'Brindle');
-      document.getElementById('window-commands').before(el);
+      (Module['container'] || document.body).append(el);
       el.addEventListener('contextmenu', function(e) {
         var commands = BrindleView.windows[handle].commands;
         if (!commands || commands.length === 0) return;
@@ -160,8 +139,7 @@ mergeInto(LibraryManager.library, {
       var at = list.indexOf(handle);
       if (open && at < 0) list.push(handle);
       if (!open && at >= 0) list.splice(at, 1);
-      var workspace = document.getElementById('workspace');
-      workspace.inert = list.length > 0;
+      BrindleView.holdPage(list.length > 0);
       if (open) {
         var entry = BrindleView.windows[handle];
         BrindleView.restoreFocus = document.activeElement;
@@ -172,6 +150,31 @@ mergeInto(LibraryManager.library, {
                  BrindleView.restoreFocus.isConnected) {
         BrindleView.restoreFocus.focus();
       }
+    },
+
+    // While a modal box is open, everything else on the page is inert.
+    holdPage: function(held) {
+      if (held && !BrindleView.inertOutside) {
+        BrindleView.inertOutside = Array.prototype.filter.call(document.body.children, function(el) {
+          return !el.classList.contains('backdrop') && !el.inert;
+        });
+        BrindleView.inertOutside.forEach(function(el) { el.inert = true; });
+      } else if (!held && BrindleView.inertOutside) {
+        BrindleView.inertOutside.forEach(function(el) { el.inert = false; });
+        BrindleView.inertOutside = null;
+      }
+    },
+
+    // The page shows the main window's commands where it likes (see the top).
+    offerCommands: function(handle, commands) {
+      var offer = Module['onWindowCommands'];
+      if (!offer) return;
+      offer(commands.map(function(command) {
+        return {
+          text: command.text,
+          choose: function() { BrindleView.push(BrindleView.events.command, handle, command.id); },
+        };
+      }));
     },
 
     showMenu: function(handle, x, y) {
@@ -328,8 +331,12 @@ mergeInto(LibraryManager.library, {
     text = UTF8ToString(text);
     switch (entry.kind) {
       case 'dialog':
-        if (entry.title) entry.title.textContent = text;
-        else if (handle === BrindleView.main) document.title = text;
+        if (entry.title) {
+          entry.title.textContent = text;
+        } else if (handle === BrindleView.main) {
+          entry.el.setAttribute('aria-label', text);
+          document.title = text;
+        }
         break;
       case 'check': entry.el.querySelector('span').textContent = text; break;
       case 'group': entry.el.querySelector('legend').textContent = text; break;
@@ -459,19 +466,7 @@ mergeInto(LibraryManager.library, {
     var parts = UTF8ToString(texts).split('\x1f');
     entry.commands = [];
     for (var i = 0; i < count; ++i) entry.commands.push({id: HEAPU32[(ids >> 2) + i], text: parts[i]});
-    if (dialog !== BrindleView.main) return;
-    var links = entry.commands.map(function(command) {
-      var link = document.createElement('button');
-      link.type = 'button';
-      link.className = 'link';
-      link.textContent = command.text;
-      link.addEventListener('click', function() {
-        BrindleView.push(BrindleView.events.command, dialog, command.id);
-      });
-      return link;
-    });
-    var place = document.getElementById('window-commands');
-    place.replaceChildren.apply(place, links);
+    if (dialog === BrindleView.main) BrindleView.offerCommands(dialog, entry.commands);
   },
 
   brindle_view_destroy__deps: ['$BrindleView'],
@@ -483,7 +478,7 @@ mergeInto(LibraryManager.library, {
     entry.el.remove();
     if (handle === BrindleView.main) {
       BrindleView.hideMenu();
-      document.getElementById('window-commands').replaceChildren();
+      BrindleView.offerCommands(handle, []);
     }
     delete BrindleView.windows[handle];
   },
@@ -530,41 +525,5 @@ mergeInto(LibraryManager.library, {
   brindle_view_language: function() {
     var language = navigator.language || '';
     return BrindleView.newCString(language);
-  },
-
-  brindle_view_address__deps: ['$BrindleView'],
-  brindle_view_address: function() {
-    var parts = BrindleView.fragmentParts();
-    if (Module['plan']) Module['plan'].restore(parts[1]);
-    return BrindleView.newCString(parts[0]);
-  },
-
-  brindle_view_set_address__deps: ['$BrindleView'],
-  brindle_view_set_address: function(fragment) {
-    BrindleView.writeAddress(UTF8ToString(fragment));
-  },
-
-  brindle_view_panel_request__deps: ['$BrindleView'],
-  brindle_view_panel_request: function() {
-    if (!Module['plan']) return 0;
-    var request = Module['plan'].request();
-    return BrindleView.newCString(request);
-  },
-
-  brindle_view_panel: function(answer) {
-    var text = UTF8ToString(answer);
-    if (text && Module['plan']) Module['plan'].show(JSON.parse(text));
-  },
-
-  brindle_view_notice: function(text) {
-    var notice = document.getElementById('notice');
-    notice.querySelector('.text').textContent = UTF8ToString(text);
-    notice.hidden = false;
-  },
-
-  brindle_view_closed: function(exitCode) {
-    document.getElementById('closed').hidden = false;
-    if (Module['plan']) Module['plan'].closed();
-    document.body.dataset.exitCode = exitCode;
   },
 });

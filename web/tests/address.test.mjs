@@ -57,6 +57,32 @@ test('a link with refused actions skips them, names them, and keeps the rest', a
   await page.close();
 });
 
+// Links as they have been shared: each opens into the window and the Plan it
+// names, and the address takes its own form at once (the panel's settings in
+// their order, defaults and unknown keys left out).
+const links = [
+  { link: 'tab.4&pin=tab.4&hours=12', address: 'tab.4&hours=12&pin=tab.4', hours: '12', keep: '' },
+  { link: 'tab.4&hours=24&keep=', address: 'tab.4', hours: '24', keep: '' },
+  { link: 'tab.4%26hours%3D12%26keep%3D7', address: 'tab.4&hours=12&keep=7', hours: '12', keep: '7' },
+  { link: '&keep=7', address: '&keep=7', hours: '24', keep: '7' },
+  { link: 'tab.4&colour=red&hours=8&hours=6', address: 'tab.4&hours=6', hours: '6', keep: '' },
+  { link: 'tab.4,click.1129&pin=', address: 'tab.4,click.1129&pin=', hours: '24', keep: '' },
+  { link: 'tab.2,tab.9,click.1005&keep=3', address: 'tab.2,click.1005&keep=3', hours: '24', keep: '3' },
+];
+
+test('shared links open as before and the address takes its own form', async () => {
+  for (const c of links) {
+    const { page, problems } = await openPage(shared.browser.context, `${shared.server.url}#${c.link}`);
+    await page.locator('#plan-disks tbody tr').first().waitFor();
+    assert.equal(new URL(page.url()).hash, '#' + c.address, c.link);
+    assert.equal(await page.locator('#plan-hours').inputValue(), c.hours, c.link);
+    assert.equal(await page.locator('#plan-keep').inputValue(), c.keep, c.link);
+    assert.equal(await page.locator('#notice').isVisible(), c.link.includes('tab.9'), c.link);
+    assert.deepEqual(problems, [], c.link);
+    await page.close();
+  }
+});
+
 test('reloads with the server gone', async () => {
   const own = await startServer();
   const offline = await launchBrowser();

@@ -75,6 +75,21 @@ test('the panel follows the window and its own inputs', async () => {
   await page.close();
 });
 
+test('what is kept is the window as the program took it, not what the address says', async () => {
+  const { page, problems } = await openPage(shared.browser.context, `${shared.server.url}#tab.4`);
+  await panelShown(page);
+  assert.equal(await performAsUser(page, 'click 1129'), null);
+  await page.waitForFunction(() => location.hash === '#tab.4,click.1129');
+  // Written over without a load, as any script on the page could.
+  await page.evaluate(() => history.replaceState(null, '', '#tab.1'));
+  await page.locator('#plan-pin').click();
+  await page.waitForFunction(() => location.hash.includes('pin='));
+  assert.equal(new URL(page.url()).hash, '#tab.4,click.1129&pin=tab.4,click.1129');
+  assert.deepEqual((await tableRows(page, 'plan-summary'))[0], ['Recorder', 'LQ2', 'LQ2', '']);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('a kept configuration survives a reload through the link', async () => {
   const { page, problems } = await openPage(shared.browser.context, `${shared.server.url}#tab.4`);
   await panelShown(page);

@@ -38,6 +38,8 @@ for (const name of readdirSync(replays).filter((f) => f.endsWith('.replay')).sor
         // Close: the window goes, as the desktop window does.
         await page.locator('#closed').waitFor();
         assert.equal(await page.locator('[data-id]').count(), 0);
+        assert.equal(await page.locator('#window-commands button').count(), 0,
+                     'the window\'s commands go with it');
         assert.equal(await page.locator('#plan').isHidden(), true, 'the Plan goes with it');
         break;
       }

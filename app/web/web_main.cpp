@@ -1,0 +1,19 @@
+// The web face's start-up: the resources in the browser's language, then the
+// application object in the browser backend, with the page around its window
+// (web_page.h).
+
+#include "app/brindle.h"
+#include "app/web/web_page.h"
+#include "framework/web/web_backend.h"
+#include "res/resources.h"
+
+// The one application object of the page.
+CBrindle theApp;
+
+int main() {
+  SetResourceLanguage(LanguageOfLocale(BrowserLocale()));
+  WebPage page;
+  const int exitCode = RunInBrowser(page.Hooks());
+  page.Closed(exitCode);
+  return exitCode;
+}
