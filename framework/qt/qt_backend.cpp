@@ -38,10 +38,6 @@ QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-bool IsIconStatic(const Window& window) {
-  return IsStaticOfType(window, SS_ICON);
-}
-
 // The layer window a widget shows, searched below `root`.
 Window* FindByWidget(Window& root, const QWidget* widget) {
   if (Peer(root) == widget) return &root;
@@ -61,7 +57,7 @@ void ApplyText(const Window& window, QWidget* widget) {
     case WindowKind::CheckBox: static_cast<QAbstractButton*>(widget)->setText(text); break;
     case WindowKind::GroupBox: static_cast<QGroupBox*>(widget)->setTitle(text); break;
     case WindowKind::Static:
-      if (!IsIconStatic(window)) static_cast<QLabel*>(widget)->setText(text);
+      if (!IsStaticOfType(window, SS_ICON)) static_cast<QLabel*>(widget)->setText(text);
       break;
     case WindowKind::ComboBox:
     case WindowKind::TabControl: break;
@@ -132,7 +128,7 @@ void ApplyIcon(const Window& window, QWidget* widget) {
   HICON icon = window.Icon(true) ? window.Icon(true) : window.Icon(false);
   if (IsTopLevelDialog(window)) {
     if (icon) widget->setWindowIcon(LoadIconResource(icon.resourceId));
-  } else if (IsIconStatic(window)) {
+  } else if (IsStaticOfType(window, SS_ICON)) {
     auto* label = static_cast<QLabel*>(widget);
     const int size = GetSystemMetrics(SM_CXICON);
     label->setPixmap(icon ? LoadIconResource(icon.resourceId)

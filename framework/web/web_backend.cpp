@@ -65,10 +65,6 @@ enum EventKind {
 // of the list when dropped.
 constexpr int kClosedListHeight = 12;
 
-bool IsIconStatic(const Window& window) {
-  return IsStaticOfType(window, SS_ICON);
-}
-
 // A menu entry as a link: without the "(&A)" that names its access key.
 std::string LinkText(const std::string& text) {
   const std::size_t open = text.find("(&");
@@ -95,7 +91,7 @@ int ViewKindOf(const Window& window) {
     case WindowKind::PushButton: return kPushButton;
     case WindowKind::CheckBox: return kCheckBox;
     case WindowKind::GroupBox: return kGroupBox;
-    case WindowKind::Static: return IsIconStatic(window) ? kIcon : kStatic;
+    case WindowKind::Static: return IsStaticOfType(window, SS_ICON) ? kIcon : kStatic;
     case WindowKind::ComboBox: return kComboBox;
     case WindowKind::TabControl: return kTabs;
   }
@@ -197,7 +193,7 @@ void WebBackend::Apply(Window& window, Change what) {
   switch (what) {
     case Change::Text:
       if (window.Kind() == WindowKind::ComboBox || window.Kind() == WindowKind::TabControl ||
-          IsIconStatic(window)) {
+          IsStaticOfType(window, SS_ICON)) {
         break;
       }
       brindle_view_text(handle, DisplayText(window).c_str());
@@ -242,7 +238,7 @@ void WebBackend::Apply(Window& window, Change what) {
       if (window.Kind() == WindowKind::Dialog) ApplyMenuCommands(window);
       break;
     case Change::Icon:
-      if (IsIconStatic(window)) {
+      if (IsStaticOfType(window, SS_ICON)) {
         const HICON icon = window.Icon(true);
         const IconImages images = icon && m_hooks.iconImages
                                       ? m_hooks.iconImages(icon, GetSystemMetrics(SM_CXICON))
