@@ -48,6 +48,48 @@
     },
   };
 
+  // index.html arrives with a picture of the window's start state, which the
+  // program's window replaces as soon as it runs. What the user does to the
+  // picture before then is kept and done again to the window, in order.
+  var view = document.getElementById('window-view');
+  var early = [];
+  function keepEarly(event) {
+    if (!view.querySelector('[data-prerendered]')) return;
+    var target = event.target;
+    var tab = target.closest('[role="tab"]');
+    if (tab && event.type === 'click') {
+      early.push({tab: Array.prototype.indexOf.call(tab.parentNode.children, tab)});
+    } else if (target.matches('select[data-id]') && event.type === 'change') {
+      early.push({id: target.dataset.id, index: target.selectedIndex});
+    } else if (target.matches('button[data-id], input[type="checkbox"][data-id]') &&
+               event.type === 'click') {
+      early.push({id: target.dataset.id});
+    }
+  }
+  view.addEventListener('click', keepEarly, true);
+  view.addEventListener('change', keepEarly, true);
+  function doEarly() {
+    early.forEach(function (action) {
+      if (action.tab !== undefined) {
+        var tab = view.querySelectorAll('[data-id="1000"] [role="tab"]')[action.tab];
+        if (tab) tab.click();
+        return;
+      }
+      var shown = Array.prototype.filter.call(
+        view.querySelectorAll('[data-id="' + action.id + '"]'),
+        function (el) { return el.getClientRects().length > 0; });
+      var control = shown[0];
+      if (!control || control.disabled) return;
+      if (action.index !== undefined) {
+        control.selectedIndex = action.index;
+        control.dispatchEvent(new Event('change'));
+      } else {
+        control.click();
+      }
+    });
+    early = [];
+  }
+
   // The font and the program load side by side; the program starts when both
   // are there.
   var fonts = Promise.all(['9pt "Liberation Sans"', '8pt "Liberation Sans"'].map(function (font) {
@@ -66,5 +108,7 @@
   Promise.all([program, fonts]).then(function (loaded) {
     BrindlePlan.connect(loaded[0]);
     loaded[0].callMain([]);
+    // The window is up and waits for the user: the early actions are its first.
+    doEarly();
   });
 })();

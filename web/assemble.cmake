@@ -17,6 +17,12 @@ foreach(size 32 64 128)
 endforeach()
 file(COPY ${ICONS}/${APP_ID}.svg DESTINATION ${SITE}/icons)
 
+# The window's start state, drawn by the program, into index.html.
+execute_process(COMMAND ${NODE} ${PRERENDER} ${SITE} RESULT_VARIABLE prerendered)
+if(NOT prerendered EQUAL 0)
+  message(FATAL_ERROR "web/prerender.mjs could not draw the start state into ${SITE}/index.html")
+endif()
+
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
 set(listed "'./'")

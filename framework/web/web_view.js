@@ -5,7 +5,8 @@
 //
 // The page hands it, as options of the module:
 // - container: the element the main window (the first top-level dialog) goes
-//   in; without one, the document's body. Modal boxes, message boxes and
+//   in, in place of whatever it holds (a picture of the start state, say);
+//   without one, the document's body. Modal boxes, message boxes and
 //   context menus open over the whole page, and while a modal box is open
 //   nothing else on the page takes input.
 // - onWindowCommands(commands): called with the main window's window-menu
@@ -96,7 +97,12 @@ mergeInto(LibraryManager.library, {
     mainWindow: function(handle, el) {
       BrindleView.main = handle;
       el.classList.add('main');
-      (Module['container'] || document.body).append(el);
+      var container = Module['container'];
+      if (container) {
+        container.replaceChildren(el);
+      } else {
+        document.body.append(el);
+      }
       el.addEventListener('contextmenu', function(e) {
         var commands = BrindleView.windows[handle].commands;
         if (!commands || commands.length === 0) return;

@@ -93,8 +93,11 @@ export async function openPage(context, url) {
   return { page, problems };
 }
 
+// The program's window, not the picture of its start state that index.html
+// brings.
 export async function windowShown(page) {
-  await page.locator('[data-id="1000"] [role="tab"][aria-selected="true"]').waitFor();
+  await page.locator('.dialog.main:not([data-prerendered]) [data-id="1000"] ' +
+                     '[role="tab"][aria-selected="true"]').waitFor();
 }
 
 // The window's state as brindle-calc --replay writes it, read from the DOM.

@@ -1,0 +1,100 @@
+// Puts the window's start state into the site's index.html, so that a phone
+// shows the window before the WebAssembly has arrived and compiled:
+//
+//   node web/prerender.mjs SITE
+//
+// The elements are the program's own: the page is opened in Debian's
+// Chromium, the program builds its window as it does for every visitor, and
+// what it drew is written into index.html. The positions the view gave each
+// element as style properties move into prerender.css (the page's Content
+// Security Policy allows no style attribute). When the program starts, its
+// main window takes the place of this picture in one step.
+
+import { readFileSync, writeFileSync, existsSync } from 'node:fs';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const site = process.argv[2];
+if (!site || !existsSync(path.join(site, 'index.html'))) {
+  console.error('usage: node web/prerender.mjs SITE (a folder holding the built index.html)');
+  process.exit(2);
+}
+const origin = 'http://prerender.invalid/';
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2', '.png': 'image/png', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json', '.txt': 'text/plain',
+};
+
+const browser = await chromium.launch({
+  executablePath: process.env.BRINDLE_CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--no-first-run'],
+});
+try {
+  const context = await browser.newContext({ viewport: { width: 900, height: 700 },
+                                             locale: 'en-US', serviceWorkers: 'block' });
+  // The site is read from the folder; nothing else is fetched.
+  await context.route('**/*', (route) => {
+    const url = new URL(route.request().url());
+    const root = path.resolve(site);
+    const file = path.resolve(root, '.' + decodeURIComponent(url.pathname === '/' ? '/index.html'
+                                                                                    : url.pathname));
+    if (url.origin + '/' !== origin || !file.startsWith(root + path.sep) || !existsSync(file)) {
+      return route.fulfill({ status: 404, body: '' });
+    }
+    return route.fulfill({ status: 200, body: readFileSync(file),
+                           contentType: types[path.extname(file)] ?? 'application/octet-stream' });
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+  await page.goto(origin);
+  await page.locator('#window-view .dialog.main [role="tab"][aria-selected="true"]').waitFor();
+  if (problems.length > 0) throw new Error(`the page reported: ${problems.join('; ')}`);
+
+  const { html, css } = await page.evaluate(() => {
+    const view = document.getElementById('window-view');
+    const copy = view.cloneNode(true);
+    // What a list has selected and a box has checked are properties, which
+    // HTML keeps only as attributes.
+    const originals = view.querySelectorAll('select, input[type="checkbox"]');
+    copy.querySelectorAll('select, input[type="checkbox"]').forEach((el, i) => {
+      const original = originals[i];
+      if (original instanceof HTMLSelectElement) {
+        for (const option of el.options) option.removeAttribute('selected');
+        if (original.selectedIndex >= 0) el.options[original.selectedIndex].setAttribute('selected', '');
+      } else {
+        el.toggleAttribute('checked', original.checked);
+      }
+    });
+    const rules = [];
+    let count = 0;
+    for (const el of [copy, ...copy.querySelectorAll('*')]) {
+      const style = el.getAttribute('style');
+      if (style === null) continue;
+      el.removeAttribute('style');
+      el.dataset.p = String(++count);
+      rules.push(`[data-p="${count}"] { ${style} }`);
+    }
+    copy.querySelector('.dialog.main').dataset.prerendered = '';
+    return { html: copy.innerHTML, css: rules.join('\n') + '\n' };
+  });
+
+  const index = path.join(site, 'index.html');
+  const text = readFileSync(index, 'utf8');
+  const empty = '<div id="window-view"></div>';
+  if (!text.includes(empty)) throw new Error(`${index} has no ${empty} to fill`);
+  writeFileSync(index, text.replace(empty, `<div id="window-view">${html}</div>`)
+                           .replace('<link rel="stylesheet" href="brindle.css">',
+                                    '<link rel="stylesheet" href="brindle.css">\n' +
+                                    '<link rel="stylesheet" href="prerender.css">'));
+  writeFileSync(path.join(site, 'prerender.css'),
+                '/* The start state\'s positions, as the program gave them (web/prerender.mjs). */\n' +
+                css);
+} finally {
+  await browser.close();
+}
