@@ -146,11 +146,23 @@ void WebBackend::Created(Window& dialog) {
   brindle_view_dialog(handle, dialog.Parent() != nullptr ? HandleOf(*dialog.Parent()) : 0,
                       dialog.Id(), topLevel ? 1 : 0, DialogFontFamily(dialog.FontFace()).c_str(),
                       dialog.FontPointSize());
+  // A hidden page gets its controls' elements when it is first shown: most
+  // of a start-up is making the elements of the pages nobody looks at yet.
+  if (!topLevel && !dialog.IsVisibleFlag()) {
+    m_pendingPages.push_back(&dialog);
+  } else {
+    CreateControls(dialog);
+  }
+  ApplyAll(dialog);
+}
+
+void WebBackend::CreateControls(Window& dialog) {
+  std::erase(m_pendingPages, &dialog);
+  const int handle = HandleOf(dialog);
   for (const auto& child : dialog.Children()) {
     if (child->Kind() == WindowKind::Dialog || child->Peer() != nullptr) continue;
     CreateControl(*child, handle);
   }
-  ApplyAll(dialog);
   NameControls(dialog);
 }
 
@@ -178,6 +190,10 @@ void WebBackend::ApplyAll(Window& window) {
 
 void WebBackend::Changed(Window& window, Change what) {
   if (window.Peer() == nullptr) return;
+  if (what == Change::Visible && window.IsVisibleFlag() &&
+      std::find(m_pendingPages.begin(), m_pendingPages.end(), &window) != m_pendingPages.end()) {
+    CreateControls(window);
+  }
   Apply(window, what);
   if ((what == Change::Text || what == Change::Geometry) && NamesOthers(window)) {
     if (const Window* dialog = window.OwningDialog()) NameControls(*dialog);
@@ -350,6 +366,7 @@ void WebBackend::Destroying(Window& window) {
   m_windows[static_cast<std::size_t>(handle - 1)] = nullptr;
   m_pendingLists.erase(std::remove(m_pendingLists.begin(), m_pendingLists.end(), &window),
                        m_pendingLists.end());
+  std::erase(m_pendingPages, &window);
   for (ModalLoop& modal : m_modalLoops) {
     if (modal.dialog == &window) modal.ended = true;
   }

@@ -79,6 +79,8 @@ class WebBackend : public Backend {
 
   int HandleOf(const Window& window) const;
   Window* WindowOf(int handle) const;
+  // Makes the elements of a dialog's controls.
+  void CreateControls(Window& dialog);
   void CreateControl(Window& control, int dialogHandle);
   void Apply(Window& window, Change what);
   void ApplyAll(Window& window);
@@ -106,6 +108,7 @@ class WebBackend : public Backend {
 
   std::vector<Window*> m_windows;       // by handle - 1
   std::vector<Window*> m_pendingLists;  // lists whose entries the view has yet to get
+  std::vector<Window*> m_pendingPages;  // hidden pages whose controls have no elements yet
   std::vector<ModalLoop> m_modalLoops;  // innermost last
   std::vector<MeasuredFont> m_fonts;
   Window* m_main = nullptr;  // the first top-level dialog, shown in the page's element
