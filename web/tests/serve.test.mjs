@@ -1,14 +1,14 @@
 // The site as it is built and served: each text file and the program packed
 // beside itself and sent packed to a client that takes gzip, the page and the
-// service worker asked for again on every visit while the rest is kept, and
-// the page's Content Security Policy on every answer.
+// service worker asked for again on every visit while the rest is kept, and a
+// Content Security Policy that the page keeps to and the browser enforces.
 
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { gunzipSync } from 'node:zlib';
-import { test, site, startServer } from './support.mjs';
+import { test, site, startServer, launchBrowser, openPage } from './support.mjs';
 
 const kPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
                 "img-src 'self' data:";
@@ -113,6 +113,51 @@ test('serves gzip siblings to clients that take them, with the policy and cache 
     assert.equal(missing.status, 404);
     assert.equal(missing.headers['cache-control'], 'no-cache', 'an error is not kept');
   } finally {
+    await server.stop();
+  }
+});
+
+test('the page names the policy itself, keeps to it, and the tests hear of any breach', async () => {
+  const html = readFileSync(path.join(site, 'index.html'), 'utf8');
+  const meta = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
+  assert.equal(meta?.[1], kPolicy, 'for a host that sends no header');
+  assert.ok(html.indexOf(meta[0]) < html.search(/<(link|script)\b/), 'before anything it governs');
+  assert.doesNotMatch(html, /<script(?![^>]*\bsrc=)[^>]*>|\sstyle=/, 'no inline script or style');
+
+  const server = await startServer();
+  const browser = await launchBrowser();
+  try {
+    const { page, problems } = await openPage(browser.context, server.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    assert.deepEqual(problems, [], 'the font, the manifest, the program and the worker load under it');
+
+    // The eval runs from a timer: code that the test itself evaluates is let
+    // through by the browser whatever the policy says.
+    const refused = await page.evaluate(() => new Promise((resolve) => {
+      const marked = document.createElement('p');
+      marked.setAttribute('style', 'color: red');
+      document.body.append(marked);
+      const inline = document.createElement('script');
+      inline.textContent = 'window.inlineRan = true;';
+      document.body.append(inline);
+      setTimeout(() => {
+        let evaluated;
+        try {
+          evaluated = eval('"evaluated"');
+        } catch (error) {
+          evaluated = error.name;
+        }
+        resolve({ styled: getComputedStyle(marked).color === 'rgb(255, 0, 0)',
+                  inlineRan: window.inlineRan === true, evaluated });
+      });
+    }));
+    assert.deepEqual(refused, { styled: false, inlineRan: false, evaluated: 'EvalError' });
+    const directives = () => ['style-src-attr', 'script-src-elem', 'script-src']
+      .filter((d) => problems.some((p) => p.includes(`Content Security Policy: ${d} `)));
+    for (let i = 0; i < 50 && directives().length < 3; ++i) await page.waitForTimeout(100);
+    assert.deepEqual(directives(), ['style-src-attr', 'script-src-elem', 'script-src']);
+  } finally {
+    await browser.close();
     await server.stop();
   }
 });

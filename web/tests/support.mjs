@@ -72,10 +72,22 @@ export async function launchBrowser(viewport = { width: 900, height: 700 }, loca
 }
 
 // Opens the page and keeps every problem it reports: console errors, uncaught
-// exceptions, failed requests and HTTP errors.
+// exceptions, failed requests, HTTP errors and anything its Content Security
+// Policy refused. Chromium names most refusals on the console too, but not an
+// eval that the page's own code catches, so the page's securitypolicyviolation
+// events are reported as well (a refusal may then show twice).
 export async function openPage(context, url) {
   const page = await context.newPage();
   const problems = [];
+  await page.exposeBinding('brindleTestRefused', (_source, refusal) => {
+    problems.push(`refused by the Content Security Policy: ${refusal}`);
+  });
+  await page.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.brindleTestRefused(`${event.effectiveDirective} ${event.blockedURI} ` +
+                                `at ${event.sourceFile}:${event.lineNumber}`);
+    });
+  });
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warning') {
       problems.push(`console ${message.type()}: ${message.text()}`);
