@@ -4,20 +4,22 @@
 // Content Security Policy that the page keeps to and the browser enforces.
 
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync }
+  from 'node:fs';
 import http from 'node:http';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { gunzipSync } from 'node:zlib';
-import { test, site, startServer, launchBrowser, openPage } from './support.mjs';
+import { gunzipSync, gzipSync } from 'node:zlib';
+import { test, site, startServer, launchBrowser, openPage, windowShown } from './support.mjs';
 
 const kPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
                 "img-src 'self' data:";
 const kPacked = /\.(html|css|js|webmanifest|svg|txt|wasm)$/;
 
-function filesIn(folder) {
+function filesIn(folder, top = folder) {
   return readdirSync(folder).flatMap((name) => {
     const full = path.join(folder, name);
-    return statSync(full).isDirectory() ? filesIn(full) : [path.relative(site, full)];
+    return statSync(full).isDirectory() ? filesIn(full, top) : [path.relative(top, full)];
   });
 }
 
@@ -159,5 +161,46 @@ test('the page names the policy itself, keeps to it, and the tests hear of any b
   } finally {
     await browser.close();
     await server.stop();
+  }
+});
+
+// The files other than the page are kept for a year under the same names, so
+// a browser holds the last build's in its own cache: the next build's worker
+// must still keep that build's files, and only those.
+test('a new build reaches a browser that kept the last one, whole', async () => {
+  const copy = mkdtempSync(path.join(tmpdir(), 'brindle-site-'));
+  cpSync(site, copy, { recursive: true });
+  const anHourAgo = Date.now() / 1000 - 3600;
+  for (const file of filesIn(copy)) utimesSync(path.join(copy, file), anHourAgo, anHourAgo);
+  const server = await startServer(copy);
+  const browser = await launchBrowser();
+  try {
+    const { page, problems } = await openPage(browser.context, server.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    const rewrite = (file, change) => {
+      const text = change(readFileSync(path.join(copy, file), 'utf8'));
+      writeFileSync(path.join(copy, file), text);
+      writeFileSync(path.join(copy, file + '.gz'), gzipSync(text, { level: 9 }));
+    };
+    rewrite('plan.js', (text) => text + '\n// the next build\n');
+    rewrite('sw.js', (text) => text.replace(/const VERSION = '[^']*'/, "const VERSION = 'brindle-next'"));
+
+    // Opening the page again looks for a new worker; it takes over once it has
+    // kept every file.
+    await page.reload();
+    await windowShown(page);
+    const kept = () => page.evaluate(() => caches.keys());
+    for (let i = 0; i < 200 && (await kept()).join() !== 'brindle-next'; ++i) await page.waitForTimeout(100);
+    assert.deepEqual(await kept(), ['brindle-next']);
+    const plan = await page.evaluate(async () => (await caches.match('plan.js')).text());
+    assert.ok(plan.endsWith('// the next build\n'), 'plan.js of the next build');
+    await page.reload();
+    await windowShown(page);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    await server.stop();
+    rmSync(copy, { recursive: true, force: true });
   }
 });

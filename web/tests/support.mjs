@@ -25,12 +25,13 @@ export function test(name, fn) {
   return nodeTest(name, { timeout: 5 * 60 * 1000 }, fn);
 }
 
-// Serves the site with scripts/serve-web on a free port.
-export async function startServer() {
-  if (!existsSync(path.join(site, 'index.html'))) {
-    throw new Error(`no web face in ${site}: build it with "cmake --build --preset web"`);
+// Serves the site (or a copy of it in folder) with scripts/serve-web on a free
+// port.
+export async function startServer(folder = site) {
+  if (!existsSync(path.join(folder, 'index.html'))) {
+    throw new Error(`no web face in ${folder}: build it with "cmake --build --preset web"`);
   }
-  const server = spawn('python3', [path.join(root, 'scripts/serve-web'), site, '--port', '0', '--quiet'],
+  const server = spawn('python3', [path.join(root, 'scripts/serve-web'), folder, '--port', '0', '--quiet'],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     let seen = '';
