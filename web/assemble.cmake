@@ -1,6 +1,6 @@
-# Puts the web face together in SITE (see web/CMakeLists.txt) and writes the
+# Puts the web face together in SITE (see web/CMakeLists.txt), writes the
 # service worker with the list of every file and a version made from their
-# contents.
+# contents, and packs each text file and the program with gzip beside itself.
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts ${SITE}/icons)
@@ -36,3 +36,15 @@ string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES ${listed})
 configure_file(${SERVICE_WORKER} ${SITE}/sw.js @ONLY)
+
+# NAME.gz beside each text file and the program, for a server that sends it as
+# it is with Content-Encoding: gzip (scripts/serve-web does) instead of packing
+# it on every request. -n leaves the name and time out, so the same site packs
+# to the same bytes. The worker's list above keeps the plain names only: the
+# browser asks for those and unpacks what comes.
+file(GLOB_RECURSE packed RELATIVE ${SITE}
+  ${SITE}/*.html ${SITE}/*.css ${SITE}/*.js ${SITE}/*.webmanifest ${SITE}/*.svg ${SITE}/*.txt
+  ${SITE}/*.wasm)
+foreach(f IN LISTS packed)
+  execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE}/${f} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

@@ -3,7 +3,8 @@
 //   node bench/web/measure.mjs [--runs N]
 //
 // - transfer size: every file the site serves, gzip-compressed (level 9), and
-//   what a first visit loads before the service worker fetches the rest;
+//   what a first visit loads before the service worker fetches the rest (the
+//   .gz siblings the build writes are those files again, so they count once);
 // - first contentful paint of the page, against static-form.html beside this
 //   file, a plain page with as many form controls, each loaded N times from a
 //   local server into a browser context with an empty cache.
@@ -24,7 +25,7 @@ const runsArg = process.argv.indexOf('--runs');
 const runs = runsArg > 0 ? Number(process.argv[runsArg + 1]) : 15;
 
 function files(folder) {
-  return readdirSync(folder).flatMap((name) => {
+  return readdirSync(folder).filter((name) => !name.endsWith('.gz')).flatMap((name) => {
     const full = path.join(folder, name);
     return statSync(full).isDirectory() ? files(full) : [full];
   });

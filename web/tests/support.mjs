@@ -25,12 +25,13 @@ export function test(name, fn) {
   return nodeTest(name, { timeout: 5 * 60 * 1000 }, fn);
 }
 
-// Serves the site with scripts/serve-web on a free port.
-export async function startServer() {
-  if (!existsSync(path.join(site, 'index.html'))) {
-    throw new Error(`no web face in ${site}: build it with "cmake --build --preset web"`);
+// Serves the site (or a copy of it in folder) with scripts/serve-web on a free
+// port.
+export async function startServer(folder = site) {
+  if (!existsSync(path.join(folder, 'index.html'))) {
+    throw new Error(`no web face in ${folder}: build it with "cmake --build --preset web"`);
   }
-  const server = spawn('python3', [path.join(root, 'scripts/serve-web'), site, '--port', '0', '--quiet'],
+  const server = spawn('python3', [path.join(root, 'scripts/serve-web'), folder, '--port', '0', '--quiet'],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     let seen = '';
@@ -72,10 +73,22 @@ export async function launchBrowser(viewport = { width: 900, height: 700 }, loca
 }
 
 // Opens the page and keeps every problem it reports: console errors, uncaught
-// exceptions, failed requests and HTTP errors.
+// exceptions, failed requests, HTTP errors and anything its Content Security
+// Policy refused. Chromium names most refusals on the console too, but not an
+// eval that the page's own code catches, so the page's securitypolicyviolation
+// events are reported as well (a refusal may then show twice).
 export async function openPage(context, url) {
   const page = await context.newPage();
   const problems = [];
+  await page.exposeBinding('brindleTestRefused', (_source, refusal) => {
+    problems.push(`refused by the Content Security Policy: ${refusal}`);
+  });
+  await page.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.brindleTestRefused(`${event.effectiveDirective} ${event.blockedURI} ` +
+                                `at ${event.sourceFile}:${event.lineNumber}`);
+    });
+  });
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warning') {
       problems.push(`console ${message.type()}: ${message.text()}`);
