@@ -21,14 +21,16 @@
 // - anything else takes a line of its own.
 //
 // This file only sets custom properties (--row, --col, --span; a window's
-// --columns and --rows) and data-flow words, and adds the captions, which are
-// hidden and carry no data-id; brindle.css uses them under html.narrow only, so
-// at desktop width the windows stand as the view placed them. A window is
-// arranged when it is first on view on a narrow screen, and again when which
-// of its controls are shown changes.
+// --columns and --rows) and data-flow words, and adds the captions (no
+// data-id, and aria-hidden: each list's name already says what its caption
+// shows); brindle.css uses them under html.narrow only, so at desktop width the
+// windows stand as the view placed them. A window is arranged when it is first
+// on view on a narrow screen, and again when which of its controls are shown
+// changes.
 'use strict';
 
 var BrindlePhone = (function () {
+  // The kinds of element the view makes, each marked by a class of that name.
   var kKinds = ['push', 'check', 'group', 'static', 'icon', 'list', 'tabs', 'dialog'];
   // The windows' line height (brindle.css), to count the lines a static's
   // template rectangle holds: a flowed static keeps room for them, so that a
