@@ -2,11 +2,13 @@
 //
 //   node scripts/web-screenshots.mjs [--out docs]
 //
-// serves build/web, opens the MQ4/MQ4X tab at desktop width and at a phone's
-// (360 px, two device pixels to the pixel), sets CH1 to 1080p by choosing it
-// and presses "Calculation" with the mouse; then, on a wide screen, the Plan
-// panel beside the window at 12 hours a day, comparing Audio on with the
-// configuration kept before it.
+// serves build/web, opens the MQ4/MQ4X tab at desktop width and on a phone
+// (Chromium's emulation of one held upright: 360 px wide, touch, two device
+// pixels to the pixel), sets CH1 to 1080p by choosing it and presses
+// "Calculation" with the mouse or a finger; the phone's picture is the page
+// from the top to the link under the window, as the phone lays it out. Then,
+// on a wide screen, the Plan panel beside the window at 12 hours a day,
+// comparing Audio on with the configuration kept before it.
 
 import { spawn } from 'node:child_process';
 import path from 'node:path';
@@ -28,19 +30,37 @@ const url = await new Promise((resolve) => {
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
 const shots = [
-  { file: 'web-desktop.png', viewport: { width: 760, height: 370 }, scale: 1 },
-  { file: 'web-phone.png', viewport: { width: 360, height: 262 }, scale: 2 },
+  { file: 'web-desktop.png', device: { viewport: { width: 760, height: 370 } } },
+  {
+    file: 'web-phone.png',
+    device: { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
+    whole: '#window',
+  },
 ];
 try {
   for (const shot of shots) {
-    const page = await browser.newPage({ viewport: shot.viewport, deviceScaleFactor: shot.scale });
+    const context = await browser.newContext(shot.device);
+    const page = await context.newPage();
+    const press = (locator) => (shot.device.hasTouch ? locator.tap() : locator.click());
     await page.goto(url);
-    await page.getByRole('tab', { name: 'MQ4/MQ4X' }).click();
+    await press(page.getByRole('tab', { name: 'MQ4/MQ4X' }));
     await page.locator('select[data-id="1082"]').selectOption('1080p');
-    await page.locator('[data-id="1005"]').click();
-    await page.screenshot({ path: path.join(out, shot.file) });
-    console.log(path.join(out, shot.file));
-    await page.close();
+    await press(page.locator('[data-id="1005"]'));
+    // A phone marks what was tapped until the next touch: touch the margin.
+    if (shot.device.hasTouch) await page.touchscreen.tap(2, 2);
+    const file = path.join(out, shot.file);
+    if (shot.whole) {
+      // The page from the top to a margin's width under the window.
+      const clip = await page.locator(shot.whole).evaluate((el) => ({
+        x: 0, y: 0, width: document.documentElement.clientWidth,
+        height: el.getBoundingClientRect().bottom + window.scrollY + 8,
+      }));
+      await page.screenshot({ path: file, clip, fullPage: true });
+    } else {
+      await page.screenshot({ path: file });
+    }
+    console.log(file);
+    await context.close();
   }
   const page = await browser.newPage({ viewport: { width: 1240, height: 680 } });
   await page.goto(url + '#tab.2,select.1082.2&hours=12&keep=7');

@@ -100,6 +100,11 @@
     noInitialRun: true,
     container: document.getElementById('window-view'),
     onWindowCommands: showWindowCommands,
+    // phone.js, loaded after this file, lays the windows out on a narrow
+    // screen (and looks for them itself when it comes).
+    onSettled: function () {
+      if (window.BrindlePhone) BrindlePhone.settled();
+    },
     page: page,
     plan: BrindlePlan,
     print: function (text) { console.log(text); },

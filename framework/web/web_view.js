@@ -12,6 +12,9 @@
 // - onWindowCommands(commands): called with the main window's window-menu
 //   commands, [{text, choose}], whenever they change, and with none once the
 //   window has gone; choose() performs one as the window's context menu does.
+// - onSettled(): called whenever the program has done what it was asked and
+//   waits for the user: the windows stay as they are until the next event, so
+//   the page may arrange them in a layout of its own.
 //
 // Element contract (the browser tests and outside tools read the page by it):
 // each control is one element with data-id="<control number>"; lists are
@@ -518,6 +521,8 @@ mergeInto(LibraryManager.library, {
   brindle_view_next_event__deps: ['$BrindleView'],
   brindle_view_next_event: function(out) {
     return Asyncify.handleSleep(function(wakeUp) {
+      var settled = Module['onSettled'];
+      if (settled) settled();
       BrindleView.take(function(event) {
         HEAP32[out >> 2] = event[0];
         HEAP32[(out >> 2) + 1] = event[1];

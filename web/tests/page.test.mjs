@@ -1,12 +1,15 @@
 // The page as a user first meets it: it loads cleanly into the start-up state,
-// follows the element contract, fits a phone held upright, and has an About
-// box that opens and closes without holding the browser up.
+// follows the element contract at desktop width and on a phone, lays the
+// window out at its template's rectangles where there is room and for a
+// phone's screen where there is not, and has an About box that opens and
+// closes without holding the browser up.
 
 import assert from 'node:assert/strict';
-import { test, serveAndBrowse, launchBrowser, openPage, domState, calcReplay, stateOf, kTabCount }
-  from './support.mjs';
+import { test, serveAndBrowse, browseAs, kPhone, launchBrowser, openPage, domState, calcReplay,
+         stateOf, kTabCount } from './support.mjs';
 
 const shared = serveAndBrowse();
+const phone = browseAs(kPhone);
 
 test('loads without a problem into the start-up state', async () => {
   const { page, problems } = await openPage(shared.browser.context, shared.server.url);
@@ -18,9 +21,8 @@ test('loads without a problem into the start-up state', async () => {
   await page.close();
 });
 
-test('follows the element contract', async () => {
-  const { page } = await openPage(shared.browser.context, shared.server.url);
-  const contract = await page.evaluate(() => {
+function readContract(page) {
+  return page.evaluate(() => {
     const tablist = document.querySelector('[role="tablist"]');
     const tabs = [...tablist.querySelectorAll(':scope > button[role="tab"]')];
     const panels = [...document.querySelectorAll('[role="tabpanel"]')];
@@ -51,6 +53,9 @@ test('follows the element contract', async () => {
       names,
     };
   });
+}
+
+function assertContract(contract) {
   assert.equal(contract.tablistId, '1000');
   assert.deepEqual(contract.tabTexts, ['TRV8010', 'TRV8110', 'MQ4/MQ4X', 'MQ2', 'LQ2']);
   assert.deepEqual(contract.selected, ['true', 'false', 'false', 'false', 'false']);
@@ -71,8 +76,16 @@ test('follows the element contract', async () => {
   assert.equal(contract.names['1010'], 'CH1 FPS');
   assert.equal(contract.names['1018'], 'CH1 Quality');
   assert.equal(contract.names['1116'], 'Schema');
-  await page.close();
-});
+}
+
+for (const [where, browser] of [['at desktop width', () => shared.browser],
+                                ['on a phone', () => phone.browser]]) {
+  test(`follows the element contract ${where}`, async () => {
+    const { page } = await openPage(browser().context, shared.server.url);
+    assertContract(await readContract(page));
+    await page.close();
+  });
+}
 
 // Texts wider than their control, on the page on view and the window: a list's
 // entries measured in its own font against the room inside it.
@@ -97,15 +110,13 @@ function overflowingTexts(page) {
   });
 }
 
-test('lays the window out at the template rectangles, every text within its control', async () => {
-  const { page } = await openPage(shared.browser.context, shared.server.url);
-  for (let tab = kTabCount - 1; tab >= 0; --tab) {
-    await page.locator('[role="tab"]').nth(tab).click();
-    assert.deepEqual(await overflowingTexts(page), [], `tab ${tab}`);
-  }
-  await page.locator('[data-id="1005"]').click();
-  assert.deepEqual(await overflowingTexts(page), [], 'with a result');
-  const layout = await page.evaluate(() => {
+// Where the main window's elements stand within it, to compare with its
+// template: 304 x 185 dialog units at 7 x 14 pixels per 4 x 8 units
+// (Liberation Sans, 9 pt).
+const kTemplateLayout = { size: [532, 324], disk: [439, 44, 74, 21], page: [8, 27, 337, 288] };
+
+function windowLayout(page) {
+  return page.evaluate(() => {
     const main = document.querySelector('.dialog.main').getBoundingClientRect();
     const at = (selector) => {
       const r = document.querySelector(selector).getBoundingClientRect();
@@ -117,43 +128,123 @@ test('lays the window out at the template rectangles, every text within its cont
       page: at('[data-id="130"]'),
     };
   });
-  // 304 x 185 dialog units at 7 x 14 pixels per 4 x 8 units (Liberation Sans, 9 pt).
-  assert.deepEqual(layout.size, [532, 324]);
-  assert.deepEqual(layout.disk, [439, 44, 74, 21]);
-  assert.deepEqual(layout.page, [8, 27, 337, 288]);
+}
+
+test('lays the window out at the template rectangles, every text within its control', async () => {
+  const { page } = await openPage(shared.browser.context, shared.server.url);
+  for (let tab = kTabCount - 1; tab >= 0; --tab) {
+    await page.locator('[role="tab"]').nth(tab).click();
+    assert.deepEqual(await overflowingTexts(page), [], `tab ${tab}`);
+  }
+  await page.locator('[data-id="1005"]').click();
+  assert.deepEqual(await overflowingTexts(page), [], 'with a result');
+  assert.deepEqual(await windowLayout(page), kTemplateLayout);
   await page.close();
 });
 
-test('fits a phone held upright: no sideways scrolling, every control in reach', async () => {
-  const phone = await launchBrowser({ width: 360, height: 740 });
-  try {
-    const { page, problems } = await openPage(phone.context, shared.server.url);
-    for (let tab = 0; tab < kTabCount; ++tab) {
-      await page.locator('[role="tab"]').nth(tab).click();
-      const reach = await page.evaluate(() => {
-        const width = document.documentElement.clientWidth;
-        const out = [];
-        for (const el of document.querySelectorAll('[data-id], [role="tab"], button.link')) {
-          if (!el.checkVisibility() || el.matches('[role="tablist"], [role="tabpanel"], fieldset')) continue;
-          if (el.classList.contains('static')) continue;
-          el.scrollIntoView({ block: 'center' });
-          const r = el.getBoundingClientRect();
-          const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-          const reached = hit === el || el.contains(hit) || (hit && hit.control === el) ||
-                          (el.labels && [...el.labels].some((l) => l.contains(hit)));
-          if (r.left < 0 || r.right > width || !reached) out.push(el.dataset.id ?? el.textContent);
-        }
-        return { scrollWidth: document.documentElement.scrollWidth, width, out };
-      });
-      assert.ok(reach.scrollWidth <= reach.width, `tab ${tab}: ${reach.scrollWidth} > ${reach.width}`);
-      assert.deepEqual(reach.out, [], `tab ${tab}: controls out of reach`);
+// What keeps the part of the page under `scope` from being used on a phone:
+// anything to press under 44 x 44 px (a check box with its label), text under
+// 12 px, a field's text under 16 px (the phone would zoom in on it), anything
+// out of the screen's width or hidden under something else, a list without a
+// caption beside or above it that names it, and the page wider than the
+// screen. Within a box that scrolls sideways (the tab strip, the Plan's
+// tables) only the box must fit.
+function phoneFaults(page, scope = 'body') {
+  return page.evaluate((scope) => {
+    const width = document.documentElement.clientWidth;
+    const root = document.querySelector(scope);
+    const faults = [];
+    const nameOf = (el) => el.dataset.id ?? el.getAttribute('aria-label') ??
+      (el.id ? `#${el.id}` : el.textContent.trim().replace(/\s+/g, ' ').slice(0, 30));
+    const shown = [...root.querySelectorAll('*')].filter((el) => el.checkVisibility());
+    const scrolls = (el) => getComputedStyle(el).overflowX !== 'visible';
+    const inScroller = (el) => {
+      for (let up = el.parentElement; up && up !== document.body; up = up.parentElement) {
+        if (scrolls(up)) return true;
+      }
+      return false;
+    };
+
+    if (document.documentElement.scrollWidth > width) {
+      faults.push(`page ${document.documentElement.scrollWidth} px wide on ${width}`);
     }
-    await page.locator('[data-id="1005"]').click();
-    assert.notEqual(await page.locator('[data-id="1003"]').innerText(), '');
-    assert.deepEqual(problems, []);
-  } finally {
-    await phone.close();
+    for (const el of shown) {
+      const r = el.getBoundingClientRect();
+      if (!inScroller(el) && (r.left < -0.5 || r.right > width + 0.5)) {
+        faults.push(`${el.tagName} ${nameOf(el)} at ${r.left}..${r.right}`);
+      }
+      const text = [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+      const size = parseFloat(getComputedStyle(el).fontSize);
+      if (text && size < 12) faults.push(`text ${nameOf(el)} at ${size} px`);
+    }
+
+    const targets = shown.filter((el) => el.matches('button, select, input, a[href]') && !el.disabled);
+    for (const el of targets) {
+      const area = el.type === 'checkbox' ? el.closest('label') : el;
+      area.scrollIntoView({ block: 'center', inline: 'center' });
+      const r = area.getBoundingClientRect();
+      if (r.width < 44 || r.height < 44) faults.push(`${nameOf(el)} ${r.width} x ${r.height} px`);
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      if (!hit || !area.contains(hit)) faults.push(`${nameOf(el)} under ${hit?.tagName}`);
+      if (el.matches('select, input:not([type="checkbox"])')) {
+        const size = parseFloat(getComputedStyle(el).fontSize);
+        if (size < 16) faults.push(`field ${nameOf(el)} at ${size} px`);
+      }
+    }
+
+    // A caption: text with no control in it, its left edge at the list's
+    // and just above it, or on the list's row and left of it.
+    const texts = shown.filter((el) => !el.closest('button, select, label') &&
+      [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()));
+    for (const list of shown.filter((el) => el instanceof HTMLSelectElement)) {
+      list.scrollIntoView({ block: 'center' });
+      const l = list.getBoundingClientRect();
+      const near = texts.filter((el) => {
+        const r = el.getBoundingClientRect();
+        const above = Math.abs(r.left - l.left) <= 4 && r.bottom <= l.top + 1 && l.top - r.bottom <= 12;
+        const middle = (r.top + r.bottom) / 2;
+        const beside = r.right <= l.left + 1 && middle >= l.top && middle <= l.bottom;
+        return above || beside;
+      });
+      // The last line of a two-line heading ("NTSC (PAL)", "FPS") ends the name.
+      const name = list.getAttribute('aria-label') ?? '';
+      const names = near.some((el) => name.endsWith(el.textContent.trim().split('\n').at(-1).trim()));
+      if (!names) faults.push(`${list.dataset.id} "${name}" without its caption`);
+    }
+    return faults;
+  }, scope);
+}
+
+test('on a phone every tab fits the screen, in reach and large enough to tap and read', async () => {
+  const { page, problems } = await openPage(phone.browser.context, shared.server.url);
+  for (let tab = 0; tab < kTabCount; ++tab) {
+    await page.locator('[role="tab"]').nth(tab).tap();
+    assert.deepEqual(await phoneFaults(page), [], `tab ${tab}`);
+    assert.deepEqual(await overflowingTexts(page), [], `tab ${tab}`);
   }
+  await page.locator('[data-id="1005"]').tap();
+  assert.notEqual(await page.locator('[data-id="1003"]').innerText(), '');
+  assert.deepEqual(await phoneFaults(page), [], 'with a result');
+
+  await page.locator('#window-commands button').tap();
+  const about = page.locator('[role="dialog"]');
+  await about.waitFor();
+  assert.deepEqual(await phoneFaults(page, '[role="dialog"]'), [], 'the About box');
+  await about.getByRole('button', { name: 'OK' }).tap();
+  await about.waitFor({ state: 'detached' });
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('switches between the template and the phone layout as the window is resized', async () => {
+  const { page, problems } = await openPage(shared.browser.context, shared.server.url);
+  await page.setViewportSize({ width: 360, height: 740 });
+  assert.deepEqual(await phoneFaults(page), []);
+  await page.setViewportSize({ width: 900, height: 700 });
+  assert.deepEqual(await windowLayout(page), kTemplateLayout);
+  assert.deepEqual(await overflowingTexts(page), []);
+  assert.deepEqual(problems, []);
+  await page.close();
 });
 
 test('the About box opens from the link and the context menu, and closes', async () => {
@@ -185,7 +276,7 @@ test('the About box opens from the link and the context menu, and closes', async
 });
 
 test('a browser set to Korean gets the About box in Korean, its texts within their controls', async () => {
-  const korean = await launchBrowser({ width: 900, height: 700 }, 'ko-KR');
+  const korean = await launchBrowser({ locale: 'ko-KR' });
   try {
     const { page, problems } = await openPage(korean.context, shared.server.url);
     assert.equal(await page.locator('#window-commands button').innerText(), 'Brindle 정보...');

@@ -52,14 +52,26 @@ export async function startServer(folder = site) {
   };
 }
 
+// A phone held upright, as Chromium's device emulation makes one: the page is
+// laid out 360 px wide, touched rather than clicked, drawn at two device
+// pixels to the pixel.
+export const kPhone = {
+  viewport: { width: 360, height: 740 },
+  isMobile: true,
+  hasTouch: true,
+  deviceScaleFactor: 2,
+};
+
 // Chromium with a profile of its own, which goes when the browser closes.
-export async function launchBrowser(viewport = { width: 900, height: 700 }, locale = 'en-US') {
+// The options are the browser context's (viewport, locale, isMobile, ...).
+export async function launchBrowser(options = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'brindle-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
-    viewport,
-    locale,
+    viewport: { width: 900, height: 700 },
+    locale: 'en-US',
+    ...options,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
@@ -179,16 +191,18 @@ export function shownControl(page, id) {
   return page.locator(`[data-id="${id}"]:visible`);
 }
 
-// Performs an action line as a user does, by clicks and choices on the page.
-// Returns null when the action was taken, or what kept the user from it.
-export async function performAsUser(page, line) {
+// Performs an action line as a user does, by clicks (or, with touch, taps)
+// and choices on the page. Returns null when the action was taken, or what
+// kept the user from it.
+export async function performAsUser(page, line, { touch = false } = {}) {
+  const press = (locator) => (touch ? locator.tap() : locator.click());
   const words = line.trim().split(/\s+/);
   const [verb, first, second] = words;
   const number = (word) => (/^-?\d+$/.test(word ?? '') ? Number(word) : NaN);
   if (verb === 'tab' && words.length === 2 && !Number.isNaN(number(first))) {
     const tab = page.locator('[data-id="1000"] [role="tab"]').nth(number(first));
     if (number(first) < 0 || !(await tab.count())) return 'no such tab';
-    await tab.click();
+    await press(tab);
     return null;
   }
   if ((verb === 'select' && words.length === 3) || (verb === 'click' && words.length === 2)) {
@@ -208,10 +222,23 @@ export async function performAsUser(page, line) {
       return null;
     }
     if (!tag.startsWith('button') && tag !== 'input:checkbox') return 'not a button';
-    await control.click();
+    await press(control);
     return null;
   }
   return 'not an action a user can take';
+}
+
+// A browser for the tests of one file, started before them and closed after:
+// read `holder.browser` inside a test.
+export function browseAs(options) {
+  const holder = {};
+  before(async () => {
+    holder.browser = await launchBrowser(options);
+  });
+  after(async () => {
+    await holder.browser?.close();
+  });
+  return holder;
 }
 
 // The served site and a browser for the tests of one file: started before
