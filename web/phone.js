@@ -44,15 +44,35 @@ var BrindlePhone = (function () {
   var narrowFor = 0;         // the main window's width it was made for
   var arranged = new WeakMap();  // window → {signature, captions: [[caption, heading]]}
 
+  // The picture of the start state that index.html brings keeps each
+  // element's place in a rule of prerender.css (web/prerender.mjs) instead
+  // of in its style, which the page's security policy does not allow there.
+  var pictured = null;  // data-p → the rule's style
+  function placement(el) {
+    if (el.style.width || !el.dataset.p) return el.style;
+    if (pictured === null) {
+      pictured = {};
+      Array.prototype.forEach.call(document.styleSheets, function (sheet) {
+        if (!sheet.href || !/\/prerender\.css$/.test(sheet.href)) return;
+        Array.prototype.forEach.call(sheet.cssRules, function (rule) {
+          var number = /data-p="(\d+)"/.exec(rule.selectorText || '');
+          if (number) pictured[number[1]] = rule.style;
+        });
+      });
+    }
+    return pictured[el.dataset.p] || el.style;
+  }
+
   // Where the view placed the element: its template rectangle, in pixels.
   function rectOf(el) {
-    var left = parseFloat(el.style.left) || 0;
-    var top = parseFloat(el.style.top) || 0;
+    var style = placement(el);
+    var left = parseFloat(style.left) || 0;
+    var top = parseFloat(style.top) || 0;
     return {
       left: left,
       top: top,
-      right: left + (parseFloat(el.style.width) || 0),
-      bottom: top + (parseFloat(el.style.height) || 0),
+      right: left + (parseFloat(style.width) || 0),
+      bottom: top + (parseFloat(style.height) || 0),
     };
   }
 
@@ -378,7 +398,7 @@ var BrindlePhone = (function () {
 
   // Narrow is where the view would shrink the main window to fit.
   function watch(main) {
-    var width = parseFloat(main.style.width) || 0;
+    var width = parseFloat(placement(main).width) || 0;
     if (width === narrowFor) return;
     var workspace = getComputedStyle(document.getElementById('workspace'));
     var margin = parseFloat(workspace.paddingLeft) + parseFloat(workspace.paddingRight);
@@ -392,7 +412,7 @@ var BrindlePhone = (function () {
   // stay as they are until then.
   function settled() {
     var main = document.querySelector('.dialog.main');
-    if (main && main.style.width) watch(main);
+    if (main && placement(main).width) watch(main);
     apply();
   }
 

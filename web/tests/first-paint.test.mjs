@@ -4,7 +4,7 @@
 // and what the user did in the meantime is done, not lost.
 
 import assert from 'node:assert/strict';
-import { test, serveAndBrowse, launchBrowser, domState, calcReplay, stateOf, windowShown }
+import { test, serveAndBrowse, launchBrowser, domState, calcReplay, stateOf, windowShown, kPhone }
   from './support.mjs';
 
 const shared = serveAndBrowse();
@@ -12,8 +12,8 @@ const shared = serveAndBrowse();
 // Opens the page with the program held back until release() is called, in a
 // browser of its own: a service worker from an earlier visit would hand the
 // program over from its cache.
-async function openHeld(url) {
-  const browser = await launchBrowser();
+async function openHeld(url, options = {}) {
+  const browser = await launchBrowser(options);
   const page = await browser.context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
@@ -31,24 +31,35 @@ async function openHeld(url) {
   return { page, problems, release, close: browser.close };
 }
 
-test('the start state in index.html is the one the program draws', async () => {
-  const { page, problems, release, close } = await openHeld(shared.server.url);
-  const before = await domState(page);
-  const boxes = await page.evaluate(() => [...document.querySelectorAll('[data-id]')]
-    .filter((el) => el.getClientRects().length > 0)
-    .map((el) => { const r = el.getBoundingClientRect(); return [el.dataset.id, r.x, r.y, r.width, r.height]; }));
-  release();
-  await windowShown(page);
-  assert.deepEqual(before, await domState(page));
-  assert.deepEqual(before, stateOf(calcReplay([])[0]));
-  // Every control is where the picture showed it: no layout shift.
-  const after = await page.evaluate(() => [...document.querySelectorAll('[data-id]')]
-    .filter((el) => el.getClientRects().length > 0)
-    .map((el) => { const r = el.getBoundingClientRect(); return [el.dataset.id, r.x, r.y, r.width, r.height]; }));
-  assert.deepEqual(after, boxes);
-  assert.deepEqual(problems, []);
-  await close();
-});
+// Where each shown control is, and whether the page fits its width.
+function layout(page) {
+  return page.evaluate(() => ({
+    boxes: [...document.querySelectorAll('[data-id]')]
+      .filter((el) => el.getClientRects().length > 0)
+      .map((el) => {
+        const r = el.getBoundingClientRect();
+        return [el.dataset.id, r.x, r.y, r.width, r.height];
+      }),
+    fits: document.documentElement.scrollWidth <= document.documentElement.clientWidth,
+  }));
+}
+
+for (const [name, options] of [['at desktop width', {}], ['on a phone', kPhone]]) {
+  test(`the start state in index.html is the one the program draws, ${name}`, async () => {
+    const { page, problems, release, close } = await openHeld(shared.server.url, options);
+    const before = await domState(page);
+    const picture = await layout(page);
+    release();
+    await windowShown(page);
+    assert.deepEqual(before, await domState(page));
+    assert.deepEqual(before, stateOf(calcReplay([])[0]));
+    // Every control stays where the picture showed it: no layout shift.
+    assert.deepEqual(await layout(page), picture);
+    assert.ok(picture.fits, 'the picture fits the screen');
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
 
 test('what a user does before the program is ready is done once it is', async () => {
   const { page, problems, release, close } = await openHeld(shared.server.url);
