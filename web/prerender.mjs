@@ -54,9 +54,10 @@ try {
   });
   await page.goto(origin);
   await page.locator('#window-view .dialog.main [role="tab"][aria-selected="true"]').waitFor();
+  await page.locator('#plan:not([hidden]) #plan-disks tr').first().waitFor();
   if (problems.length > 0) throw new Error(`the page reported: ${problems.join('; ')}`);
 
-  const { html, css } = await page.evaluate(() => {
+  const { html, css, plan } = await page.evaluate(() => {
     const view = document.getElementById('window-view');
     const copy = view.cloneNode(true);
     // What a list has selected and a box has checked are properties, which
@@ -80,15 +81,31 @@ try {
       el.dataset.p = String(++count);
       rules.push(`[data-p="${count}"] { ${style} }`);
     }
-    copy.querySelector('.dialog.main').dataset.prerendered = '';
-    return { html: copy.innerHTML, css: rules.join('\n') + '\n' };
+    const main = copy.querySelector('.dialog.main');
+    main.dataset.prerendered = '';
+    // A narrow screen lays the window out for a phone (web/phone.js), which
+    // happens once the scripts have run: until then the picture is not shown
+    // there, rather than shown as the desktop's and then moved.
+    const workspace = getComputedStyle(document.getElementById('workspace'));
+    const narrowBelow = parseFloat(view.querySelector('.dialog.main').style.width) +
+                        parseFloat(workspace.paddingLeft) + parseFloat(workspace.paddingRight);
+    rules.push(`@media (width < ${narrowBelow}px) {\n` +
+               '  html:not(.narrow) .dialog.main[data-prerendered] { visibility: hidden; }\n}');
+    // The Plan panel as the program first fills it, so that the window does
+    // not move when the panel appears beside it.
+    const plan = document.getElementById('plan').outerHTML;
+    return { html: copy.innerHTML, css: rules.join('\n') + '\n', plan };
   });
 
   const index = path.join(site, 'index.html');
   const text = readFileSync(index, 'utf8');
   const empty = '<div id="window-view"></div>';
   if (!text.includes(empty)) throw new Error(`${index} has no ${empty} to fill`);
-  writeFileSync(index, text.replace(empty, `<div id="window-view">${html}</div>`)
+  const planStart = text.indexOf('<section id="plan"');
+  const planEnd = text.indexOf('</section>', planStart) + '</section>'.length;
+  if (planStart < 0 || planEnd < planStart) throw new Error(`${index} has no Plan panel to fill`);
+  const withPlan = text.slice(0, planStart) + plan + text.slice(planEnd);
+  writeFileSync(index, withPlan.replace(empty, `<div id="window-view">${html}</div>`)
                            .replace('<link rel="stylesheet" href="brindle.css">',
                                     '<link rel="stylesheet" href="brindle.css">\n' +
                                     '<link rel="stylesheet" href="prerender.css">'));
