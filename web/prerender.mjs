@@ -89,8 +89,12 @@ try {
     const workspace = getComputedStyle(document.getElementById('workspace'));
     const narrowBelow = parseFloat(view.querySelector('.dialog.main').style.width) +
                         parseFloat(workspace.paddingLeft) + parseFloat(workspace.paddingRight);
+    // The Plan panel under it would move as it takes its height, so the
+    // panel waits with it.
     rules.push(`@media (width < ${narrowBelow}px) {\n` +
-               '  html:not(.narrow) .dialog.main[data-prerendered] { visibility: hidden; }\n}');
+               '  html:not(.narrow) .dialog.main[data-prerendered],\n' +
+               '  html:not(.narrow):has(.dialog.main[data-prerendered]) #plan ' +
+               '{ display: none; }\n}');
     // The Plan panel as the program first fills it, so that the window does
     // not move when the panel appears beside it.
     const plan = document.getElementById('plan').outerHTML;
