@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/request.h"
-#include "cli/session.h"
+#include "settings/session.h"
 
 // A line split into words as a POSIX shell splits a command line: blanks
 // separate words; '...' keeps everything literally, "..." all but \" and \\,

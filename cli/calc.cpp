@@ -18,8 +18,8 @@
 #include "cli/output.h"
 #include "cli/replay.h"
 #include "cli/request.h"
-#include "cli/session.h"
-#include "cli/text.h"
+#include "settings/session.h"
+#include "settings/text.h"
 #include "ui/main/plan.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/format.h"
-#include "cli/text.h"
+#include "settings/text.h"
 #include "estimate/plan.h"
 #include "ui/main/plan.h"
 

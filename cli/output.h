@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/json_line.h"
-#include "cli/session.h"
+#include "settings/session.h"
 #include "estimate/plan.h"
 
 // One calculation as a line of JSON, written straight into `line` (a batch

@@ -12,7 +12,7 @@
 
 #include "cli/batch.h"
 #include "cli/output.h"
-#include "cli/session.h"
+#include "settings/session.h"
 
 namespace {
 

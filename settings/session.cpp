@@ -1,9 +1,9 @@
-#include "cli/session.h"
+#include "settings/session.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "cli/text.h"
+#include "settings/text.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
 

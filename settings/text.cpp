@@ -1,4 +1,4 @@
-#include "cli/text.h"
+#include "settings/text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-// Text helpers of brindle-calc.
+// Text helpers for settings given as text, and the messages about them.
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,9 @@
 #pragma once
 
-// The recorder models brindle-calc knows: one for every name in the window's
-// catalogue of recorders, with what its page offers to set. Everything about
-// what a control offers comes from the pages themselves.
+// The recorder models by the names settings use (brindle-calc, a site's
+// configurations): one for every name in the window's catalogue of recorders,
+// with what its page offers to set. Everything about what a control offers
+// comes from the pages themselves.
 
 #include <string>
 #include <string_view>

@@ -1,16 +1,16 @@
 #pragma once
 
-// One run of the main window without a display: brindle-calc builds it as
-// brindle does at start-up, with the requested recorder's page only, then
-// does what a user would do to reach the requested settings, through the
-// pages' own handlers.
+// One run of the main window without a display: brindle-calc (and the web
+// face, for each recorder of a site) builds it as brindle does at start-up,
+// with the requested recorder's page only, then does what a user would do to
+// reach the requested settings, through the pages' own handlers.
 
 #include <string>
 #include <vector>
 
-#include "cli/models.h"
-#include "cli/request.h"
-#include "cli/text.h"
+#include "settings/models.h"
+#include "settings/settings.h"
+#include "settings/text.h"
 #include "estimate/calculation.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"

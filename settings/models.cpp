@@ -1,6 +1,6 @@
-#include "cli/models.h"
+#include "settings/models.h"
 
-#include "cli/text.h"
+#include "settings/text.h"
 #include "ui/main/brindle_dlg.h"
 
 namespace {

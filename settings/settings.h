@@ -1,0 +1,59 @@
+#pragma once
+
+// A recorder's settings as text, before they are applied to its page: what
+// brindle-calc's command line and batch lines ask for, and what a site's
+// configuration holds.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/format.h"
+#include "settings/models.h"
+
+// Bad input: the message names the argument, what was wrong and what is
+// accepted. brindle-calc prints it and exits with code 2.
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ChannelRequest {
+  std::string argument;  // "--ch 2=720p,30,high" as given, for messages
+  int channel = 0;       // from 1
+  bool records = false;
+  std::string resolution;
+  std::string fps;
+  std::string quality;
+  bool audio = false;
+};
+
+struct Request {
+  const ModelInfo* model = nullptr;
+  std::optional<std::string> disk;
+  std::optional<std::string> schema;     // "8ch" or "4ch"
+  std::optional<std::string> videoType;  // "NTSC" or "PAL"
+  bool audio = false;
+  std::vector<ChannelRequest> channels;  // in channel order, each at most once
+};
+
+// The settings as given, each still a text.
+struct SettingTexts {
+  std::optional<std::string> disk;
+  std::optional<std::string> schema;
+  std::optional<std::string> videoType;
+  bool audio = false;
+  std::vector<std::string> channels;  // "N=off" or "N=RES,FPS,QUALITY[,audio]"
+};
+
+// Checks the texts against what the model has and orders the channels;
+// throws InputError naming the first that does not fit.
+Request RequestOf(const ModelInfo& model, const SettingTexts& texts);
+
+// Parses "N=off" or "N=RES,FPS,QUALITY[,audio]" for a model; throws InputError.
+ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model);
+
+// The model of this name (any case); throws InputError naming the models.
+// `argument` names where the name came from ("MODEL", "--list").
+const ModelInfo& RequireModel(const std::string& name, const char* argument);
