@@ -49,6 +49,20 @@ std::string ModelNames() {
   return CommaList(names);
 }
 
+const ModelInfo* ModelShown(const CBrindleDlg& dlg) {
+  const RecorderModel* recorder = RecorderOfTab(dlg.ActiveTab());
+  const CDialogEx* page = recorder != nullptr ? dlg.PageOfTab(recorder->tab) : nullptr;
+  if (page == nullptr) return nullptr;
+  const Window* modelList = Control(*page->GetSafeHwnd(), recorder->controls.model);
+  for (const ModelInfo& m : Models()) {
+    if (m.recorder != recorder) continue;
+    if (m.modelEntry == nullptr || (modelList != nullptr && SelectedText(*modelList) == m.modelEntry)) {
+      return &m;
+    }
+  }
+  return nullptr;
+}
+
 PageControls ControlsOf(const CBrindleDlg& dlg, const ModelInfo& model) {
   const Window& page = *dlg.PageOfTab(model.tab)->GetSafeHwnd();
   const PageControlIds& ids = model.recorder->controls;

@@ -30,6 +30,9 @@ struct ModelInfo {
 const std::vector<ModelInfo>& Models();
 const ModelInfo* FindModel(std::string_view name);
 std::string ModelNames();  // "TRV8010, TRV8110, ..."
+// The model the main window shows: its tab, and on a page for several models
+// the one its Model list names; nullptr when there is none.
+const ModelInfo* ModelShown(const CBrindleDlg& dlg);
 
 // The controls of one channel row.
 struct RowControls {

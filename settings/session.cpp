@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "settings/text.h"
+#include "framework/action_lines.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
 
@@ -26,12 +27,14 @@ bool Records(const RowControls& row) {
 
 }  // namespace
 
-Session::Session(const ModelInfo& model) : m_model(model) {
+Session::Session(const ModelInfo& model, Recording recording)
+    : m_model(model), m_recording(recording == Recording::Actions) {
   m_dlg.BuildOnlyPageOf(model.tab);
   m_dlg.Create(IDD_BRINDLE_DIALOG);
   m_controls = ControlsOf(m_dlg, model);
   Act("tab " + std::to_string(model.tab),
       SelectTab(*m_dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS), model.tab));
+  if (m_recording) m_actions.push_back(TabActionLine(model.tab));
   if (model.modelEntry != nullptr) {
     ChooseText(*m_controls.model, model.modelEntry, model.name, "model");
   }
@@ -41,12 +44,22 @@ void Session::Act(const std::string& context, const ActionRefusal& refusal) cons
   if (refusal) throw InputError(context + ": " + *refusal);
 }
 
+void Session::Select(const std::string& context, Window& list, int position) {
+  Act(context, SelectListEntry(list, position));
+  if (m_recording) m_actions.push_back(SelectActionLine(list.Id(), position));
+}
+
+void Session::Click(const std::string& context, Window& button) {
+  Act(context, ClickButton(button));
+  if (m_recording) m_actions.push_back(ClickActionLine(button.Id()));
+}
+
 void Session::ChooseText(Window& list, const std::string& text, const std::string& argument,
                          const std::string& what) {
   const auto& entries = list.Entries();
   for (size_t i = 0; i < entries.size(); ++i) {
     if (SameIgnoringCase(entries[i].text, text)) {
-      Act(argument, SelectListEntry(list, static_cast<int>(i)));
+      Select(argument, list, static_cast<int>(i));
       return;
     }
   }
@@ -85,7 +98,7 @@ void Session::ApplyBoxes(const Request& request) {
     if (Records(row) == c.records) continue;
     if (!row.enable->AcceptsInput())
       throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
-    Act(c.argument, ClickButton(*row.enable));
+    Click(c.argument, *row.enable);
   }
 }
 
@@ -164,7 +177,7 @@ void Session::ApplyFrameRates(const Request& request) {
       const RowControls& row = m_controls.rows[i];
       if (!Records(row)) continue;
       before[i] = static_cast<DWORD>(SelectedData(*row.fps));
-      Act("frame rate of channel " + std::to_string(i + 1), SelectListEntry(*row.fps, 0));
+      Select("frame rate of channel " + std::to_string(i + 1), *row.fps, 0);
     }
   }
   std::vector<bool> named(m_controls.rows.size(), false);
@@ -174,7 +187,7 @@ void Session::ApplyFrameRates(const Request& request) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     const int position = FindFps(*row.fps, c.fps);
     if (position < 0) FpsNotOffered(c, c.fps);
-    Act(c.argument, SelectListEntry(*row.fps, position));
+    Select(c.argument, *row.fps, position);
   }
   if (!budget) return;
   // Channels not named get back the rate the page gave them.
@@ -190,7 +203,7 @@ void Session::ApplyFrameRates(const Request& request) {
                        " was not named and keeps its start rate (set it with --ch " +
                        std::to_string(i + 1) + "=...)";
     if (it == entries.end()) FpsNotOffered(unnamed, std::to_string(before[i]));
-    Act(unnamed.argument, SelectListEntry(*row.fps, static_cast<int>(it - entries.begin())));
+    Select(unnamed.argument, *row.fps, static_cast<int>(it - entries.begin()));
   }
 }
 
@@ -201,11 +214,11 @@ void Session::ApplyQualitiesAndAudio(const Request& request) {
     ChooseText(*row.quality, c.quality, c.argument,
                "channel " + std::to_string(c.channel) + ": quality");
     if (row.audio != nullptr && IsChecked(row.audio) != c.audio) {
-      Act(c.argument, ClickButton(*row.audio));
+      Click(c.argument, *row.audio);
     }
   }
   if (request.audio && m_controls.audio != nullptr && !IsChecked(m_controls.audio)) {
-    Act("--audio", ClickButton(*m_controls.audio));
+    Click("--audio", *m_controls.audio);
   }
 }
 
@@ -236,7 +249,7 @@ void Session::SelectDisk(const std::string& text) {
   const auto& entries = list.Entries();
   for (size_t i = 0; i < entries.size(); ++i) {
     if (SameIgnoringCaseAndSpaces(entries[i].text, text)) {
-      Act("--disk " + ShownValue(text), SelectListEntry(list, static_cast<int>(i)));
+      Select("--disk " + ShownValue(text), list, static_cast<int>(i));
       return;
     }
   }
@@ -245,7 +258,7 @@ void Session::SelectDisk(const std::string& text) {
 }
 
 void Session::SelectDiskPosition(int position) {
-  Act("disk size", SelectListEntry(*m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE), position));
+  Select("disk size", *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE), position);
 }
 
 std::string Session::SelectedDisk() const {
@@ -254,7 +267,7 @@ std::string Session::SelectedDisk() const {
 
 Calculation Session::Calculate() {
   Window& main = *m_dlg.GetSafeHwnd();
-  Act("Calculation", ClickButton(*main.FindChild(IDC_BUTTON_CALCULATION)));
+  Click("Calculation", *main.FindChild(IDC_BUTTON_CALCULATION));
   return Calculation{main.FindChild(IDC_STATIC_RESULT)->Text(),
                      m_dlg.ShownResult().value_or(CalculationResult{})};
 }

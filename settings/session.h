@@ -23,7 +23,11 @@ struct Calculation {
 
 class Session {
  public:
-  explicit Session(const ModelInfo& model);
+  // With Recording::Actions the session keeps every action it takes as an
+  // action line (framework/action_lines.h), from the tab on: replayed on a
+  // window as it starts, they reach the same settings.
+  enum class Recording { None, Actions };
+  explicit Session(const ModelInfo& model, Recording recording = Recording::None);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -43,12 +47,15 @@ class Session {
   Calculation Calculate();
 
   const ModelInfo& Model() const { return m_model; }
+  const std::vector<std::string>& Actions() const { return m_actions; }
   const PageControls& Controls() const { return m_controls; }
   CBrindleDlg& Dialog() { return m_dlg; }
   const CBrindleDlg& Dialog() const { return m_dlg; }
 
  private:
   void Act(const std::string& context, const ActionRefusal& refusal) const;
+  void Select(const std::string& context, Window& list, int position);
+  void Click(const std::string& context, Window& button);
   void ChooseText(Window& list, const std::string& text, const std::string& argument,
                   const std::string& what);
   void ApplyBoxes(const Request& request);
@@ -65,4 +72,6 @@ class Session {
   CBrindleDlg m_dlg;
   const ModelInfo& m_model;
   PageControls m_controls;
+  bool m_recording;
+  std::vector<std::string> m_actions;
 };

@@ -1,0 +1,147 @@
+#include "site/configuration.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "res/resource.h"
+#include "settings/text.h"
+#include "ui/main/plan.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+std::string WithoutSpaces(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return text;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool StartsWithIgnoringCase(const std::string& text, const std::string& start) {
+  return text.size() >= start.size() && SameIgnoringCase(text.substr(0, start.size()), start);
+}
+
+// The shortest beginning of `entry` that no other entry of the list begins with.
+std::string ShortName(const std::vector<std::string>& entries, const std::string& entry) {
+  for (std::size_t length = 1; length < entry.size(); ++length) {
+    const std::string start = entry.substr(0, length);
+    const auto count = std::count_if(entries.begin(), entries.end(), [&](const std::string& e) {
+      return StartsWithIgnoringCase(e, start);
+    });
+    if (count == 1) return Upper(start);
+  }
+  return Upper(entry);
+}
+
+// The entry a short name stands for; empty when it names none or several.
+std::string LongName(const std::vector<std::string>& entries, const std::string& name) {
+  std::string found;
+  for (const std::string& e : entries) {
+    if (!StartsWithIgnoringCase(e, name)) continue;
+    if (SameIgnoringCase(e, name)) return e;
+    if (!found.empty()) return {};
+    found = e;
+  }
+  return found;
+}
+
+std::string Channel(const ChannelSettings& channel, const Window& qualityList,
+                    bool channelAudio) {
+  if (!channel.records) return "-";
+  std::string text = channel.resolution + "," + LeadingNumber(channel.fps) + "," +
+                     ShortName(EntryTexts(qualityList), channel.quality);
+  if (channelAudio && channel.audio) text += "a";
+  return text;
+}
+
+}  // namespace
+
+std::string ConfigurationOf(const CBrindleDlg& dlg) {
+  const ModelInfo* model = ModelShown(dlg);
+  if (model == nullptr) return {};
+  const PageControls controls = ControlsOf(dlg, *model);
+  std::string text = model->name;
+  text += "." + WithoutSpaces(SelectedText(*dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE)));
+  if (controls.schema != nullptr) {
+    // "8ch Mode", "4ch RealTime Mode"
+    const std::string schema = SelectedText(*controls.schema);
+    text += "." + schema.substr(0, schema.find(' '));
+  }
+  if (controls.videoType != nullptr) text += "." + SelectedText(*controls.videoType);
+  if (controls.audio != nullptr && IsChecked(controls.audio)) text += ".audio";
+  const std::vector<ChannelSettings> channels = ChannelSettingsOf(dlg, *model->recorder);
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    text += "." + Channel(channels[i], *controls.rows[i].quality, model->perChannelAudio);
+  }
+  return text;
+}
+
+std::unique_ptr<Session> SessionOf(const std::string& configuration,
+                                   Session::Recording recording) {
+  const std::vector<std::string> parts = Split(configuration, '.');
+  const ModelInfo& model = RequireModel(parts[0], "recorder");
+  if (parts.size() < 2) {
+    throw InputError("\"" + ShownValue(configuration) + "\": no Disk Size after the model");
+  }
+  auto session = std::make_unique<Session>(model, recording);
+  SettingTexts texts;
+  if (!parts[1].empty()) texts.disk = parts[1];
+  std::size_t next = 2;
+  for (; next < parts.size(); ++next) {
+    const std::string& part = parts[next];
+    if (SameIgnoringCase(part, "8ch") || SameIgnoringCase(part, "4ch")) {
+      texts.schema = part;
+    } else if (SameIgnoringCase(part, "NTSC") || SameIgnoringCase(part, "PAL")) {
+      texts.videoType = part;
+    } else if (SameIgnoringCase(part, "audio")) {
+      texts.audio = true;
+    } else {
+      break;
+    }
+  }
+  const std::size_t channels = parts.size() - next;
+  if (channels != static_cast<std::size_t>(model.channels)) {
+    throw InputError(std::string(model.name) + " has " + std::to_string(model.channels) +
+                     " channels, not " + std::to_string(channels) + " (\"" +
+                     ShownValue(configuration) + "\")");
+  }
+  for (int channel = 1; next < parts.size(); ++next, ++channel) {
+    const std::string number = std::to_string(channel) + "=";
+    const std::string& part = parts[next];
+    if (part == "-") {
+      texts.channels.push_back(number + "off");
+      continue;
+    }
+    std::vector<std::string> fields = Split(part, ',');
+    if (fields.size() != 3 || fields[2].empty()) {
+      throw InputError("channel " + std::to_string(channel) + " \"" + ShownValue(part) +
+                       "\": expected - or RES,FPS,QUALITY");
+    }
+    std::string quality = fields[2];
+    const bool audio = quality.size() > 1 && quality.back() == 'a';
+    if (audio) quality.pop_back();
+    const Window& qualityList = *session->Controls().rows[static_cast<std::size_t>(channel - 1)].quality;
+    const std::string entry = LongName(EntryTexts(qualityList), quality);
+    if (entry.empty()) {
+      throw InputError("channel " + std::to_string(channel) + ": quality \"" +
+                       ShownValue(quality) + "\" names no one entry of " +
+                       CommaList(EntryTexts(qualityList)));
+    }
+    texts.channels.push_back(number + fields[0] + "," + fields[1] + "," + entry +
+                             (audio ? ",audio" : ""));
+  }
+  session->Apply(RequestOf(model, texts));
+  return session;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// A recorder's settings in the short form a site keeps in the web face's
+// address, small enough that a site of sixteen eight-channel recorders still
+// fits in a QR code:
+//
+//   TRV8010.512GB.8ch.720p,10,H.1080p,15,Sa.-.D1,6,N ...
+//
+// Parts are separated by ".": the model, the Disk Size entry without its
+// spaces, the model's own choices ("8ch" or "4ch" for the Schema, "NTSC" or
+// "PAL" for the Video Type, "audio" when the recorder's Audio box is on),
+// then every channel row in order: "-" when it does not record, otherwise
+// RES,FPS,QUALITY with the resolution as its list shows it, the frame rate's
+// number, and the quality as the shortest beginning that names one entry of
+// its list ("N", "H", "St", "Su"), in capitals; a lowercase "a" after it puts
+// the channel's own Audio box on.
+//
+// It holds settings, not the actions that reached them: read back, they are
+// applied as brindle-calc applies its options, the model's choices first,
+// then the channels, and reach the same settings and the same result.
+
+#include <memory>
+#include <string>
+
+#include "settings/session.h"
+
+// The settings of the recorder the window shows; empty when it shows none.
+std::string ConfigurationOf(const CBrindleDlg& dlg);
+
+// A session of the configuration's model with its settings reached. Throws
+// InputError naming the part that cannot be read or that the recorder's
+// rules refuse.
+std::unique_ptr<Session> SessionOf(const std::string& configuration,
+                                   Session::Recording recording = Session::Recording::None);

@@ -1,0 +1,114 @@
+// A site keeps each recorder as its settings in a short form. Whatever a user
+// has done to the window, the form read back reaches the same settings and
+// the same result, and so do the actions the reading took, replayed on a
+// window as it starts (what opening a recorder of the site does).
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/action_lines.h"
+#include "settings/settings.h"
+#include "site/configuration.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/main/recorders.h"
+
+namespace {
+
+class ConfigurationTest : public MainWindowFixture {
+ protected:
+  // What a user might do next on the page shown: a list's entry, a box, the
+  // Disk Size, now and then another tab. Refused actions are simply not taken.
+  void RandomAction(std::mt19937& random) {
+    const auto draw = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    if (draw(20) == 0) {
+      SelectTab(Control(IDC_TAB_MODELS), draw(static_cast<int>(Recorders().size())));
+      return;
+    }
+    const RecorderModel& recorder = *RecorderOfTab(dlg.ActiveTab());
+    const PageControlIds& ids = recorder.controls;
+    std::vector<int> lists = {IDC_COMBO_DISK_SIZE, ids.schema, ids.videoType, ids.model};
+    std::vector<int> boxes = {ids.audio};
+    for (const ChannelRowIds& row : ids.rows) {
+      lists.insert(lists.end(), {row.resolution, row.fps, row.quality});
+      boxes.insert(boxes.end(), {row.check, row.audio});
+    }
+    std::erase(lists, 0);
+    std::erase(boxes, 0);
+    if (draw(3) == 0) {
+      ClickButton(Control(boxes[static_cast<size_t>(draw(static_cast<int>(boxes.size())))]));
+      return;
+    }
+    Window& list = Control(lists[static_cast<size_t>(draw(static_cast<int>(lists.size())))]);
+    if (!list.Entries().empty()) SelectListEntry(list, draw(static_cast<int>(list.Entries().size())));
+  }
+};
+
+TEST_F(ConfigurationTest, ReachesTheSameSettingsAndResultFromAnyWindow) {
+  std::mt19937 random(2026);
+  for (int round = 0; round < 300; ++round) {
+    for (int step = 0; step < 1 + round % 12; ++step) RandomAction(random);
+    const std::string configuration = ConfigurationOf(dlg);
+    ASSERT_FALSE(configuration.empty());
+    const std::string label = Calculate();
+    SCOPED_TRACE(configuration);
+
+    std::unique_ptr<Session> session;
+    try {
+      session = SessionOf(configuration, Session::Recording::Actions);
+    } catch (const InputError& e) {
+      FAIL() << e.what();
+    }
+    EXPECT_EQ(session->Calculate().label, label);
+    EXPECT_EQ(ConfigurationOf(session->Dialog()), configuration);
+
+    // Replayed on a window as it starts, the actions show the same.
+    CBrindleDlg fresh;
+    ASSERT_TRUE(fresh.Create(IDD_BRINDLE_DIALOG));
+    for (const std::string& line : session->Actions()) {
+      ASSERT_EQ(PerformAction(*fresh.GetSafeHwnd(), ActionWords(line)), std::nullopt) << line;
+    }
+    EXPECT_EQ(ConfigurationOf(fresh), configuration);
+    EXPECT_EQ(fresh.GetSafeHwnd()->FindChild(IDC_STATIC_RESULT)->Text(), label);
+  }
+}
+
+TEST(ConfigurationForm, NamesWhatItCannotTake) {
+  ScopedHeadlessBackend headless;
+  const struct {
+    const char* configuration;
+    const char* message;
+  } cases[] = {
+      {"", "recorder \"\": unknown model"},
+      {"XR9.64GB.-.-", "recorder \"XR9\": unknown model"},
+      {"LQ2", "no Disk Size after the model"},
+      {"LQ2.64GB.-", "LQ2 has 2 channels, not 1"},
+      {"LQ2.64GB.720p,10.-", "channel 1 \"720p,10\": expected - or RES,FPS,QUALITY"},
+      {"LQ2.64GB.720p,10,S.-", "channel 1: quality \"S\" names no one entry of Standard, High, Super"},
+      {"LQ2.64GB.720p,10,Ha.-", "has no audio per channel"},
+      {"LQ2.3GB.-.-", "--disk 3GB: not a disk size of LQ2"},
+      {"MQ4.64GB.SECAM.-.-.-.-", "MQ4 has 4 channels, not 5"},
+      {"LQ2.64GB.720p,7,H.-", "frame rate 7 is not offered"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.configuration);
+    try {
+      SessionOf(c.configuration);
+      ADD_FAILURE() << "taken";
+    } catch (const InputError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(ConfigurationForm, ReadsAnyCaseAndTheLongQualityNames) {
+  ScopedHeadlessBackend headless;
+  const auto short_ = SessionOf("trv8010.512gb.8ch.720p,10,h.720p,10,H.720p,10,High.-.-.-.-.-");
+  const auto long_ = SessionOf("TRV8010.512GB.8ch.720p,10,H.720p,10,H.720p,10,H.-.-.-.-.-");
+  EXPECT_EQ(ConfigurationOf(short_->Dialog()), ConfigurationOf(long_->Dialog()));
+  EXPECT_EQ(short_->Calculate().label, long_->Calculate().label);
+}
+
+}  // namespace
