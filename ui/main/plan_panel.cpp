@@ -116,29 +116,32 @@ void Part(JsonLine& json, const char* key, const PartFigures& figures) {
   json.EndObject();
 }
 
-void Needed(JsonLine& json, const PlanFigures& figures, const Request& request) {
+void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep,
+            int hoursPerDay) {
   json.Key("needed");
   json.BeginObject();
   json.Key("disk");
-  const DiskResult* disk = FirstDiskKeeping(figures.disks, *request.keepDays, request.hoursPerDay);
+  const DiskResult* disk = FirstDiskKeeping(figures.disks, keep.days, hoursPerDay);
   json.String(disk != nullptr ? disk->disk : "");
   json.Key("text");
-  const std::string schedule = " at " + std::to_string(request.hoursPerDay) + " hours a day";
+  const std::string schedule = " at " + std::to_string(hoursPerDay) + " hours a day";
   if (disk != nullptr) {
-    json.String(disk->disk + " keeps " + request.keepText + " days" + schedule + ": " +
-                DaysText(*disk->result, request.hoursPerDay) + ".");
+    json.String(disk->disk + " keeps " + keep.text + " days" + schedule + ": " +
+                DaysText(*disk->result, hoursPerDay) + ".");
   } else if (!figures.disks.empty() && figures.disks.back().result) {
-    json.String("No Disk Size keeps " + request.keepText + " days" + schedule + "; the largest, " +
+    json.String("No Disk Size keeps " + keep.text + " days" + schedule + "; the largest, " +
                 figures.disks.back().disk + ", keeps " +
-                DaysText(*figures.disks.back().result, request.hoursPerDay) + ".");
+                DaysText(*figures.disks.back().result, hoursPerDay) + ".");
   } else {
     json.String("These settings cannot be estimated.");
   }
   json.EndObject();
 }
 
-void Configuration(JsonLine& json, const PlanFigures& figures, const Request& request) {
-  const int hoursPerDay = request.hoursPerDay;
+}  // namespace
+
+void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDay,
+                     const KeepQuestion* keep) {
   json.BeginObject();
   json.Key("model");
   json.String(figures.model);
@@ -171,7 +174,7 @@ void Configuration(JsonLine& json, const PlanFigures& figures, const Request& re
     json.EndObject();
   }
   json.EndArray();
-  if (request.keepDays) Needed(json, figures, request);
+  if (keep != nullptr) Needed(json, figures, *keep, hoursPerDay);
   if (figures.result) {
     const CalculationResult& result = *figures.result;
     json.Key("channels");
@@ -203,8 +206,6 @@ void Configuration(JsonLine& json, const PlanFigures& figures, const Request& re
   }
   json.EndObject();
 }
-
-}  // namespace
 
 PlanFigures PlanFiguresOf(const CBrindleDlg& dlg) {
   PlanFigures figures;
@@ -264,11 +265,13 @@ std::string PlanPanel::Answer(const CBrindleDlg& main, const std::string& reques
   json.BeginArray();
   for (const std::string& note : request.notes) json.String(note);
   json.EndArray();
+  std::optional<KeepQuestion> keep;
+  if (request.keepDays) keep = KeepQuestion{*request.keepDays, request.keepText};
   json.Key("now");
-  Configuration(json, now, request);
+  WritePlanFigures(json, now, request.hoursPerDay, keep ? &*keep : nullptr);
   if (kept != nullptr) {
     json.Key("kept");
-    Configuration(json, kept->figures, request);
+    WritePlanFigures(json, kept->figures, request.hoursPerDay, keep ? &*keep : nullptr);
     if (now.result && kept->figures.result) {
       const std::vector<Shown> a = ShownFigures(*now.result, request.hoursPerDay);
       const std::vector<Shown> b = ShownFigures(*kept->figures.result, request.hoursPerDay);

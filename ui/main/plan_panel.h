@@ -28,6 +28,20 @@ struct PlanFigures {
 
 PlanFigures PlanFiguresOf(const CBrindleDlg& dlg);
 
+// A number of days to keep, and the text it was given as.
+struct KeepQuestion {
+  double days = 0.0;
+  std::string text;
+};
+
+// The figures as a JSON object of texts ready to show: the model and disk,
+// the result, its days and Mbit/s, the days on every Disk Size, each recording
+// channel's part of the data rate; with `keep`, the first disk that keeps
+// that many days.
+class JsonLine;
+void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDay,
+                      const KeepQuestion* keep = nullptr);
+
 class PlanPanel {
  public:
   // The answer to a request, for the main window as it stands now.
