@@ -7,6 +7,8 @@ file(MAKE_DIRECTORY ${SITE}/fonts ${SITE}/icons)
 
 file(COPY ${PAGE_FILES} DESTINATION ${SITE})
 file(COPY ${PROGRAM}.js ${PROGRAM}.wasm DESTINATION ${SITE})
+# Its licence is in its first lines.
+file(COPY ${QRCODE} DESTINATION ${SITE})
 file(COPY ${FONT} DESTINATION ${SITE}/fonts)
 file(COPY_FILE ${FONT_LICENCE} ${SITE}/fonts/LICENSE-LiberationSans.txt)
 

@@ -125,6 +125,7 @@ var BrindlePlan = (function () {
   }
 
   function attach() {
+    BrindleSite.attach(changed);
     $('plan-hours').addEventListener('change', function (event) {
       inputs.hours = event.target.value.trim() || kDefaultHours;
       changed();
@@ -144,13 +145,26 @@ var BrindlePlan = (function () {
     });
   }
 
-  // The settings as the address carries them, when the page opens.
+  // A value as the address carries it, percent-encoded or not.
+  function decoded(value) {
+    try {
+      return decodeURIComponent(value);
+    } catch (e) {
+      return value;
+    }
+  }
+
+  // The settings as the address carries them, when the page opens. The site's
+  // names stay percent-encoded: its entries are for the program to read.
   function restore(part) {
     inputs = { hours: kDefaultHours, keep: '', pin: null };
+    BrindleSite.restore('');
     part.split('&').forEach(function (pair) {
       var cut = pair.indexOf('=');
       var key = cut < 0 ? pair : pair.slice(0, cut);
       var value = cut < 0 ? '' : pair.slice(cut + 1);
+      if (key === 'site') BrindleSite.restore(value);
+      value = decoded(value);
       if (key === 'hours') inputs.hours = value;
       else if (key === 'keep') inputs.keep = value;
       else if (key === 'pin') inputs.pin = value;
@@ -165,6 +179,8 @@ var BrindlePlan = (function () {
     if (inputs.hours !== kDefaultHours) list.push('hours=' + inputs.hours);
     if (inputs.keep) list.push('keep=' + inputs.keep);
     if (inputs.pin !== null) list.push('pin=' + inputs.pin);
+    var site = BrindleSite.setting();
+    if (site) list.push('site=' + site);
     return list.join('&');
   }
 
@@ -175,6 +191,7 @@ var BrindlePlan = (function () {
     restore: restore,
     settings: settings,
     show: show,
+    showSite: BrindleSite.show,
     // The window has closed: its figures are gone with it.
     closed: function () { $('plan').hidden = true; },
   };

@@ -6,17 +6,19 @@
 
 #include "framework/action_lines.h"
 #include "framework/window.h"
+#include "site/address.h"
 #include "ui/main/brindle_dlg.h"
 
 // The page's functions (web_page.js). Texts returned are the program's to free.
 extern "C" {
-// The address's fragment, percent-decoded.
+// The address's fragment as it stands, percent-encoding and all.
 char* brindle_page_fragment();
 void brindle_page_set_fragment(const char* fragment);
 // Gives the Plan panel its settings from the address; returns them as the panel
 // took them, or null when the page has no panel.
 char* brindle_page_open_panel(const char* settings);
 void brindle_page_show_panel(const char* answer);
+void brindle_page_show_site(const char* answer);
 void brindle_page_notice(const char* text);
 void brindle_page_closed(int exitCode);
 }
@@ -72,13 +74,13 @@ BrowserHooks WebPage::Hooks() {
 
 void WebPage::Start(Window& mainWindow) {
   m_main = &mainWindow;
-  const std::string fragment = Taken(brindle_page_fragment());
-  const std::size_t cut = fragment.find('&');
-  const std::string settings = cut == std::string::npos ? "" : fragment.substr(cut + 1);
-  if (char* taken = brindle_page_open_panel(settings.c_str())) m_panelSettings = Taken(taken);
+  const PlanAddress address = ReadPlanAddress(Taken(brindle_page_fragment()));
+  if (char* taken = brindle_page_open_panel(address.settings.c_str())) {
+    m_panelSettings = Taken(taken);
+  }
 
   std::string skipped;
-  for (const std::string& line : ActionsFromFragment(fragment.substr(0, cut))) {
+  for (const std::string& line : address.actions) {
     if (!MainWindowOpen()) break;
     if (const ActionRefusal refusal = PerformAction(*m_main, ActionWords(line))) {
       skipped += line + ": " + *refusal + "\n";
@@ -135,7 +137,9 @@ void WebPage::WriteAddress() {
 void WebPage::AnswerPanel() {
   if (!m_panelSettings || !MainWindowOpen()) return;
   const auto* dlg = dynamic_cast<const CBrindleDlg*>(m_main->Handler());
-  if (dlg != nullptr) brindle_page_show_panel(m_plan.Answer(*dlg, *m_panelSettings).c_str());
+  if (dlg == nullptr) return;
+  brindle_page_show_panel(m_plan.Answer(*dlg, *m_panelSettings).c_str());
+  brindle_page_show_site(m_site.Answer(*dlg, *m_panelSettings).c_str());
 }
 
 IconImages ProgramIconImages(HICON /*icon*/, int size) {

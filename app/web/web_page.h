@@ -12,8 +12,11 @@
 // written again after every action the user takes on the main window and every
 // change of the panel's settings, so that it always replays to what is shown.
 //
-// The Plan panel (ui/main/plan_panel.h) is answered after every event and every
-// change of its settings, for as long as the main window is open.
+// The Plan panel (ui/main/plan_panel.h) and its site (site/site.h) are
+// answered after every event and every change of the panel's settings, for as
+// long as the main window is open. The settings' part of the address reaches
+// the panel as it stands; the panel decodes its values, and keeps the site's
+// entries, whose names are percent-encoded, as they are.
 //
 // The page's own script shows all of it; web_page.js is the bridge both ways.
 
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "framework/web/web_backend.h"
+#include "site/site.h"
 #include "ui/main/plan_panel.h"
 
 class WebPage {
@@ -60,6 +64,7 @@ class WebPage {
   std::vector<std::string> m_recorded;         // the main window's actions taken
   std::optional<std::string> m_panelSettings;  // none: the page has no panel
   PlanPanel m_plan;
+  Site m_site;
 };
 
 // Where the program's icon is in the site, at `size` CSS pixels.

@@ -3,7 +3,7 @@
 // - page: {notice(text), closed(exitCode)}, what the page shows of the
 //   program's notices and of its end;
 // - plan: the Plan panel (web/plan.js): restore(settings) and settings() for
-//   its inputs, show(answer) and closed().
+//   its inputs, show(answer) and closed(); showSite(answer) for its site.
 // The module offers the page's script, once the program runs:
 // - windowActions(): the main window's actions so far, in the address's form;
 // - panelChanged(settings): the panel's inputs changed.
@@ -34,13 +34,7 @@ mergeInto(LibraryManager.library, {
 
   brindle_page_fragment__deps: ['$BrindlePage'],
   brindle_page_fragment: function() {
-    var fragment = location.hash.slice(1);
-    try {
-      fragment = decodeURIComponent(fragment);
-    } catch (e) {
-      // A fragment that is not percent-encoded text is read as it stands.
-    }
-    return BrindlePage.newCString(fragment);
+    return BrindlePage.newCString(location.hash.slice(1));
   },
 
   brindle_page_set_fragment: function(text) {
@@ -61,6 +55,11 @@ mergeInto(LibraryManager.library, {
   brindle_page_show_panel: function(answer) {
     var text = UTF8ToString(answer);
     if (text && Module['plan']) Module['plan'].show(JSON.parse(text));
+  },
+
+  brindle_page_show_site: function(answer) {
+    var text = UTF8ToString(answer);
+    if (text && Module['plan'] && Module['plan'].showSite) Module['plan'].showSite(JSON.parse(text));
   },
 
   brindle_page_notice__deps: ['$BrindlePage'],

@@ -1,0 +1,238 @@
+#include "site/site.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/format.h"
+#include "base/json_line.h"
+#include "base/percent.h"
+#include "estimate/plan.h"
+#include "framework/action_lines.h"
+#include "framework/version.h"
+#include "site/configuration.h"
+#include "site/csv.h"
+#include "ui/main/plan_panel.h"
+
+namespace {
+
+// The value of `key` in the panel's settings ("hours=12&site=..."), if given.
+std::optional<std::string> SettingOf(const std::string& settings, const std::string& key) {
+  for (std::size_t start = 0; start < settings.size();) {
+    const std::size_t end = std::min(settings.find('&', start), settings.size());
+    const std::string pair = settings.substr(start, end - start);
+    start = end + 1;
+    if (pair.compare(0, key.size() + 1, key + "=") == 0) return pair.substr(key.size() + 1);
+  }
+  return std::nullopt;
+}
+
+// A figure as the window shows it: an eight-channel recorder's NTSC one with
+// the PAL one in parentheses.
+std::string BothFigures(const std::string& ntsc, const std::optional<std::string>& pal) {
+  return pal ? ntsc + " (" + *pal + ")" : ntsc;
+}
+
+}  // namespace
+
+SiteText ReadSite(const std::string& text) {
+  SiteText site;
+  std::size_t count = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(';', start), text.size());
+    const std::string entry = text.substr(start, end - start);
+    start = end + 1;
+    if (entry.empty()) continue;
+    ++count;
+    const std::size_t colon = entry.find(':');
+    const std::optional<std::string> name =
+        colon == std::string::npos ? std::nullopt : PercentDecoded(entry.substr(0, colon));
+    if (!name) {
+      site.notes.push_back("Site entry " + std::to_string(count) + " \"" + ShownValue(entry) +
+                           "\" is not NAME:SETTINGS and is left out.");
+    } else if (site.entries.size() == kMaxSiteRecorders) {
+      site.notes.push_back("\"" + ShownValue(*name) + "\" is left out: a site holds up to " +
+                           std::to_string(kMaxSiteRecorders) + " recorders.");
+    } else {
+      site.entries.push_back(SiteEntry{*name, entry.substr(colon + 1)});
+    }
+  }
+  return site;
+}
+
+std::string WriteSite(const std::vector<SiteEntry>& entries) {
+  std::string text;
+  for (const SiteEntry& entry : entries) {
+    if (!text.empty()) text += ';';
+    text += PercentEncoded(entry.name) + ":" + entry.configuration;
+  }
+  return text;
+}
+
+struct Site::Recorder {
+  std::string refusal;  // why the recorder's rules refuse the settings
+  std::string actions;  // the address's actions that open it in the window
+  PlanFigures figures;
+  std::vector<std::pair<std::string, std::string>> choices;  // the model's own
+  std::string csvRow;
+};
+
+const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay) {
+  const std::string key =
+      entry.name + '\n' + entry.configuration + '\n' + std::to_string(hoursPerDay);
+  if (auto found = m_recorders.find(key); found != m_recorders.end()) return found->second;
+  // Twice a full site's worth is plenty for renaming and changing the hours.
+  if (m_recorders.size() > 2 * kMaxSiteRecorders) m_recorders.clear();
+
+  Recorder recorder;
+  try {
+    const std::unique_ptr<Session> session =
+        SessionOf(entry.configuration, Session::Recording::Actions);
+    const Calculation calculation = session->Calculate();
+    recorder.actions = ActionsToFragment(session->Actions());
+    recorder.figures = PlanFiguresOf(session->Dialog());
+    const PageControls& controls = session->Controls();
+    if (controls.schema != nullptr) {
+      recorder.choices.emplace_back("Schema", SelectedText(*controls.schema));
+    }
+    if (controls.videoType != nullptr) {
+      recorder.choices.emplace_back("Video Type", SelectedText(*controls.videoType));
+    }
+    if (controls.audio != nullptr) {
+      recorder.choices.emplace_back("Audio", IsChecked(controls.audio) ? "on" : "off");
+    }
+    recorder.csvRow = SiteCsvRow(entry.name, *session, calculation, hoursPerDay);
+  } catch (const InputError& e) {
+    recorder.refusal = e.what();
+  }
+  return m_recorders.emplace(key, std::move(recorder)).first->second;
+}
+
+std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettings) {
+  int hoursPerDay = kDefaultHoursPerDay;
+  if (const auto hours = SettingOf(panelSettings, "hours")) {
+    hoursPerDay = HoursPerDayFrom(*hours).value_or(kDefaultHoursPerDay);
+  }
+  SiteText site = ReadSite(SettingOf(panelSettings, "site").value_or(""));
+
+  JsonLine json;
+  json.BeginObject();
+  json.Key("configuration");
+  json.String(ConfigurationOf(main));
+  json.Key("hours_per_day");
+  json.Integer(hoursPerDay);
+  json.Key("version");
+  json.String(BRINDLE_VERSION);
+
+  std::string csv = SiteCsvHeader();
+  double ntsc = 0.0, pal = 0.0;  // bytes per second
+  bool anyEightChannel = false;
+  std::optional<double> shortestDays;
+  std::string shortestName;
+  json.Key("recorders");
+  json.BeginArray();
+  for (const SiteEntry& entry : site.entries) {
+    const Recorder& recorder = RecorderFor(entry, hoursPerDay);
+    if (!recorder.refusal.empty()) {
+      site.notes.push_back("\"" + ShownValue(entry.name) + "\" is left out of the site: " +
+                           recorder.refusal);
+      continue;
+    }
+    csv += recorder.csvRow;
+    json.BeginObject();
+    json.Key("name");
+    json.String(entry.name);
+    json.Key("configuration");
+    json.String(entry.configuration);
+    json.Key("actions");
+    json.String(recorder.actions);
+    if (const std::optional<CalculationResult>& result = recorder.figures.result) {
+      const bool both = result->eightChannel;
+      anyEightChannel = anyEightChannel || both;
+      ntsc += TotalRate(*result);
+      pal += both ? PalTotalRate(*result) : TotalRate(*result);
+      const double days = ShownDays(*result, hoursPerDay);
+      if (!shortestDays || days < *shortestDays) {
+        shortestDays = days;
+        shortestName = entry.name;
+      }
+      json.Key("hours");
+      if (both) {
+        json.String(BothFigures(std::to_string(result->eightChannelHours.ntsc),
+                                std::to_string(result->eightChannelHours.pal)));
+      } else {
+        json.String(FormatText("%0.1f", static_cast<double>(result->hours)));
+      }
+      json.Key("day_count");
+      if (both) {
+        json.String(BothFigures(DaysFigure(Days(result->eightChannelHours.ntsc, hoursPerDay)),
+                                DaysFigure(Days(result->eightChannelHours.pal, hoursPerDay))));
+      } else {
+        json.String(DaysFigure(Days(static_cast<double>(result->hours), hoursPerDay)));
+      }
+      const PartFigures whole =
+          FiguresOfPart(*result, TotalRate(*result), PalTotalRate(*result), hoursPerDay);
+      json.Key("gb_per_day");
+      json.String(whole.gigabytesPerDay);
+    }
+    json.Key("choices");
+    json.BeginArray();
+    for (const auto& [name, value] : recorder.choices) {
+      json.BeginObject();
+      json.Key("name");
+      json.String(name);
+      json.Key("value");
+      json.String(value);
+      json.EndObject();
+    }
+    json.EndArray();
+    json.Key("settings");
+    json.BeginArray();
+    for (const ChannelSettings& channel : recorder.figures.channels) {
+      json.BeginObject();
+      json.Key("channel");
+      json.String("CH" + std::to_string(channel.channel));
+      json.Key("records");
+      json.String(channel.records ? "yes" : "no");
+      json.Key("resolution");
+      json.String(channel.resolution);
+      json.Key("fps");
+      json.String(channel.fps);
+      json.Key("quality");
+      json.String(channel.quality);
+      json.Key("audio");
+      json.String(channel.audio ? "on" : "off");
+      json.EndObject();
+    }
+    json.EndArray();
+    json.Key("figures");
+    WritePlanFigures(json, recorder.figures, hoursPerDay);
+    json.EndObject();
+  }
+  json.EndArray();
+
+  if (shortestDays) {
+    json.Key("total");
+    json.BeginObject();
+    json.Key("mbps");
+    const std::string mbps = FormatText("%.2f", Mbps(ntsc));
+    json.String(anyEightChannel ? BothFigures(mbps, FormatText("%.2f", Mbps(pal))) : mbps);
+    json.Key("gb_per_day");
+    const std::string gigabytes = FormatText("%.1f", GigabytesPerDay(ntsc, hoursPerDay));
+    json.String(anyEightChannel
+                    ? BothFigures(gigabytes, FormatText("%.1f", GigabytesPerDay(pal, hoursPerDay)))
+                    : gigabytes);
+    json.Key("shortest_days");
+    json.String(DaysFigure(*shortestDays));
+    json.Key("shortest_name");
+    json.String(shortestName);
+    json.EndObject();
+  }
+  json.Key("notes");
+  json.BeginArray();
+  for (const std::string& note : site.notes) json.String(note);
+  json.EndArray();
+  json.Key("csv");
+  json.String(csv);
+  json.EndObject();
+  return json.Text();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// A site: the recorders an installer plans for one customer, each under a
+// name, kept in the web face's address after the Plan panel's other settings:
+//
+//   &site=Front%20door:MQ4.64GB.NTSC.720p,10,St.-.-.-;Yard:LQ2.64GB.-.-
+//
+// Entries are separated by ";", each NAME:CONFIGURATION with the name
+// percent-encoded UTF-8 and the configuration in its short form
+// (site/configuration.h). Every figure of the site comes from here: each
+// recorder's settings are reached in a headless window, as brindle-calc
+// reaches them, and estimated there.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/main/brindle_dlg.h"
+
+inline constexpr std::size_t kMaxSiteRecorders = 32;
+
+struct SiteEntry {
+  std::string name;
+  std::string configuration;
+};
+
+// A site read from its text: the entries it could read, in order, and a note
+// for each it could not (no ":", a name that is not percent-encoded text, one
+// past the 32nd).
+struct SiteText {
+  std::vector<SiteEntry> entries;
+  std::vector<std::string> notes;
+};
+SiteText ReadSite(const std::string& text);
+std::string WriteSite(const std::vector<SiteEntry>& entries);
+
+class Site {
+ public:
+  // The site part of the Plan panel's answer for the panel's settings (its
+  // part of the address: "hours=12&site=..."), as a JSON object of texts
+  // ready to show: the window's own configuration (what "Add to site" adds),
+  // each recorder the rules take with its figures, the address actions that
+  // open it, its report and its CSV row, the site's totals, notes naming the
+  // recorders left out, and the site as CSV.
+  std::string Answer(const CBrindleDlg& main, const std::string& panelSettings);
+
+ private:
+  struct Recorder;
+  const Recorder& RecorderFor(const SiteEntry& entry, int hoursPerDay);
+
+  // The recorders as last estimated: a site is answered after every event,
+  // and its recorders change only when the user changes them.
+  std::map<std::string, Recorder> m_recorders;
+};

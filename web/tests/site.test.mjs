@@ -1,0 +1,178 @@
+// The Plan panel's site: recorders added from the window under names the
+// user edits, kept in the address, opened back into the window; its CSV is
+// brindle-calc's for the same recorders; its printed report carries every
+// recorder's figures and a QR code of the plan's address.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import {
+  test, serveAndBrowse, openPage, performAsUser, windowShown, brindleCalc,
+} from './support.mjs';
+
+const shared = serveAndBrowse();
+
+// One recorder of each family, reached by a user's actions, and the same
+// settings for brindle-calc.
+const recorders = [
+  { actions: ['tab 4', 'click 1129'], args: ['LQ2', '--audio'] },
+  { actions: ['tab 0', 'select 1116 1'], args: ['TRV8010', '--schema', '4ch'] },
+  { actions: ['tab 2', 'click 1086'], args: ['MQ4', '--audio'] },
+];
+
+function siteRows(page) {
+  return page.$$eval('#site-table tbody tr', (rows) => rows.map((r) => [...r.cells].map((c) => {
+    const input = c.querySelector('input');
+    return input ? input.value : (c.querySelector('button') ? '' : c.textContent);
+  })));
+}
+
+async function siteSize(page, count) {
+  await page.waitForFunction((n) => {
+    return document.querySelectorAll('#site-table tbody tr[data-recorder]').length === n;
+  }, count);
+}
+
+async function rename(page, index, name) {
+  const input = page.locator('#site-table tbody tr').nth(index).locator('input');
+  await input.fill(name);
+  await input.dispatchEvent('change');
+  await page.waitForFunction(([i, n]) => {
+    const row = document.querySelectorAll('#site-table tbody tr')[i];
+    return row && row.querySelector('input').value === n && location.hash.includes('site=');
+  }, [index, name]);
+}
+
+// A page whose site holds the three recorders, the first renamed.
+async function threeRecorders(hours) {
+  const { page, problems } = await openPage(shared.browser.context,
+    `${shared.server.url}#${hours ? `&hours=${hours}` : ''}`);
+  for (const [i, r] of recorders.entries()) {
+    for (const line of r.actions) assert.equal(await performAsUser(page, line), null, line);
+    await page.locator('#site-add').click();
+    await siteSize(page, i + 1);
+  }
+  await rename(page, 0, 'Gate, "north"');
+  return { page, problems };
+}
+
+function calc(args, input) {
+  return execFileSync(brindleCalc, args, { encoding: 'utf8', input });
+}
+
+function shellQuoted(text) {
+  return `'${text.replaceAll("'", "'\\''")}'`;
+}
+
+test('a site is built, renamed, updated, opened and removed, and the address keeps it', async () => {
+  const { page, problems } = await threeRecorders();
+  const names = (await siteRows(page)).map((row) => row[0]);
+  assert.deepEqual(names, ['Gate, "north"', 'Recorder 2', 'Recorder 3', 'Site']);
+
+  // Update the second from the window, which shows the MQ4 now.
+  const before = await siteRows(page);
+  await page.locator('#site-table tbody tr').nth(1).getByRole('button', { name: /Update/ }).click();
+  await page.waitForFunction(() => {
+    return document.querySelectorAll('#site-table tbody tr')[1].cells[1].textContent === 'MQ4';
+  });
+  const updated = await siteRows(page);
+  assert.deepEqual(updated[1].slice(1), before[2].slice(1));
+
+  // Remove the third; the total follows.
+  await page.locator('#site-table tbody tr').nth(2).getByRole('button', { name: /Remove/ }).click();
+  await siteSize(page, 2);
+  const kept = await siteRows(page);
+
+  // The address brings the same table to a new page.
+  const again = await openPage(shared.browser.context, page.url());
+  await siteSize(again.page, 2);
+  assert.deepEqual(await siteRows(again.page), kept);
+
+  // Opening the first shows its settings in the window: after Calculation,
+  // the label has the hours the site shows.
+  await again.page.locator('#site-table tbody tr').nth(0).getByRole('button', { name: /Open/ }).click();
+  await again.page.waitForFunction(() => !document.querySelector('[data-prerendered]') &&
+                                         location.hash.startsWith('#tab.4'));
+  await windowShown(again.page);
+  await siteSize(again.page, 2);
+  assert.deepEqual(await siteRows(again.page), kept);
+  const label = await again.page.locator('[data-id="1003"]').innerText();
+  assert.match(label, new RegExp(`About ${kept[0][3]} hours`));
+  assert.deepEqual(problems, []);
+  assert.deepEqual(again.problems, []);
+  await page.close();
+  await again.page.close();
+});
+
+test('the site\'s CSV is brindle-calc\'s for the same recorders', async () => {
+  const { page, problems } = await threeRecorders(12);
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page.locator('#site-csv').click(),
+  ]);
+  assert.equal(download.suggestedFilename(), 'brindle-site.csv');
+  const web = readFileSync(await download.path(), 'utf8');
+
+  const names = ['Gate, "north"', 'Recorder 2', 'Recorder 3'];
+  const batch = recorders.map((r, i) => [...r.args, '--name', shellQuoted(names[i])].join(' '));
+  const expected = calc(['--batch', '-', '--csv', '--hours-per-day', '12'], batch.join('\n') + '\n');
+  assert.equal(web, expected);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a link with bad entries keeps the good ones and names the others', async () => {
+  const { page, problems } = await openPage(shared.browser.context,
+    `${shared.server.url}#&site=Good:LQ2.64GB.720p,10,H.-;Bad:LQ2.64GB.720p,7,H.-;Broken`);
+  await siteSize(page, 1);
+  assert.equal((await siteRows(page))[0][0], 'Good');
+  const notes = await page.locator('#site-notes').textContent();
+  assert.match(notes, /"Bad" is left out of the site: .*frame rate 7 is not offered/);
+  assert.match(notes, /Site entry 3 "Broken" is not NAME:SETTINGS/);
+  await page.waitForFunction(() => location.hash === '#&site=Good:LQ2.64GB.720p,10,H.-');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('the printed report holds every recorder\'s figures and a QR code of the plan', async () => {
+  const { page, problems } = await threeRecorders(12);
+  await page.evaluate(() => BrindleSite.report());
+  const address = await page.locator('#report .report-address').textContent();
+  assert.match(address, /#&hours=12&site=Gate%2C%20%22north%22:LQ2\./);
+
+  const dir = mkdtempSync(path.join(tmpdir(), 'brindle-report-'));
+  try {
+    const pdf = path.join(dir, 'report.pdf');
+    writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+    const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' })
+      .replace(/[ \t]+/g, ' ');
+    assert.match(text, /Brindle storage plan/);
+    const names = ['Gate, "north"', 'Recorder 2', 'Recorder 3'];
+    for (const [i, r] of recorders.entries()) {
+      const [label, days] = calc([...r.args, '--hours-per-day', '12']).trim().split('\n').slice(-2);
+      assert.ok(text.includes(names[i]), names[i]);
+      assert.ok(text.includes(label), `${names[i]}: ${label}`);
+      assert.ok(text.includes(days), `${names[i]}: ${days}`);
+    }
+    // Buttons and fields stay off the paper.
+    assert.doesNotMatch(text, /Add to site|Calculation|Keep for comparison/);
+
+    execFileSync('pdftoppm', ['-r', '150', '-png', pdf, path.join(dir, 'page')]);
+    const pages = execFileSync('sh', ['-c', `ls ${dir}/page*.png`], { encoding: 'utf8' })
+      .trim().split('\n');
+    const codes = pages.map((png) => {
+      try {
+        return execFileSync('zbarimg', ['--raw', '-q', png], { encoding: 'utf8' }).trim();
+      } catch {
+        return '';
+      }
+    }).filter(Boolean);
+    assert.deepEqual(codes, [address]);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
