@@ -12,7 +12,7 @@
 // then every channel row in order: "-" when it does not record, otherwise
 // RES,FPS,QUALITY with the resolution as its list shows it, the frame rate's
 // number, and the quality as the shortest beginning that names one entry of
-// its list ("N", "H", "St", "Su"), in capitals; a lowercase "a" after it puts
+// its list, in capitals ("N", "H", "ST", "SU"); a lowercase "a" after it puts
 // the channel's own Audio box on.
 //
 // It holds settings, not the actions that reached them: read back, they are

@@ -11,7 +11,6 @@
 #include "framework/version.h"
 #include "site/configuration.h"
 #include "site/csv.h"
-#include "ui/main/plan_panel.h"
 
 namespace {
 
@@ -68,13 +67,6 @@ std::string WriteSite(const std::vector<SiteEntry>& entries) {
   return text;
 }
 
-struct Site::Recorder {
-  std::string refusal;  // why the recorder's rules refuse the settings
-  std::string actions;  // the address's actions that open it in the window
-  PlanFigures figures;
-  std::vector<std::pair<std::string, std::string>> choices;  // the model's own
-  std::string csvRow;
-};
 
 const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay) {
   const std::string key =

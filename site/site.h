@@ -13,9 +13,11 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/main/brindle_dlg.h"
+#include "ui/main/plan_panel.h"
 
 inline constexpr std::size_t kMaxSiteRecorders = 32;
 
@@ -45,7 +47,13 @@ class Site {
   std::string Answer(const CBrindleDlg& main, const std::string& panelSettings);
 
  private:
-  struct Recorder;
+  struct Recorder {
+    std::string refusal;  // why the recorder's rules refuse the settings
+    std::string actions;  // the address's actions that open it in the window
+    PlanFigures figures;
+    std::vector<std::pair<std::string, std::string>> choices;  // the model's own
+    std::string csvRow;
+  };
   const Recorder& RecorderFor(const SiteEntry& entry, int hoursPerDay);
 
   // The recorders as last estimated: a site is answered after every event,

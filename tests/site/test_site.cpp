@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "estimate/plan.h"
+#include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
 #include "site/configuration.h"
+#include "site/csv.h"
 #include "site/site.h"
+#include "ui/main/plan.h"
 #include "ui/main/recorders.h"
 
 namespace {
@@ -92,11 +97,72 @@ TEST(SiteText, SixteenEightChannelRecordersFitInTwoThousandCharacters) {
   const std::string longest = LongestEightChannelConfiguration();
   std::vector<SiteEntry> entries;
   for (int i = 1; i <= 16; ++i) {
-    entries.push_back({"Camera hub " + std::string(i < 10 ? "0" : "") + std::to_string(i), longest});
+    entries.push_back({"Recorder 0" + std::string(i < 10 ? "0" : "") + std::to_string(i), longest});
   }
   ASSERT_EQ(entries.front().name.size(), 12u);
   const std::string setting = "&site=" + WriteSite(entries);
   EXPECT_LE(setting.size(), 2000u) << longest;
+  EXPECT_EQ(ReadSite(setting.substr(6)).entries.size(), 16u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
+  ScopedHeadlessBackend headless;
+  CBrindleDlg main;
+  ASSERT_TRUE(main.Create(IDD_BRINDLE_DIALOG));
+  const std::vector<SiteEntry> entries = {
+      {"Hub", "TRV8010.512GB.8ch.720p,10,H.720p,10,Ha.-.-.-.-.-.-"},
+      {"Gate, \"north\"", "MQ4.64GB.PAL.audio.720p,10,ST.-.-.-"},
+      {"Too fast", "LQ2.64GB.720p,7,H.-"},
+      {"Yard", "LQ2.16GB.1080p,30,SU.720p,5,H"},
+  };
+  Site site;
+  const json answer = json::parse(site.Answer(main, "hours=12&site=" + WriteSite(entries) + ";x"));
+
+  EXPECT_EQ(answer["configuration"], ConfigurationOf(main));
+  const json& recorders = answer["recorders"];
+  ASSERT_EQ(recorders.size(), 3u);
+  std::string csv = SiteCsvHeader();
+  double shortest = 1e9;
+  std::string shortestName;
+  for (const json& recorder : recorders) {
+    const std::string name = recorder["name"];
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const SiteEntry& e) { return e.name == name; });
+    ASSERT_NE(entry, entries.end()) << name;
+    EXPECT_EQ(recorder["configuration"], entry->configuration);
+    const auto session = SessionOf(entry->configuration);
+    const Calculation calculation = session->Calculate();
+    EXPECT_EQ(recorder["figures"]["result"], LabelOnOneLine(calculation.label)) << name;
+    EXPECT_EQ(recorder["figures"]["days"], DaysText(calculation.result, 12)) << name;
+    csv += SiteCsvRow(name, *session, calculation, 12);
+    if (ShownDays(calculation.result, 12) < shortest) {
+      shortest = ShownDays(calculation.result, 12);
+      shortestName = name;
+    }
+  }
+  EXPECT_EQ(answer["csv"], csv);
+  EXPECT_EQ(answer["total"]["shortest_name"], shortestName);
+  EXPECT_EQ(answer["total"]["shortest_days"], DaysFigure(shortest));
+  // The eight-channel hub makes the totals NTSC (PAL).
+  EXPECT_NE(answer["total"]["mbps"].get<std::string>().find(" ("), std::string::npos);
+
+  const json& notes = answer["notes"];
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0], "Site entry 5 \"x\" is not NAME:SETTINGS and is left out.");
+  EXPECT_NE(notes[1].get<std::string>().find("\"Too fast\" is left out of the site: "),
+            std::string::npos);
+
+  // The actions open the recorder in a window as it starts.
+  CBrindleDlg opened;
+  ASSERT_TRUE(opened.Create(IDD_BRINDLE_DIALOG));
+  for (const std::string& line : ActionsFromFragment(recorders[1]["actions"])) {
+    ASSERT_EQ(PerformAction(*opened.GetSafeHwnd(), ActionWords(line)), std::nullopt) << line;
+  }
+  EXPECT_EQ(ConfigurationOf(opened), entries[1].configuration);
 }
 
 }  // namespace
