@@ -27,8 +27,10 @@ bool Records(const RowControls& row) {
 
 }  // namespace
 
-Session::Session(const ModelInfo& model, Recording recording)
-    : m_model(model), m_recording(recording == Recording::Actions) {
+Session::Session(const ModelInfo& model, Recording recording, Refusals refusals)
+    : m_model(model),
+      m_recording(recording == Recording::Actions),
+      m_throws(refusals == Refusals::Throw) {
   m_dlg.BuildOnlyPageOf(model.tab);
   m_dlg.Create(IDD_BRINDLE_DIALOG);
   m_controls = ControlsOf(m_dlg, model);
@@ -40,16 +42,24 @@ Session::Session(const ModelInfo& model, Recording recording)
   }
 }
 
-void Session::Act(const std::string& context, const ActionRefusal& refusal) const {
-  if (refusal) throw InputError(context + ": " + *refusal);
+void Session::Fail(const std::string& message) {
+  if (m_throws) throw InputError(message);
+  if (!m_refusal) m_refusal = message;
+}
+
+void Session::Act(const std::string& context, const ActionRefusal& refusal) {
+  if (refusal) Fail(context + ": " + *refusal);
 }
 
 void Session::Select(const std::string& context, Window& list, int position) {
+  // After a refusal the session takes no more actions.
+  if (m_refusal) return;
   Act(context, SelectListEntry(list, position));
   if (m_recording) m_actions.push_back(SelectActionLine(list.Id(), position));
 }
 
 void Session::Click(const std::string& context, Window& button) {
+  if (m_refusal) return;
   Act(context, ClickButton(button));
   if (m_recording) m_actions.push_back(ClickActionLine(button.Id()));
 }
@@ -63,7 +73,7 @@ void Session::ChooseText(Window& list, const std::string& text, const std::strin
       return;
     }
   }
-  throw InputError(argument + ": " + what + " \"" + ShownValue(text) +
+  Fail(argument + ": " + what + " \"" + ShownValue(text) +
                    "\" is not offered (offered: " + CommaList(EntryTexts(list)) + ")");
 }
 
@@ -77,12 +87,15 @@ void Session::Apply(const Request& request) {
     ChooseText(*m_controls.videoType, *request.videoType, "--video-type " + *request.videoType,
                "video type");
   }
-  ApplyBoxes(request);
-  ApplyResolutions(request);
-  ApplyFrameRates(request);
-  ApplyQualitiesAndAudio(request);
-  if (request.disk) SelectDisk(*request.disk);
-  Verify(request);
+  // Each step goes on only while nothing was refused.
+  for (void (Session::*step)(const Request&) :
+       {&Session::ApplyBoxes, &Session::ApplyResolutions, &Session::ApplyFrameRates,
+        &Session::ApplyQualitiesAndAudio}) {
+    if (m_refusal) return;
+    (this->*step)(request);
+  }
+  if (request.disk && !m_refusal) SelectDisk(*request.disk);
+  if (!m_refusal) Verify(request);
 }
 
 std::string Session::WhyCannotRecord(int channel) const {
@@ -96,8 +109,7 @@ void Session::ApplyBoxes(const Request& request) {
   for (const ChannelRequest& c : request.channels) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     if (Records(row) == c.records) continue;
-    if (!row.enable->AcceptsInput())
-      throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
+    if (!row.enable->AcceptsInput()) return Fail(c.argument + ": " + WhyCannotRecord(c.channel));
     Click(c.argument, *row.enable);
   }
 }
@@ -107,7 +119,7 @@ void Session::ApplyResolutions(const Request& request) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     if (!Records(row) || !row.resolution->AcceptsInput()) {
-      throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
+      return Fail(c.argument + ": " + WhyCannotRecord(c.channel));
     }
     ChooseText(*row.resolution, c.resolution, c.argument,
                "channel " + std::to_string(c.channel) + " of " + m_model.name + ": resolution");
@@ -136,7 +148,7 @@ unsigned Session::FrameLoad() const {
   return load;
 }
 
-void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) const {
+void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) {
   const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
   const std::string resolution = SelectedText(*row.resolution);
   if (m_model.tab == kTabMQ4 && IsNumber(fps)) {
@@ -147,7 +159,7 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) con
     if (std::find(candidates.begin(), candidates.end(), rate) != candidates.end()) {
       const auto code = static_cast<DWORD>(SelectedData(*row.resolution));
       const unsigned load = FrameLoad() + rate * CDlgMQ4::FrameWeight(code);
-      throw InputError(c.argument + ": channel " + std::to_string(c.channel) + " at " + fps +
+      return Fail(c.argument + ": channel " + std::to_string(c.channel) + " at " + fps +
                        ": the frame budget of " + std::to_string(CDlgMQ4::kFrameBudget) +
                        " D1 frames per second is exceeded (load " + std::to_string(load) + ")");
     }
@@ -163,7 +175,7 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) con
   } else {
     where += " on channel " + std::to_string(c.channel);
   }
-  throw InputError(c.argument + ": frame rate " + ShownValue(fps) + " is not offered " + where +
+  Fail(c.argument + ": frame rate " + ShownValue(fps) + " is not offered " + where +
                    " (offered: " + CommaList(OfferedRates(*row.fps)) + ")");
 }
 
@@ -186,7 +198,7 @@ void Session::ApplyFrameRates(const Request& request) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     const int position = FindFps(*row.fps, c.fps);
-    if (position < 0) FpsNotOffered(c, c.fps);
+    if (position < 0) return FpsNotOffered(c, c.fps);
     Select(c.argument, *row.fps, position);
   }
   if (!budget) return;
@@ -202,7 +214,7 @@ void Session::ApplyFrameRates(const Request& request) {
     unnamed.argument = "channel " + std::to_string(i + 1) +
                        " was not named and keeps its start rate (set it with --ch " +
                        std::to_string(i + 1) + "=...)";
-    if (it == entries.end()) FpsNotOffered(unnamed, std::to_string(before[i]));
+    if (it == entries.end()) return FpsNotOffered(unnamed, std::to_string(before[i]));
     Select(unnamed.argument, *row.fps, static_cast<int>(it - entries.begin()));
   }
 }
@@ -222,18 +234,18 @@ void Session::ApplyQualitiesAndAudio(const Request& request) {
   }
 }
 
-void Session::Verify(const Request& request) const {
+void Session::Verify(const Request& request) {
   // A later setting may undo an earlier one through the page's rules (a
   // 1080p channel switching off the next one, for example).
   for (const ChannelRequest& c : request.channels) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
-    if (Records(row) != c.records) throw InputError(c.argument + ": " + WhyCannotRecord(c.channel));
+    if (Records(row) != c.records) return Fail(c.argument + ": " + WhyCannotRecord(c.channel));
     if (!c.records) continue;
     const bool same = SameIgnoringCase(SelectedText(*row.resolution), c.resolution) &&
                       row.fps->Selection() == FindFps(*row.fps, c.fps) &&
                       SameIgnoringCase(SelectedText(*row.quality), c.quality);
     if (!same) {
-      throw InputError(c.argument + ": the other settings change channel " +
+      return Fail(c.argument + ": the other settings change channel " +
                        std::to_string(c.channel) + " to " + SelectedText(*row.resolution) + ", " +
                        SelectedText(*row.fps) + ", " + SelectedText(*row.quality));
     }
@@ -253,7 +265,7 @@ void Session::SelectDisk(const std::string& text) {
       return;
     }
   }
-  throw InputError("--disk " + ShownValue(text) + ": not a disk size of " + m_model.name +
+  Fail("--disk " + ShownValue(text) + ": not a disk size of " + m_model.name +
                    " (offered: " + CommaList(EntryTexts(list)) + ")");
 }
 

@@ -5,6 +5,7 @@
 // with the requested recorder's page only, then does what a user would do to
 // reach the requested settings, through the pages' own handlers.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,12 @@ class Session {
   // action line (framework/action_lines.h), from the tab on: replayed on a
   // window as it starts, they reach the same settings.
   enum class Recording { None, Actions };
-  explicit Session(const ModelInfo& model, Recording recording = Recording::None);
+  // With Refusals::Keep a refusal does not throw: the session keeps the first
+  // one (Refusal()) and takes no more actions. The web face's build, which
+  // cannot catch exceptions, asks for that.
+  enum class Refusals { Throw, Keep };
+  explicit Session(const ModelInfo& model, Recording recording = Recording::None,
+                   Refusals refusals = Refusals::Throw);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -48,12 +54,15 @@ class Session {
 
   const ModelInfo& Model() const { return m_model; }
   const std::vector<std::string>& Actions() const { return m_actions; }
+  const std::optional<std::string>& Refusal() const { return m_refusal; }
   const PageControls& Controls() const { return m_controls; }
   CBrindleDlg& Dialog() { return m_dlg; }
   const CBrindleDlg& Dialog() const { return m_dlg; }
 
  private:
-  void Act(const std::string& context, const ActionRefusal& refusal) const;
+  // Throws InputError with the message, or keeps it as the refusal.
+  void Fail(const std::string& message);
+  void Act(const std::string& context, const ActionRefusal& refusal);
   void Select(const std::string& context, Window& list, int position);
   void Click(const std::string& context, Window& button);
   void ChooseText(Window& list, const std::string& text, const std::string& argument,
@@ -62,10 +71,10 @@ class Session {
   void ApplyResolutions(const Request& request);
   void ApplyFrameRates(const Request& request);
   void ApplyQualitiesAndAudio(const Request& request);
-  void Verify(const Request& request) const;
+  void Verify(const Request& request);
   int FindFps(const Window& list, const std::string& text) const;
   std::string WhyCannotRecord(int channel) const;
-  [[noreturn]] void FpsNotOffered(const ChannelRequest& c, const std::string& fps) const;
+  void FpsNotOffered(const ChannelRequest& c, const std::string& fps);
   unsigned FrameLoad() const;
 
   ScopedHeadlessBackend m_headless;  // before the window, which uses it
@@ -73,5 +82,7 @@ class Session {
   const ModelInfo& m_model;
   PageControls m_controls;
   bool m_recording;
+  bool m_throws;
+  std::optional<std::string> m_refusal;
   std::vector<std::string> m_actions;
 };

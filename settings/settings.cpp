@@ -27,58 +27,64 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
+std::string UnknownModel(const std::string& name, const char* argument) {
+  return std::string(argument) + " \"" + ShownValue(name) + "\": unknown model (models: " +
+         ModelNames() + ")";
+}
+
 const ModelInfo& RequireModel(const std::string& name, const char* argument) {
   const ModelInfo* model = FindModel(name);
-  if (model == nullptr) {
-    throw InputError(std::string(argument) + " \"" + ShownValue(name) +
-                     "\": unknown model (models: " + ModelNames() + ")");
-  }
+  if (model == nullptr) throw InputError(UnknownModel(name, argument));
   return *model;
 }
 
-ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model) {
-  ChannelRequest request;
+namespace {
+
+// ParseChannelSetting without exceptions: the refusal, or empty.
+std::string ParseChannel(const std::string& value, const ModelInfo& model,
+                         ChannelRequest& request) {
+  request = ChannelRequest{};
   request.argument = "--ch " + ShownValue(value);
   const std::string format =
       model.perChannelAudio ? "N=off or N=RES,FPS,QUALITY[,audio]" : "N=off or N=RES,FPS,QUALITY";
   const size_t equals = value.find('=');
   if (equals == std::string::npos) {
-    throw InputError(request.argument + ": expected " + format);
+    return (request.argument + ": expected " + format);
   }
   const std::string number = Trim(value.substr(0, equals));
   const std::string range = "1 to " + std::to_string(model.channels);
   if (number.empty() || number.size() > 2 ||
       !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); })) {
-    throw InputError(request.argument + ": channel \"" + ShownValue(number) +
+    return (request.argument + ": channel \"" + ShownValue(number) +
                      "\" is not a number; " + model.name + " has channels " + range);
   }
   request.channel = std::stoi(number);
   if (request.channel < 1 || request.channel > model.channels) {
-    throw InputError(request.argument + ": " + model.name + " has no channel " + number +
+    return (request.argument + ": " + model.name + " has no channel " + number +
                      " (channels " + range + ")");
   }
 
   const std::string setting = Trim(value.substr(equals + 1));
-  if (SameIgnoringCase(setting, "off")) return request;
+  if (SameIgnoringCase(setting, "off")) return {};
 
   std::vector<std::string> fields = Split(setting, ',');
   for (std::string& f : fields) f = Trim(f);
   const bool withAudio = fields.size() == 4 && SameIgnoringCase(fields[3], "audio");
   if (fields.size() == 4 && !withAudio) {
-    throw InputError(request.argument + ": the fourth field must be \"audio\", not \"" +
+    return (request.argument + ": the fourth field must be \"audio\", not \"" +
                      ShownValue(fields[3]) + "\" (expected " + format + ")");
   }
   if (withAudio && !model.perChannelAudio) {
-    throw InputError(request.argument + ": " + model.name +
+    return (request.argument + ": " + model.name +
                      " has no audio per channel; use --audio for the recorder's Audio box");
   }
   if (fields.size() != 3 && !withAudio) {
-    throw InputError(request.argument + ": expected " + format);
+    return (request.argument + ": expected " + format);
   }
   for (size_t i = 0; i < 3; ++i) {
     if (fields[i].empty()) {
       static const char* const kNames[] = {"resolution", "frame rate", "quality"};
-      throw InputError(request.argument + ": the " + kNames[i] + " is missing (expected " + format +
+      return (request.argument + ": the " + kNames[i] + " is missing (expected " + format +
                        ")");
     }
   }
@@ -87,38 +93,48 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
   request.fps = fields[1];
   request.quality = fields[2];
   request.audio = withAudio;
+  return {};
+}
+
+}  // namespace
+
+ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model) {
+  ChannelRequest request;
+  if (std::string refusal = ParseChannel(value, model, request); !refusal.empty()) {
+    throw InputError(refusal);
+  }
   return request;
 }
 
-Request RequestOf(const ModelInfo& model, const SettingTexts& texts) {
-  Request request;
+std::string CheckedRequest(const ModelInfo& model, const SettingTexts& texts, Request& request) {
+  request = Request{};
   request.model = &model;
   request.disk = texts.disk;
   if (texts.schema) {
     const std::string& schema = *texts.schema;
     if (!model.hasSchema) {
-      throw InputError(std::string("--schema: ") + model.name +
+      return (std::string("--schema: ") + model.name +
                        " has no Schema (only TRV8010 has)");
     }
     if (!SameIgnoringCase(schema, "8ch") && !SameIgnoringCase(schema, "4ch")) {
-      throw InputError("--schema " + ShownValue(schema) + ": expected 8ch or 4ch");
+      return ("--schema " + ShownValue(schema) + ": expected 8ch or 4ch");
     }
     request.schema = schema;
   }
   if (texts.videoType) {
     const std::string& videoType = *texts.videoType;
     if (!model.hasVideoType) {
-      throw InputError(std::string("--video-type: ") + model.name +
+      return (std::string("--video-type: ") + model.name +
                        " has no Video Type (only MQ4, MQ4X and MQ2 have)");
     }
     if (!SameIgnoringCase(videoType, "NTSC") && !SameIgnoringCase(videoType, "PAL")) {
-      throw InputError("--video-type " + ShownValue(videoType) + ": expected NTSC or PAL");
+      return ("--video-type " + ShownValue(videoType) + ": expected NTSC or PAL");
     }
     request.videoType = videoType;
   }
   if (texts.audio) {
     if (!model.hasAudioBox) {
-      throw InputError(
+      return (
           std::string("--audio: ") + model.name +
           " has an Audio box per channel; append \",audio\" to --ch N=RES,FPS,QUALITY");
     }
@@ -126,14 +142,23 @@ Request RequestOf(const ModelInfo& model, const SettingTexts& texts) {
   }
   std::set<int> seen;
   for (const std::string& value : texts.channels) {
-    ChannelRequest channel = ParseChannelSetting(value, model);
+    ChannelRequest channel;
+    if (std::string refusal = ParseChannel(value, model, channel); !refusal.empty()) return refusal;
     if (!seen.insert(channel.channel).second) {
-      throw InputError(channel.argument + ": channel " + std::to_string(channel.channel) +
+      return (channel.argument + ": channel " + std::to_string(channel.channel) +
                        " is named twice");
     }
     request.channels.push_back(channel);
   }
   std::sort(request.channels.begin(), request.channels.end(),
             [](const ChannelRequest& a, const ChannelRequest& b) { return a.channel < b.channel; });
+  return {};
+}
+
+Request RequestOf(const ModelInfo& model, const SettingTexts& texts) {
+  Request request;
+  if (std::string refusal = CheckedRequest(model, texts, request); !refusal.empty()) {
+    throw InputError(refusal);
+  }
   return request;
 }

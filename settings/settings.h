@@ -50,6 +50,9 @@ struct SettingTexts {
 // Checks the texts against what the model has and orders the channels;
 // throws InputError naming the first that does not fit.
 Request RequestOf(const ModelInfo& model, const SettingTexts& texts);
+// The same without exceptions, which the web face's build cannot catch: the
+// message RequestOf would throw, or empty with `request` filled in.
+std::string CheckedRequest(const ModelInfo& model, const SettingTexts& texts, Request& request);
 
 // Parses "N=off" or "N=RES,FPS,QUALITY[,audio]" for a model; throws InputError.
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model);
@@ -57,3 +60,5 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
 // The model of this name (any case); throws InputError naming the models.
 // `argument` names where the name came from ("MODEL", "--list").
 const ModelInfo& RequireModel(const std::string& name, const char* argument);
+// The message RequireModel throws.
+std::string UnknownModel(const std::string& name, const char* argument);

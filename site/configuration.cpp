@@ -88,14 +88,24 @@ std::string ConfigurationOf(const CBrindleDlg& dlg) {
   return text;
 }
 
-std::unique_ptr<Session> SessionOf(const std::string& configuration,
-                                   Session::Recording recording) {
+OpenedConfiguration OpenConfiguration(const std::string& configuration,
+                                      Session::Recording recording) {
+  OpenedConfiguration opened;
+  // By value: the refusal may be the session's own, which goes first.
+  const auto refuse = [&](std::string refusal) {
+    opened.session.reset();
+    opened.refusal = std::move(refusal);
+    return std::move(opened);
+  };
   const std::vector<std::string> parts = Split(configuration, '.');
-  const ModelInfo& model = RequireModel(parts[0], "recorder");
+  const ModelInfo* found = FindModel(parts[0]);
+  if (found == nullptr) return refuse(UnknownModel(parts[0], "recorder"));
+  const ModelInfo& model = *found;
   if (parts.size() < 2) {
-    throw InputError("\"" + ShownValue(configuration) + "\": no Disk Size after the model");
+    return refuse("\"" + ShownValue(configuration) + "\": no Disk Size after the model");
   }
-  auto session = std::make_unique<Session>(model, recording);
+  opened.session = std::make_unique<Session>(model, recording, Session::Refusals::Keep);
+  Session& session = *opened.session;
   SettingTexts texts;
   if (!parts[1].empty()) texts.disk = parts[1];
   std::size_t next = 2;
@@ -113,7 +123,7 @@ std::unique_ptr<Session> SessionOf(const std::string& configuration,
   }
   const std::size_t channels = parts.size() - next;
   if (channels != static_cast<std::size_t>(model.channels)) {
-    throw InputError(std::string(model.name) + " has " + std::to_string(model.channels) +
+    return refuse(std::string(model.name) + " has " + std::to_string(model.channels) +
                      " channels, not " + std::to_string(channels) + " (\"" +
                      ShownValue(configuration) + "\")");
   }
@@ -126,22 +136,34 @@ std::unique_ptr<Session> SessionOf(const std::string& configuration,
     }
     std::vector<std::string> fields = Split(part, ',');
     if (fields.size() != 3 || fields[2].empty()) {
-      throw InputError("channel " + std::to_string(channel) + " \"" + ShownValue(part) +
+      return refuse("channel " + std::to_string(channel) + " \"" + ShownValue(part) +
                        "\": expected - or RES,FPS,QUALITY");
     }
     std::string quality = fields[2];
     const bool audio = quality.size() > 1 && quality.back() == 'a';
     if (audio) quality.pop_back();
-    const Window& qualityList = *session->Controls().rows[static_cast<std::size_t>(channel - 1)].quality;
+    const Window& qualityList = *session.Controls().rows[static_cast<std::size_t>(channel - 1)].quality;
     const std::string entry = LongName(EntryTexts(qualityList), quality);
     if (entry.empty()) {
-      throw InputError("channel " + std::to_string(channel) + ": quality \"" +
+      return refuse("channel " + std::to_string(channel) + ": quality \"" +
                        ShownValue(quality) + "\" names no one entry of " +
                        CommaList(EntryTexts(qualityList)));
     }
     texts.channels.push_back(number + fields[0] + "," + fields[1] + "," + entry +
                              (audio ? ",audio" : ""));
   }
-  session->Apply(RequestOf(model, texts));
-  return session;
+  Request request;
+  if (std::string refusal = CheckedRequest(model, texts, request); !refusal.empty()) {
+    return refuse(refusal);
+  }
+  session.Apply(request);
+  if (session.Refusal()) return refuse(*session.Refusal());
+  return opened;
+}
+
+std::unique_ptr<Session> SessionOf(const std::string& configuration,
+                                   Session::Recording recording) {
+  OpenedConfiguration opened = OpenConfiguration(configuration, recording);
+  if (!opened.session) throw InputError(opened.refusal);
+  return std::move(opened.session);
 }

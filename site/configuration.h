@@ -27,8 +27,17 @@
 // The settings of the recorder the window shows; empty when it shows none.
 std::string ConfigurationOf(const CBrindleDlg& dlg);
 
-// A session of the configuration's model with its settings reached. Throws
-// InputError naming the part that cannot be read or that the recorder's
-// rules refuse.
+// A session of the configuration's model with its settings reached, or,
+// without one, the part that cannot be read or that the recorder's rules
+// refuse. It throws nothing: the web face's build cannot catch exceptions.
+struct OpenedConfiguration {
+  std::unique_ptr<Session> session;
+  std::string refusal;
+};
+OpenedConfiguration OpenConfiguration(const std::string& configuration,
+                                      Session::Recording recording = Session::Recording::None);
+
+// The same for brindle-calc's tests and tools: throws InputError with the
+// refusal.
 std::unique_ptr<Session> SessionOf(const std::string& configuration,
                                    Session::Recording recording = Session::Recording::None);

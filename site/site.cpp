@@ -76,13 +76,15 @@ const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay)
   if (m_recorders.size() > 2 * kMaxSiteRecorders) m_recorders.clear();
 
   Recorder recorder;
-  try {
-    const std::unique_ptr<Session> session =
-        SessionOf(entry.configuration, Session::Recording::Actions);
-    const Calculation calculation = session->Calculate();
-    recorder.actions = ActionsToFragment(session->Actions());
-    recorder.figures = PlanFiguresOf(session->Dialog());
-    const PageControls& controls = session->Controls();
+  OpenedConfiguration opened = OpenConfiguration(entry.configuration, Session::Recording::Actions);
+  if (!opened.session) {
+    recorder.refusal = opened.refusal;
+  } else {
+    Session& session = *opened.session;
+    const Calculation calculation = session.Calculate();
+    recorder.actions = ActionsToFragment(session.Actions());
+    recorder.figures = PlanFiguresOf(session.Dialog());
+    const PageControls& controls = session.Controls();
     if (controls.schema != nullptr) {
       recorder.choices.emplace_back("Schema", SelectedText(*controls.schema));
     }
@@ -92,9 +94,7 @@ const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay)
     if (controls.audio != nullptr) {
       recorder.choices.emplace_back("Audio", IsChecked(controls.audio) ? "on" : "off");
     }
-    recorder.csvRow = SiteCsvRow(entry.name, *session, calculation, hoursPerDay);
-  } catch (const InputError& e) {
-    recorder.refusal = e.what();
+    recorder.csvRow = SiteCsvRow(entry.name, session, calculation, hoursPerDay);
   }
   return m_recorders.emplace(key, std::move(recorder)).first->second;
 }
