@@ -15,6 +15,7 @@
 #include "estimate/plan.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/window.h"
+#include "ui/main/plan.h"
 
 namespace {
 
@@ -182,20 +183,6 @@ bool IsConfiguration(std::string_view line) {
   return first != std::string_view::npos && line[first] != '#';
 }
 
-// The result label as a batch's line: its line break becomes " / ".
-std::string BatchLineOf(const std::string& label) {
-  std::string line;
-  line.reserve(label.size() + 8);
-  for (const char c : label) {
-    if (c == '\n') {
-      line += " / ";
-    } else {
-      line += c;
-    }
-  }
-  return line;
-}
-
 }  // namespace
 
 std::vector<std::string> ShellWords(const std::string& line) {
@@ -274,7 +261,7 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, bool json, const BatchL
         Write(out, record.Text());
         Write(out, "\n");
       } else {
-        result = BatchLineOf(calculation.label);
+        result = LabelLinesJoined(calculation.label);
         result += '\n';
         Write(out, result);
       }

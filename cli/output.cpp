@@ -34,30 +34,17 @@ std::string BreakdownText(const Session& session, const Calculation& calculation
   std::vector<std::vector<std::string>> rows;
   rows.push_back({"channel", "resolution", "fps", "quality", "audio",
                   both ? "Mbit/s NTSC (PAL)" : "Mbit/s", "GB/day", "share"});
-  const auto figures = [&](double part, double palPart) {
-    const PartFigures shown = FiguresOfPart(details, part, palPart, hoursPerDay);
-    return std::vector<std::string>{shown.mbps, shown.gigabytesPerDay, shown.share};
-  };
-  for (const ChannelSettings& channel :
-       ChannelSettingsOf(session.Dialog(), *session.Model().recorder)) {
-    const size_t i = static_cast<size_t>(channel.channel - 1);
-    if (!channel.records || i >= details.channelParts.size()) continue;
-    std::vector<std::string> cells{"CH" + std::to_string(channel.channel), channel.resolution,
-                                   channel.fps, channel.quality, channel.audio ? "on" : "off"};
-    const double palPart = both ? details.palChannelParts[i] : 0.0;
-    for (std::string& cell : figures(details.channelParts[i], palPart)) cells.push_back(cell);
+  for (const RatePart& rate :
+       RatePartsOf(ChannelSettingsOf(session.Dialog(), *session.Model().recorder), details)) {
+    std::vector<std::string> cells{rate.name, "", "", "", ""};
+    if (rate.channel) {
+      cells = {rate.name, rate.channel->resolution, rate.channel->fps, rate.channel->quality,
+               rate.channel->audio ? "on" : "off"};
+    }
+    const PartFigures shown = FiguresOfPart(details, rate.part, rate.palPart, hoursPerDay);
+    cells.insert(cells.end(), {shown.mbps, shown.gigabytesPerDay, shown.share});
     rows.push_back(cells);
   }
-  std::vector<std::string> overhead{"overhead", "", "", "", ""};
-  for (std::string& cell : figures(details.Overhead(), details.PalOverhead())) {
-    overhead.push_back(cell);
-  }
-  rows.push_back(overhead);
-  std::vector<std::string> sum{"total", "", "", "", ""};
-  for (std::string& cell : figures(TotalRate(details), PalTotalRate(details))) {
-    sum.push_back(cell);
-  }
-  rows.push_back(sum);
 
   // Texts left-aligned, figures right-aligned, two spaces between columns.
   std::vector<size_t> widths(rows.front().size(), 0);

@@ -15,8 +15,12 @@ float SmallModelHours(std::uint32_t totalByteRate, std::uint32_t gigabytes) {
   return hours;
 }
 
+std::string SmallModelHoursFigure(float hours) {
+  return FormatText("%0.1f", static_cast<double>(hours));
+}
+
 std::string SmallModelResultText(float hours) {
-  return FormatText("About %0.1f hours", static_cast<double>(hours));
+  return "About " + SmallModelHoursFigure(hours) + " hours";
 }
 
 namespace {
@@ -34,6 +38,11 @@ EightChannelHours EightChannelHoursFor(std::uint32_t ntscTotal, std::uint32_t pa
   return EightChannelHours{HoursOf(capacity, ntscTotal), HoursOf(capacity, palTotal)};
 }
 
+std::string EightChannelHoursFigure(std::int32_t hours) {
+  return FormatText("%d", static_cast<int>(hours));
+}
+
 std::string EightChannelResultText(const EightChannelHours& hours) {
-  return FormatText("NTSC (PAL)\nAbout %d (%d) hours", hours.ntsc, hours.pal);
+  return "NTSC (PAL)\nAbout " + EightChannelHoursFigure(hours.ntsc) + " (" +
+         EightChannelHoursFigure(hours.pal) + ") hours";
 }

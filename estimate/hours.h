@@ -9,6 +9,8 @@
 // is capped at 334 hours.
 inline constexpr float kSmallModelHoursCap = 334.0f;
 float SmallModelHours(std::uint32_t totalByteRate, std::uint32_t gigabytes);
+// The hours as the label shows them, with one decimal: "50.2".
+std::string SmallModelHoursFigure(float hours);
 std::string SmallModelResultText(float hours);
 
 // The eight-channel recorders use the whole disk; each figure is capped at
@@ -21,4 +23,6 @@ struct EightChannelHours {
 };
 EightChannelHours EightChannelHoursFor(std::uint32_t ntscTotal, std::uint32_t palTotal,
                                        std::uint32_t gigabytes);
+// One figure as the label shows it, in whole hours: "247".
+std::string EightChannelHoursFigure(std::int32_t hours);
 std::string EightChannelResultText(const EightChannelHours& hours);

@@ -33,12 +33,21 @@ double GigabytesPerDay(double bytesPerSecond, int hoursPerDay) {
   return bytesPerSecond * 3600.0 * static_cast<double>(hoursPerDay) / 1'000'000'000.0;
 }
 
-std::string DaysText(const CalculationResult& result, int hoursPerDay) {
+ResultFigures ResultFiguresOf(const CalculationResult& result, int hoursPerDay) {
   if (result.eightChannel) {
-    return "About " + DaysFigure(Days(result.eightChannelHours.ntsc, hoursPerDay)) + " (" +
-           DaysFigure(Days(result.eightChannelHours.pal, hoursPerDay)) + ") days";
+    const EightChannelHours& hours = result.eightChannelHours;
+    return ResultFigures{EightChannelHoursFigure(hours.ntsc), EightChannelHoursFigure(hours.pal),
+                        DaysFigure(Days(hours.ntsc, hoursPerDay)),
+                        DaysFigure(Days(hours.pal, hoursPerDay))};
   }
-  return "About " + DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)) + " days";
+  return ResultFigures{SmallModelHoursFigure(result.hours), "",
+                      DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)), ""};
+}
+
+std::string DaysText(const CalculationResult& result, int hoursPerDay) {
+  const ResultFigures shown = ResultFiguresOf(result, hoursPerDay);
+  if (result.eightChannel) return "About " + shown.days + " (" + shown.palDays + ") days";
+  return "About " + shown.days + " days";
 }
 
 double ShownDays(const CalculationResult& result, int hoursPerDay) {
@@ -47,6 +56,14 @@ double ShownDays(const CalculationResult& result, int hoursPerDay) {
                     std::stod(DaysFigure(Days(result.eightChannelHours.pal, hoursPerDay))));
   }
   return std::stod(DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)));
+}
+
+std::string MbpsFigure(double bytesPerSecond) {
+  return FormatText("%.2f", Mbps(bytesPerSecond));
+}
+
+std::string GigabytesPerDayFigure(double bytesPerSecond, int hoursPerDay) {
+  return FormatText("%.1f", GigabytesPerDay(bytesPerSecond, hoursPerDay));
 }
 
 double TotalRate(const CalculationResult& result) {
@@ -59,16 +76,14 @@ double PalTotalRate(const CalculationResult& result) {
 
 PartFigures FiguresOfPart(const CalculationResult& result, double part, double palPart,
                           int hoursPerDay) {
-  const auto figures = [&](const char* format, double ntsc, double pal) {
-    std::string text = FormatText(format, ntsc);
-    if (result.eightChannel) text += " (" + FormatText(format, pal) + ")";
-    return text;
+  const auto figures = [&](const std::string& ntsc, const std::string& pal) {
+    return result.eightChannel ? ntsc + " (" + pal + ")" : ntsc;
   };
   const auto share = [](double value, double total) {
-    return total > 0.0 ? 100.0 * value / total : 0.0;
+    return FormatText("%.1f%%", total > 0.0 ? 100.0 * value / total : 0.0);
   };
   return PartFigures{
-      figures("%.2f", Mbps(part), Mbps(palPart)),
-      figures("%.1f", GigabytesPerDay(part, hoursPerDay), GigabytesPerDay(palPart, hoursPerDay)),
-      figures("%.1f%%", share(part, TotalRate(result)), share(palPart, PalTotalRate(result)))};
+      figures(MbpsFigure(part), MbpsFigure(palPart)),
+      figures(GigabytesPerDayFigure(part, hoursPerDay), GigabytesPerDayFigure(palPart, hoursPerDay)),
+      figures(share(part, TotalRate(result)), share(palPart, PalTotalRate(result)))};
 }

@@ -36,6 +36,17 @@ double Mbps(double bytesPerSecond);
 // `hoursPerDay` hours.
 double GigabytesPerDay(double bytesPerSecond, int hoursPerDay);
 
+// The figures a result shows, each as its text: the hours of its label ("50.2",
+// or the NTSC whole hours "247" with the PAL ones apart) and the days of its
+// DaysText at `hoursPerDay`. The PAL figures are empty on the small recorders.
+struct ResultFigures {
+  std::string hours;
+  std::string palHours;
+  std::string days;
+  std::string palDays;
+};
+ResultFigures ResultFiguresOf(const CalculationResult& result, int hoursPerDay);
+
 // The days behind a result: "About 4.2 days", or "About 6.9 (5.8) days" for
 // the NTSC and PAL figures of an eight-channel recorder.
 std::string DaysText(const CalculationResult& result, int hoursPerDay);
@@ -48,6 +59,11 @@ double ShownDays(const CalculationResult& result, int hoursPerDay);
 // an eight-channel recorder, and its PAL one (0 on the small recorders).
 double TotalRate(const CalculationResult& result);
 double PalTotalRate(const CalculationResult& result);
+
+// A data rate as it is shown: Mbit/s with two decimals, "4.99"; and GB a day
+// with one, "26.9".
+std::string MbpsFigure(double bytesPerSecond);
+std::string GigabytesPerDayFigure(double bytesPerSecond, int hoursPerDay);
 
 // A part of the data rate as it is shown: Mbit/s with two decimals, GB a day
 // with one, and its share of the total as a percentage with one. On an

@@ -10,6 +10,19 @@ std::string LabelOnOneLine(std::string text) {
   return text;
 }
 
+std::string LabelLinesJoined(const std::string& text) {
+  std::string line;
+  line.reserve(text.size() + 8);
+  for (const char c : text) {
+    if (c == '\n') {
+      line += " / ";
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
 std::vector<ChannelSettings> ChannelSettingsOf(const CBrindleDlg& dlg,
                                                const RecorderModel& recorder) {
   std::vector<ChannelSettings> channels;
@@ -30,6 +43,21 @@ std::vector<ChannelSettings> ChannelSettingsOf(const CBrindleDlg& dlg,
     channels.push_back(settings);
   }
   return channels;
+}
+
+std::vector<RatePart> RatePartsOf(const std::vector<ChannelSettings>& channels,
+                                  const CalculationResult& result) {
+  std::vector<RatePart> parts;
+  for (const ChannelSettings& channel : channels) {
+    const size_t i = static_cast<size_t>(channel.channel - 1);
+    if (!channel.records || i >= result.channelParts.size()) continue;
+    const double palPart = result.eightChannel ? result.palChannelParts[i] : 0.0;
+    parts.push_back(RatePart{"CH" + std::to_string(channel.channel), channel,
+                             result.channelParts[i], palPart});
+  }
+  parts.push_back(RatePart{"overhead", std::nullopt, result.Overhead(), result.PalOverhead()});
+  parts.push_back(RatePart{"total", std::nullopt, TotalRate(result), PalTotalRate(result)});
+  return parts;
 }
 
 std::vector<DiskResult> ResultsForEveryDisk(const CBrindleDlg& dlg) {

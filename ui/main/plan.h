@@ -14,6 +14,9 @@
 
 // The result label's text on one line: its line break becomes a space.
 std::string LabelOnOneLine(std::string text);
+// The result label's lines joined with " / ", as a batch line and a CSV row
+// show it: "NTSC (PAL) / About 247 (248) hours".
+std::string LabelLinesJoined(const std::string& text);
 
 // A channel row as its controls stand.
 struct ChannelSettings {
@@ -28,6 +31,21 @@ struct ChannelSettings {
 // Every channel row of a recorder's page, CH1 first.
 std::vector<ChannelSettings> ChannelSettingsOf(const CBrindleDlg& dlg,
                                                const RecorderModel& recorder);
+
+// A line of the data rate's breakdown, in bytes per second: a recording
+// channel's own part, what belongs to no channel ("overhead"), or the total.
+// The PAL part is 0 on the small recorders.
+struct RatePart {
+  std::string name;                        // "CH1", "overhead" or "total"
+  std::optional<ChannelSettings> channel;  // a channel's settings; empty for the other two
+  double part = 0.0;
+  double palPart = 0.0;
+};
+
+// The recording channels whose parts the estimate gives, CH1 first, then the
+// overhead and the total: the lines every breakdown shows.
+std::vector<RatePart> RatePartsOf(const std::vector<ChannelSettings>& channels,
+                                  const CalculationResult& result);
 
 struct DiskResult {
   std::string disk;                         // the Disk Size entry

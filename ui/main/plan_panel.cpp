@@ -176,14 +176,13 @@ void Configuration(JsonLine& json, const PlanFigures& figures, const Request& re
     const CalculationResult& result = *figures.result;
     json.Key("channels");
     json.BeginArray();
-    for (const ChannelSettings& channel : figures.channels) {
-      const size_t i = static_cast<size_t>(channel.channel - 1);
-      if (!channel.records || i >= result.channelParts.size()) continue;
-      const double palPart = result.eightChannel ? result.palChannelParts[i] : 0.0;
-      const PartFigures part = FiguresOfPart(result, result.channelParts[i], palPart, hoursPerDay);
+    const std::vector<RatePart> parts = RatePartsOf(figures.channels, result);
+    for (const RatePart& rate : parts) {
+      if (!rate.channel) continue;
+      const ChannelSettings& channel = *rate.channel;
       json.BeginObject();
       json.Key("channel");
-      json.String("CH" + std::to_string(channel.channel));
+      json.String(rate.name);
       json.Key("resolution");
       json.String(channel.resolution);
       json.Key("fps");
@@ -192,14 +191,16 @@ void Configuration(JsonLine& json, const PlanFigures& figures, const Request& re
       json.String(channel.quality);
       json.Key("audio");
       json.String(channel.audio ? "on" : "off");
-      PartMembers(json, part);
+      PartMembers(json, FiguresOfPart(result, rate.part, rate.palPart, hoursPerDay));
       json.EndObject();
     }
     json.EndArray();
-    Part(json, "overhead",
-         FiguresOfPart(result, result.Overhead(), result.PalOverhead(), hoursPerDay));
-    Part(json, "total",
-         FiguresOfPart(result, TotalRate(result), PalTotalRate(result), hoursPerDay));
+    for (const RatePart& rate : parts) {
+      if (!rate.channel) {
+        Part(json, rate.name.c_str(),
+             FiguresOfPart(result, rate.part, rate.palPart, hoursPerDay));
+      }
+    }
   }
   json.EndObject();
 }

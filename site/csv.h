@@ -1,0 +1,50 @@
+#pragma once
+
+// The figures of recorders as CSV (RFC 4180: records end in "\r\n", fields
+// are quoted only when they must be): the one writer of brindle-calc's --csv
+// and of the web face's site. Each function returns its records as text and
+// knows nothing of brindle-calc's options or streams.
+//
+// Every figure is the one the result label, the days line and the breakdown
+// show, written as they write it: the hours as the label shows them, days
+// with one decimal, Mbit/s (10^6 bits) with two, GB (10^9 bytes) a day with
+// one. On an eight-channel recorder the NTSC figures come first and the PAL
+// ones follow in the pal_ columns, which stay empty on the small recorders.
+
+#include <string>
+
+#include "settings/session.h"
+
+// A site's recorders, one row each:
+// name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,
+// pal_mbps,gb_per_day,pal_gb_per_day.
+std::string SiteCsvHeader();
+
+// A recorder of the site as `session` holds it, after `calculation`: its
+// name, the model and Disk Size as brindle-calc's JSON names them, the result
+// label with its lines joined by " / ", the hours, the days at `hoursPerDay`
+// hours a day, and the whole recorder's data rate in Mbit/s and GB a day.
+// A result the window could not estimate (an empty label) leaves every
+// figure but hours_per_day empty.
+std::string SiteCsvRow(const std::string& name, const Session& session,
+                       const Calculation& calculation, int hoursPerDay);
+
+// A recorder whose settings were refused: its name, every other field empty,
+// so that the rows stay in the site's order.
+std::string SiteCsvEmptyRow(const std::string& name);
+
+// One Disk Size of a recorder a row: disk,result,hours,pal_hours,days,pal_days
+// (days at `hoursPerDay` hours a day).
+std::string DisksCsvHeader();
+std::string DisksCsvRow(const std::string& disk, const Calculation& calculation,
+                        int hoursPerDay);
+
+// The data rate's breakdown: a row for each recording channel (CH1 first, as
+// brindle-calc --breakdown lists them), then overhead and total, whose
+// resolution, fps, quality and audio are empty:
+// channel,resolution,fps,quality,audio,mbps,pal_mbps,gb_per_day,
+// pal_gb_per_day,share,pal_share; a share is a fraction of the total with
+// four decimals ("0.5419").
+std::string BreakdownCsvHeader();
+std::string BreakdownCsvRows(const Session& session, const Calculation& calculation,
+                             int hoursPerDay);
