@@ -238,8 +238,9 @@ int RunBrindleCalc(int argc, const char* const* argv, std::FILE* in, std::FILE* 
     } else if (line.ask == CommandLine::Ask::Version) {
       Write(out, VersionText() + "\n");
     } else if (line.Given(kName)) {
-      throw InputError("--name is taken in a --batch line only, where it names the line's "
-                       "configuration");
+      throw InputError(
+          "--name is taken in a --batch line only, where it names the line's "
+          "configuration");
     } else if (line.Given(kReplay)) {
       if (line.AnyOtherThan(kReplay)) {
         throw InputError("--replay takes no other arguments or options");

@@ -106,8 +106,8 @@ TEST_P(BatchGolden, GivesTheLinesItNames) {
   const std::string stem = GetParam().stem().string();
   const bool asJson = stem.ends_with("_json");
   const bool asCsv = stem.ends_with("_csv");
-  const Outcome run = Calc("--batch " + GetParam().string() +
-                           (asJson ? " --json" : asCsv ? " --csv" : ""));
+  const std::string form = asJson ? " --json" : asCsv ? " --csv" : "";
+  const Outcome run = Calc("--batch " + GetParam().string() + form);
   const std::vector<std::string> out = asCsv ? CsvLines(run.out) : Lines(run.out);
   // The header of a CSV comes before the first configuration's line.
   const size_t header = asCsv ? 1 : 0;
@@ -159,9 +159,9 @@ std::vector<std::string> GoldenConfigurations() {
       const size_t last = args.find_last_of(' ');
       bool other = args.find('$') != std::string::npos ||
                    (last != std::string::npos && args.compare(last + 1, 2, "--") == 0);
-      for (const char* option : {"--json", "--csv", "--all-disks", "--need-hours", "--need-days",
-                                 "--hours-per-day", "--breakdown", "--list", "--replay",
-                                 "--batch", "--name"}) {
+      for (const char* option :
+           {"--json", "--csv", "--all-disks", "--need-hours", "--need-days", "--hours-per-day",
+            "--breakdown", "--list", "--replay", "--batch", "--name"}) {
         other = other || args.find(option) != std::string::npos;
       }
       if (!other) configurations.push_back(args);

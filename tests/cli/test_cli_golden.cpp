@@ -11,9 +11,10 @@
 // arguments contain --json compares the parsed JSON, so key order and spacing
 // do not matter. "stdout (CRLF):" is "stdout:" for CSV, whose records end in
 // "\r\n": each of its lines is expected with a carriage return before its
-// line feed, and the file itself keeps plain lines. "stderr:" lines must each appear in stderr. A bad input case
-// (exit 2) must leave stdout empty and print one short line starting
-// "brindle-calc: ". The arguments are read by bash, so $'\e' and $(...) work.
+// line feed, and the file itself keeps plain lines. "stderr:" lines must each
+// appear in stderr. A bad input case (exit 2) must leave stdout empty and
+// print one short line starting "brindle-calc: ". The arguments are read by
+// bash, so $'\e' and $(...) work.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -197,8 +197,7 @@ void Configuration(JsonLine& json, const PlanFigures& figures, const Request& re
     json.EndArray();
     for (const RatePart& rate : parts) {
       if (!rate.channel) {
-        Part(json, rate.name.c_str(),
-             FiguresOfPart(result, rate.part, rate.palPart, hoursPerDay));
+        Part(json, rate.name.c_str(), FiguresOfPart(result, rate.part, rate.palPart, hoursPerDay));
       }
     }
   }
