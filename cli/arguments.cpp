@@ -59,6 +59,8 @@ constexpr OptionSpec kOptions[] = {
     {kBreakdown, "breakdown", 0, Kind::Flag, "", "each recording channel's part of the data rate",
      Group::Answer},
     {kJson, "json", 0, Kind::Flag, "", "print JSON", Group::Output},
+    {kCsv, "csv", 0, Kind::Flag, "",
+     "write CSV instead of text (a result, --all-disks, --breakdown, --batch)", Group::Output},
     {kList, "list", 0, Kind::OptionalValue, "MODEL",
      "list the models, or a model's choices at its start state", Group::Other},
     {kReplay, "replay", 0, Kind::Value, "FILE",
@@ -69,6 +71,8 @@ constexpr OptionSpec kOptions[] = {
      "one configuration a line in FILE (- for standard input), in this command line's syntax; one "
      "result line each",
      Group::Other},
+    {kName, "name", 0, Kind::Value, "TEXT",
+     "on a --batch line only: the configuration's name, in its CSV row and JSON", Group::Other},
 };
 static_assert(std::size(kOptions) == kOptionCount);
 
@@ -112,6 +116,19 @@ std::string Named(const OptionSpec& spec) {
 bool IsAnswer(OptionId id) {
   return Spec(id).group == Group::Answer;
 }
+
+// Options that exclude each other beyond the ways to answer, and what is
+// accepted instead.
+struct Exclusion {
+  OptionId option;
+  OptionId other;
+  const char* accepted;
+};
+constexpr Exclusion kExclusions[] = {
+    {kJson, kCsv, "print JSON or CSV, not both"},
+    {kCsv, kNeedHours, "CSV is written for a result, --all-disks, --breakdown and --batch"},
+    {kCsv, kNeedDays, "CSV is written for a result, --all-disks, --breakdown and --batch"},
+};
 
 // "--disk, --schema, ..., --help, --version".
 std::string OptionList() {
@@ -201,6 +218,12 @@ void CheckLine(CommandLine& line, const std::vector<std::string>& strays) {
         throw ArgumentError(Named(spec) + " excludes " + Named(other) +
                             " (see brindle-calc --help)");
       }
+    }
+  }
+  for (const Exclusion& exclusion : kExclusions) {
+    if (line.Given(exclusion.option) && line.Given(exclusion.other)) {
+      throw ArgumentError(Named(Spec(exclusion.option)) + " excludes " +
+                          Named(Spec(exclusion.other)) + " (" + exclusion.accepted + ")");
     }
   }
   if (!strays.empty()) {

@@ -33,9 +33,11 @@ enum OptionId : int {
   kHoursPerDay,
   kBreakdown,
   kJson,
+  kCsv,
   kList,
   kReplay,
   kBatch,
+  kName,  // a batch line's only
   kOptionCount
 };
 

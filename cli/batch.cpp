@@ -15,6 +15,7 @@
 #include "estimate/plan.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/window.h"
+#include "site/csv.h"
 #include "ui/main/plan.h"
 
 namespace {
@@ -222,15 +223,23 @@ std::vector<std::string> ShellWords(const std::string& line) {
   return words;
 }
 
-int Batch(std::FILE* in, std::FILE* out, std::FILE* err, bool json, const BatchLineParser& parse) {
+int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answer,
+          const BatchLineParser& parse) {
+  using Form = BatchAnswer::Form;
+  const int hoursPerDay = answer.hoursPerDay.value_or(kDefaultHoursPerDay);
   Sessions sessions;
   bool anyBad = false;
   std::string line;
   std::string result;
   JsonLine record;
+  if (answer.form == Form::Csv) Write(out, SiteCsvHeader());
   for (long number = 1;; ++number) {
     LineRead read = LineRead::End;
     const auto where = [number] { return "brindle-calc: line " + std::to_string(number) + ": "; };
+    // What a bad line leaves in its place.
+    const auto refused = [&](const std::optional<std::string>& name) {
+      Write(out, answer.form == Form::Csv ? SiteCsvEmptyRow(name.value_or("")) : "\n");
+    };
     try {
       read = ReadLine(in, line, kMaxLineBytes);
     } catch (const ReadError&) {
@@ -241,7 +250,7 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, bool json, const BatchL
     if (read == LineRead::TooLong) {
       Write(err, where() + "longer than " + std::to_string(kMaxLineBytes) +
                      " bytes; the batch stops here\n");
-      Write(out, "\n");
+      refused(std::nullopt);
       return 2;
     }
     // A line is read as text: it ends at a NUL byte.
@@ -250,24 +259,32 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, bool json, const BatchL
     if (!IsConfiguration(line)) continue;
 
     const ModelInfo* model = nullptr;
+    std::optional<std::string> name;
     try {
-      const Request request = parse(line);
+      const Request request = parse(line, name);
       model = request.model;
       Session& session = sessions.For(*model);
       session.Apply(request);
       const Calculation calculation = session.Calculate();
-      if (json) {
-        WriteResultJson(record, session, calculation, kDefaultHoursPerDay);
-        Write(out, record.Text());
-        Write(out, "\n");
-      } else {
-        result = LabelLinesJoined(calculation.label);
-        result += '\n';
-        Write(out, result);
+      switch (answer.form) {
+        case Form::Json:
+          WriteResultJson(record, session, calculation, hoursPerDay, name);
+          result = record.Text();
+          result += '\n';
+          break;
+        case Form::Csv:
+          result = SiteCsvRow(name.value_or(""), session, calculation, hoursPerDay);
+          break;
+        case Form::Text:
+          result = LabelLinesJoined(calculation.label);
+          if (answer.hoursPerDay) result += " / " + DaysLine(calculation.result, hoursPerDay);
+          result += '\n';
+          break;
       }
+      Write(out, result);
     } catch (const InputError& e) {
       Write(err, where() + e.what() + "\n");
-      Write(out, "\n");
+      refused(name);
       anyBad = true;
     }
     if (model != nullptr) sessions.Done(*model);

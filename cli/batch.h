@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,27 @@
 std::vector<std::string> ShellWords(const std::string& line);
 
 // Turns a line into the request the same arguments make on the command line;
-// throws InputError with the reason a line is refused.
-using BatchLineParser = std::function<Request(const std::string& line)>;
+// throws InputError with the reason a line is refused. The line's --name is
+// set in `name` as soon as it is read, so that a line refused for its
+// settings keeps its name.
+using BatchLineParser =
+    std::function<Request(const std::string& line, std::optional<std::string>& name)>;
+
+// How a batch answers each configuration.
+struct BatchAnswer {
+  // Text: the result as brindle-calc prints it, its lines joined with " / ";
+  // Json: one JSON object, with "name" first when the line has one; Csv: a
+  // header, then the row of site/csv.h.
+  enum class Form { Text, Json, Csv } form = Form::Text;
+  // --hours-per-day for every line: the text gets the days line too; JSON
+  // and CSV give the days at 24 hours a day without it.
+  std::optional<int> hoursPerDay;
+};
 
 // Reads configurations until the end of `in` ("#" comments and blank lines
-// are skipped) and writes one line each to `out`: the result as brindle-calc
-// prints it, its lines joined with " / ", or with `json` one JSON object. A bad
-// line gets "brindle-calc: line N: ..." on `err` and an empty line on `out`.
-// Returns 0, or 2 when any line was bad. A line longer than 4 KiB is bad and
-// ends the batch.
-int Batch(std::FILE* in, std::FILE* out, std::FILE* err, bool json, const BatchLineParser& parse);
+// are skipped) and writes one line (a CSV row) each to `out`, in order. A bad
+// line gets "brindle-calc: line N: ..." on `err` and an empty line on `out`
+// (in CSV a row of its name alone). Returns 0, or 2 when any line was bad. A
+// line longer than 4 KiB is bad and ends the batch.
+int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answer,
+          const BatchLineParser& parse);

@@ -20,6 +20,7 @@
 #include "cli/request.h"
 #include "settings/session.h"
 #include "settings/text.h"
+#include "site/csv.h"
 #include "ui/main/plan.h"
 
 namespace {
@@ -72,11 +73,6 @@ int RunReplay(const std::string& file, std::FILE* in, std::FILE* out) {
   }
 }
 
-// "About 4.2 days at 12 hours a day".
-std::string DaysLine(const CalculationResult& result, int hoursPerDay) {
-  return DaysText(result, hoursPerDay) + " at " + std::to_string(hoursPerDay) + " hours a day";
-}
-
 // The figure a result shows: hours with one decimal, or the smaller of the
 // NTSC and PAL hours.
 double ShownHours(const CalculationResult& result) {
@@ -87,32 +83,44 @@ double ShownHours(const CalculationResult& result) {
 }
 
 // Each line is read by the command line's own rules; only a configuration's
-// options are taken.
+// options are taken, and --name.
 int RunBatch(const CommandLine& command, std::FILE* standardInput, std::FILE* out, std::FILE* err) {
   for (int other = 0; other < kOptionCount; ++other) {
-    if (other != kBatch && other != kJson && command.Given(static_cast<OptionId>(other))) {
-      throw InputError("--batch takes no other arguments or options but --json");
+    if (other != kBatch && other != kJson && other != kCsv && other != kHoursPerDay &&
+        command.Given(static_cast<OptionId>(other))) {
+      throw InputError(
+          "--batch takes no other arguments or options but --json or --csv, and --hours-per-day");
     }
   }
   const std::string& file = command.Text(kBatch);
-  const BatchLineParser parse = [](const std::string& text) {
+  const BatchLineParser parse = [](const std::string& text, std::optional<std::string>& name) {
     const CommandLine line = ReadCommandLine(ShellWords(text));
+    if (line.Given(kName)) name = line.Text(kName);
     if (line.ask != CommandLine::Ask::Run) {
       throw InputError("--help and --version are not taken in a batch line");
     }
-    for (const OptionId option : {kBatch, kReplay, kList, kJson, kAllDisks, kNeedHours, kNeedDays,
-                                  kHoursPerDay, kBreakdown}) {
+    for (const OptionId option :
+         {kBatch, kReplay, kList, kAllDisks, kNeedHours, kNeedDays, kBreakdown}) {
       if (line.Given(option)) {
         throw InputError(std::string(OptionName(option)) +
                          " is not taken in a batch line (a line is MODEL and its settings)");
       }
     }
+    for (const OptionId option : {kJson, kCsv, kHoursPerDay}) {
+      if (line.Given(option)) {
+        throw InputError(std::string(OptionName(option)) +
+                         " is not taken in a batch line (give it with --batch, for every line)");
+      }
+    }
     return ReadCalcRequest(line).settings;
   };
-  const bool json = command.Given(kJson);
-  if (file == "-") return Batch(standardInput, out, err, json, parse);
+  BatchAnswer answer;
+  if (command.Given(kJson)) answer.form = BatchAnswer::Form::Json;
+  if (command.Given(kCsv)) answer.form = BatchAnswer::Form::Csv;
+  if (command.Given(kHoursPerDay)) answer.hoursPerDay = ReadHoursPerDay(command.Text(kHoursPerDay));
+  if (file == "-") return Batch(standardInput, out, err, answer, parse);
   const OpenFile opened(file, "--batch " + ShownValue(file));
-  return Batch(opened.stream(), out, err, json, parse);
+  return Batch(opened.stream(), out, err, answer, parse);
 }
 
 int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
@@ -134,12 +142,14 @@ int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
     case CalcRequest::Question::AllDisks: {
       const std::vector<std::string> disks = session.DiskEntries();
       nlohmann::ordered_json all = nlohmann::ordered_json::array();
-      std::string lines;
+      std::string lines = request.csv ? DisksCsvHeader() : "";
       for (size_t i = 0; i < disks.size(); ++i) {
         session.SelectDiskPosition(static_cast<int>(i));
         const Calculation calculation = session.Calculate();
         if (json) {
           all.push_back(ResultJson(session, calculation, hoursPerDay));
+        } else if (request.csv) {
+          lines += DisksCsvRow(disks[i], calculation, hoursPerDay);
         } else {
           lines += disks[i] + "\t" + LabelOnOneLine(calculation.label);
           if (request.hoursPerDay) lines += "\t" + DaysText(calculation.result, hoursPerDay);
@@ -194,6 +204,12 @@ int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
     Write(out, resultJson(calculation));
     return 0;
   }
+  if (request.csv) {
+    Write(out, request.question == CalcRequest::Question::Breakdown
+                   ? BreakdownCsvHeader() + BreakdownCsvRows(session, calculation, hoursPerDay)
+                   : SiteCsvHeader() + SiteCsvRow("", session, calculation, hoursPerDay));
+    return 0;
+  }
   std::string text = calculation.label + "\n";
   if (request.hoursPerDay) text += DaysLine(calculation.result, hoursPerDay) + "\n";
   if (request.question == CalcRequest::Question::Breakdown) {
@@ -221,6 +237,10 @@ int RunBrindleCalc(int argc, const char* const* argv, std::FILE* in, std::FILE* 
       Write(out, HelpText());
     } else if (line.ask == CommandLine::Ask::Version) {
       Write(out, VersionText() + "\n");
+    } else if (line.Given(kName)) {
+      throw InputError(
+          "--name is taken in a --batch line only, where it names the line's "
+          "configuration");
     } else if (line.Given(kReplay)) {
       if (line.AnyOtherThan(kReplay)) {
         throw InputError("--replay takes no other arguments or options");

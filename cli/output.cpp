@@ -27,6 +27,10 @@ void WritePart(JsonLine& line, bool pal, double bytesPerSecond, double total, in
 
 }  // namespace
 
+std::string DaysLine(const CalculationResult& result, int hoursPerDay) {
+  return DaysText(result, hoursPerDay) + " at " + std::to_string(hoursPerDay) + " hours a day";
+}
+
 std::string BreakdownText(const Session& session, const Calculation& calculation, int hoursPerDay) {
   const CalculationResult& details = calculation.result;
   const bool both = details.eightChannel;
@@ -66,13 +70,17 @@ std::string BreakdownText(const Session& session, const Calculation& calculation
 }
 
 void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,
-                     int hoursPerDay) {
+                     int hoursPerDay, const std::optional<std::string>& name) {
   const ModelInfo& model = session.Model();
   const PageControls& controls = session.Controls();
   const CalculationResult& details = calculation.result;
 
   line.Clear();
   line.BeginObject();
+  if (name) {
+    line.Key("name");
+    line.String(*name);
+  }
   line.Key("model");
   line.String(model.name);
   line.Key("disk");

@@ -3,6 +3,7 @@
 // What brindle-calc prints.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "base/json_line.h"
@@ -12,12 +13,16 @@
 // One calculation as a line of JSON, written straight into `line` (a batch
 // writes one for every configuration): the settings the window holds and the
 // figures behind the label, days at `hoursPerDay` hours a day, and each
-// channel's part of the data rate.
+// channel's part of the data rate. A batch line's name, when it has one,
+// comes first.
 void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,
-                     int hoursPerDay);
+                     int hoursPerDay, const std::optional<std::string>& name = std::nullopt);
 // The same as a document, for the outputs that indent it.
 nlohmann::ordered_json ResultJson(const Session& session, const Calculation& calculation,
                                   int hoursPerDay = kDefaultHoursPerDay);
+
+// "About 4.2 days at 12 hours a day".
+std::string DaysLine(const CalculationResult& result, int hoursPerDay);
 
 // An aligned table of the recording channels' parts of the data rate, then
 // what belongs to no channel and the total.

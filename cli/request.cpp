@@ -23,14 +23,6 @@ double NeedDays(const std::string& text) {
   return *days;
 }
 
-int HoursPerDay(const std::string& text) {
-  const std::optional<int> hours = HoursPerDayFrom(text);
-  if (!hours) {
-    throw InputError("--hours-per-day " + ShownValue(text) + ": expected " + kHoursPerDayAccepted);
-  }
-  return *hours;
-}
-
 double NeedHours(const std::string& text) {
   const std::optional<double> hours = PlainDecimal(text);
   if (!hours || !(*hours > 0.0) || *hours > 1e6) {
@@ -41,6 +33,14 @@ double NeedHours(const std::string& text) {
 }
 
 }  // namespace
+
+int ReadHoursPerDay(const std::string& text) {
+  const std::optional<int> hours = HoursPerDayFrom(text);
+  if (!hours) {
+    throw InputError("--hours-per-day " + ShownValue(text) + ": expected " + kHoursPerDayAccepted);
+  }
+  return *hours;
+}
 
 CalcRequest ReadCalcRequest(const CommandLine& line) {
   if (line.Text(kModel).empty()) {
@@ -59,8 +59,9 @@ CalcRequest ReadCalcRequest(const CommandLine& line) {
   }
   if (line.Given(kAllDisks)) request.question = CalcRequest::Question::AllDisks;
   if (line.Given(kBreakdown)) request.question = CalcRequest::Question::Breakdown;
-  if (line.Given(kHoursPerDay)) request.hoursPerDay = HoursPerDay(line.Text(kHoursPerDay));
+  if (line.Given(kHoursPerDay)) request.hoursPerDay = ReadHoursPerDay(line.Text(kHoursPerDay));
   request.json = line.Given(kJson);
+  request.csv = line.Given(kCsv);
   request.settings = ReadSettings(line);
   return request;
 }

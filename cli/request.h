@@ -19,7 +19,11 @@ struct CalcRequest {
   double amount = 0.0;     // the hours or days that --need-hours or --need-days ask for
   std::string amountText;  // as given, for messages
   bool json = false;
+  bool csv = false;
 };
+
+// --hours-per-day's value; throws InputError naming what is accepted.
+int ReadHoursPerDay(const std::string& text);
 
 struct CommandLine;
 // Reads a command line's settings and question; throws InputError naming the

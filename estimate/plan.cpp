@@ -37,11 +37,11 @@ ResultFigures ResultFiguresOf(const CalculationResult& result, int hoursPerDay) 
   if (result.eightChannel) {
     const EightChannelHours& hours = result.eightChannelHours;
     return ResultFigures{EightChannelHoursFigure(hours.ntsc), EightChannelHoursFigure(hours.pal),
-                        DaysFigure(Days(hours.ntsc, hoursPerDay)),
-                        DaysFigure(Days(hours.pal, hoursPerDay))};
+                         DaysFigure(Days(hours.ntsc, hoursPerDay)),
+                         DaysFigure(Days(hours.pal, hoursPerDay))};
   }
   return ResultFigures{SmallModelHoursFigure(result.hours), "",
-                      DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)), ""};
+                       DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)), ""};
 }
 
 std::string DaysText(const CalculationResult& result, int hoursPerDay) {
@@ -82,8 +82,8 @@ PartFigures FiguresOfPart(const CalculationResult& result, double part, double p
   const auto share = [](double value, double total) {
     return FormatText("%.1f%%", total > 0.0 ? 100.0 * value / total : 0.0);
   };
-  return PartFigures{
-      figures(MbpsFigure(part), MbpsFigure(palPart)),
-      figures(GigabytesPerDayFigure(part, hoursPerDay), GigabytesPerDayFigure(palPart, hoursPerDay)),
-      figures(share(part, TotalRate(result)), share(palPart, PalTotalRate(result)))};
+  return PartFigures{figures(MbpsFigure(part), MbpsFigure(palPart)),
+                     figures(GigabytesPerDayFigure(part, hoursPerDay),
+                             GigabytesPerDayFigure(palPart, hoursPerDay)),
+                     figures(share(part, TotalRate(result)), share(palPart, PalTotalRate(result)))};
 }

@@ -5,8 +5,9 @@
 // least one unless a batch held no configuration (blank lines and comments
 // only, or nothing); on 1 or 2 one short line on stderr beginning
 // "brindle-calc: " with no control byte in it; JSON that parses wherever JSON
-// is printed. A broken promise aborts, which libFuzzer
-// reports with the input that broke it.
+// is printed; CSV records that end in "\r\n" and have as many fields as the
+// header. A broken promise aborts, which libFuzzer reports with the input
+// that broke it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,36 @@ inline bool AllJsonLines(const std::string& text) {
   return text.empty() || text.back() == '\n';
 }
 
+// RFC 4180 records, each ended by "\r\n" (a quoted field may hold line
+// breaks of its own), all with the header's number of fields.
+inline bool AllCsvRecords(const std::string& text) {
+  size_t headerFields = 0;
+  size_t fields = 1;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      ++fields;
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      if (headerFields == 0) headerFields = fields;
+      if (fields != headerFields) return false;
+      fields = 1;
+      ++i;
+    } else if (c == '\r' || c == '\n') {
+      return false;  // a line break outside quotes that is not a record's
+    }
+  }
+  return !quoted && fields == 1 && text.ends_with("\r\n");
+}
+
 // The states a replay prints, one JSON line each, begin with the start state.
 inline bool IsReplayOutput(const std::string& out) {
   return out.rfind("{\"step\":0,", 0) == 0;
@@ -77,6 +108,8 @@ struct Asked {
   bool replay = false;
   // to answer a batch of configurations, which may hold none
   bool batch = false;
+  // to write CSV
+  bool csv = false;
 };
 
 inline void CheckContract(const Run& run, Asked asked) {
@@ -92,6 +125,7 @@ inline void CheckContract(const Run& run, Asked asked) {
       return;
     }
     if (run.out.back() != '\n') Broken("whole lines on stdout", run);
+    if (asked.csv && !AllCsvRecords(run.out)) Broken("--csv prints RFC 4180 records", run);
     const char first = run.out.front();
     if (!replay && (first == '{' || first == '[') && !nlohmann::json::accept(run.out)) {
       Broken("--json prints one JSON document", run);

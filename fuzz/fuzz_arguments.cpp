@@ -23,12 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (a.find('/') != std::string::npos) return -1;
   }
   // A batch from the (empty) standard input holds no configuration and rightly
-  // prints nothing.
-  bool batch = false;
+  // prints nothing (with --csv, the header alone).
+  fuzz::Asked asked;
   try {
-    batch = ReadCommandLine(args).Given(kBatch);
+    const CommandLine line = ReadCommandLine(args);
+    asked.batch = line.Given(kBatch);
+    asked.csv = line.ask == CommandLine::Ask::Run && line.Given(kCsv);
   } catch (const ArgumentError&) {
   }
-  fuzz::CheckContract(fuzz::RunCalc(args, ""), {.batch = batch});
+  fuzz::CheckContract(fuzz::RunCalc(args, ""), asked);
   return 0;
 }

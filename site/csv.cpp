@@ -56,8 +56,7 @@ std::string DisksCsvHeader() {
   return CsvRecord({"disk", "result", "hours", "pal_hours", "days", "pal_days"});
 }
 
-std::string DisksCsvRow(const std::string& disk, const Calculation& calculation,
-                        int hoursPerDay) {
+std::string DisksCsvRow(const std::string& disk, const Calculation& calculation, int hoursPerDay) {
   if (calculation.label.empty()) return CsvRecord({disk, "", "", "", "", ""});
   const ResultFigures shown = ResultFiguresOf(calculation.result, hoursPerDay);
   return CsvRecord({disk, LabelLinesJoined(calculation.label), shown.hours, shown.palHours,
@@ -80,12 +79,11 @@ std::string BreakdownCsvRows(const Session& session, const Calculation& calculat
       fields = {rate.name, rate.channel->resolution, rate.channel->fps, rate.channel->quality,
                 rate.channel->audio ? "on" : "off"};
     }
-    fields.insert(fields.end(),
-                  {MbpsFigure(rate.part), PalOnly(result, MbpsFigure(rate.palPart)),
-                   GigabytesPerDayFigure(rate.part, hoursPerDay),
-                   PalOnly(result, GigabytesPerDayFigure(rate.palPart, hoursPerDay)),
-                   ShareFigure(rate.part, TotalRate(result)),
-                   PalOnly(result, ShareFigure(rate.palPart, PalTotalRate(result)))});
+    fields.insert(fields.end(), {MbpsFigure(rate.part), PalOnly(result, MbpsFigure(rate.palPart)),
+                                 GigabytesPerDayFigure(rate.part, hoursPerDay),
+                                 PalOnly(result, GigabytesPerDayFigure(rate.palPart, hoursPerDay)),
+                                 ShareFigure(rate.part, TotalRate(result)),
+                                 PalOnly(result, ShareFigure(rate.palPart, PalTotalRate(result)))});
     rows += CsvRecord(fields);
   }
   return rows;

@@ -36,8 +36,7 @@ std::string SiteCsvEmptyRow(const std::string& name);
 // One Disk Size of a recorder a row: disk,result,hours,pal_hours,days,pal_days
 // (days at `hoursPerDay` hours a day).
 std::string DisksCsvHeader();
-std::string DisksCsvRow(const std::string& disk, const Calculation& calculation,
-                        int hoursPerDay);
+std::string DisksCsvRow(const std::string& disk, const Calculation& calculation, int hoursPerDay);
 
 // The data rate's breakdown: a row for each recording channel (CH1 first, as
 // brindle-calc --breakdown lists them), then overhead and total, whose

@@ -70,6 +70,9 @@ TEST(CommandLine, ReadsOptionsAsScriptsGiveThem) {
       {"-hx MQ4", "help"},
       {"--disk a --disk b --version", "version"},
       {"--help --version", "version"},
+      // A batch line's name; brindle-calc refuses it on its own command line.
+      {"MQ4 --name Front --csv", "run MODEL=MQ4 --csv= --name=Front"},
+      {"MQ4 --na=Gate --disk 1TB", "run MODEL=MQ4 --disk=1TB --name=Gate"},
   };
   for (const ReadingCase& c : cases) {
     EXPECT_EQ(Reading(Split(c.args)), c.reading) << c.args;
@@ -91,12 +94,27 @@ TEST(CommandLine, NamesTheFirstFaultAndWhatIsAccepted) {
        "error: --need-hours excludes --need-days (see brindle-calc --help)"},
       {"MQ4 --fps 30",
        "error: --fps: no such option (options: --disk, --schema, --video-type, --audio, --ch, "
-       "--all-disks, --need-hours, --need-days, --hours-per-day, --breakdown, --json, --list, "
-       "--replay, --batch, --help, --version)"},
+       "--all-disks, --need-hours, --need-days, --hours-per-day, --breakdown, --json, --csv, "
+       "--list, --replay, --batch, --name, --help, --version)"},
       {"MQ4 -5",
        "error: -5: no such option (options: --disk, --schema, --video-type, --audio, "
        "--ch, --all-disks, --need-hours, --need-days, --hours-per-day, --breakdown, "
-       "--json, --list, --replay, --batch, --help, --version)"},
+       "--json, --csv, --list, --replay, --batch, --name, --help, --version)"},
+      // --csv and --json are two forms of one output; CSV is written for a
+      // result, --all-disks, --breakdown and --batch.
+      {"MQ4 --csv --json", "error: --json excludes --csv (print JSON or CSV, not both)"},
+      {"--batch - --json --csv", "error: --json excludes --csv (print JSON or CSV, not both)"},
+      {"MQ4 --need-hours 9 --csv",
+       "error: --csv excludes --need-hours (CSV is written for a result, --all-disks, "
+       "--breakdown and --batch)"},
+      {"MQ4 --csv --need-days 9",
+       "error: --csv excludes --need-days (CSV is written for a result, --all-disks, "
+       "--breakdown and --batch)"},
+      // Two ways to answer are named before the form.
+      {"MQ4 --need-days 3 --need-hours 9 --csv",
+       "error: --need-hours excludes --need-days (see brindle-calc --help)"},
+      // "--c" began only --ch before --csv was added.
+      {"MQ4 --c 1=off", "error: --c: ambiguous option (could be --ch, --csv)"},
       {"MQ4 MQ2", "error: unexpected argument \"MQ2\" (brindle-calc takes one MODEL; see --help)"},
       {"MQ4 -- -x", "error: unexpected argument \"-x\" (brindle-calc takes one MODEL; see --help)"},
   };

@@ -10,7 +10,9 @@
 // "#> TEXT" is the output line of the configuration above it, "#! TEXT" must
 // appear on stderr, and the batch exits with 2 when a file has any "#!"
 // line. A file whose name ends in _json runs with --json and compares parsed
-// JSON.
+// JSON. One whose name ends in _csv runs with --csv: its first "#>", before
+// any configuration, is the header, and every line of the output must end in
+// "\r\n" (the "\r" is not written in the file).
 //
 // A batch reuses one window per model; every configuration of the golden
 // cases, and a few hundred drawn at random, must give in one batch exactly
@@ -77,11 +79,11 @@ class BatchTest : public ::testing::Test {
     return run;
   }
 
-  Outcome Batch(const std::vector<std::string>& lines, bool asJson) {
+  Outcome Batch(const std::vector<std::string>& lines, const std::string& options) {
     std::ofstream input(m_dir / "in");
     for (const std::string& line : lines) input << line << "\n";
     input.close();
-    return Calc("--batch " + (m_dir / "in").string() + (asJson ? " --json" : ""));
+    return Calc("--batch " + (m_dir / "in").string() + " " + options);
   }
 
   fs::path m_dir;
@@ -89,10 +91,26 @@ class BatchTest : public ::testing::Test {
 
 class BatchGolden : public BatchTest, public ::testing::WithParamInterface<fs::path> {};
 
+// A CSV's lines without the "\r" of their "\r\n"; a line without it is
+// kept whole, so that it fails the comparison.
+std::vector<std::string> CsvLines(const std::string& text) {
+  std::vector<std::string> lines = Lines(text);
+  for (std::string& line : lines) {
+    EXPECT_TRUE(line.ends_with('\r')) << line;
+    if (line.ends_with('\r')) line.pop_back();
+  }
+  return lines;
+}
+
 TEST_P(BatchGolden, GivesTheLinesItNames) {
-  const bool asJson = GetParam().stem().string().ends_with("_json");
-  const Outcome run = Calc("--batch " + GetParam().string() + (asJson ? " --json" : ""));
-  const std::vector<std::string> out = Lines(run.out);
+  const std::string stem = GetParam().stem().string();
+  const bool asJson = stem.ends_with("_json");
+  const bool asCsv = stem.ends_with("_csv");
+  const std::string form = asJson ? " --json" : asCsv ? " --csv" : "";
+  const Outcome run = Calc("--batch " + GetParam().string() + form);
+  const std::vector<std::string> out = asCsv ? CsvLines(run.out) : Lines(run.out);
+  // The header of a CSV comes before the first configuration's line.
+  const size_t header = asCsv ? 1 : 0;
 
   size_t configurations = 0;
   bool anyBad = false;
@@ -102,10 +120,10 @@ TEST_P(BatchGolden, GivesTheLinesItNames) {
     if (first == std::string::npos) continue;
     if (line.rfind("#> ", 0) == 0 || line == "#>") {
       SCOPED_TRACE(line);
-      ASSERT_GT(configurations, 0u) << "#> before any configuration";
-      ASSERT_LT(configurations - 1, out.size()) << run.err;
+      ASSERT_TRUE(configurations > 0 || asCsv) << "#> before any configuration";
+      ASSERT_LT(configurations + header - 1, out.size()) << run.err;
       const std::string expected = line.size() > 3 ? line.substr(3) : "";
-      const std::string& actual = out[configurations - 1];
+      const std::string& actual = out[configurations + header - 1];
       if (asJson && !expected.empty()) {
         EXPECT_EQ(json::parse(actual), json::parse(expected));
       } else {
@@ -118,7 +136,7 @@ TEST_P(BatchGolden, GivesTheLinesItNames) {
       ++configurations;
     }
   }
-  EXPECT_EQ(out.size(), configurations) << run.out;
+  EXPECT_EQ(out.size(), configurations + header) << run.out;
   EXPECT_EQ(run.exitCode, anyBad ? 2 : 0) << run.err;
 }
 
@@ -141,8 +159,9 @@ std::vector<std::string> GoldenConfigurations() {
       const size_t last = args.find_last_of(' ');
       bool other = args.find('$') != std::string::npos ||
                    (last != std::string::npos && args.compare(last + 1, 2, "--") == 0);
-      for (const char* option : {"--json", "--all-disks", "--need-hours", "--need-days",
-                                 "--hours-per-day", "--breakdown", "--list", "--replay"}) {
+      for (const char* option :
+           {"--json", "--csv", "--all-disks", "--need-hours", "--need-days", "--hours-per-day",
+            "--breakdown", "--list", "--replay", "--batch", "--name"}) {
         other = other || args.find(option) != std::string::npos;
       }
       if (!other) configurations.push_back(args);
@@ -214,18 +233,31 @@ Expected OnItsOwn(const Outcome& run) {
   return expected;
 }
 
+// The row a configuration gives on its own with --csv: the line after the
+// header.
+Expected CsvRowOnItsOwn(const Outcome& run) {
+  if (run.exitCode != 0) return OnItsOwn(run);
+  const std::vector<std::string> lines = Lines(run.out);
+  EXPECT_EQ(lines.size(), 2u) << run.out;
+  return Expected{lines.size() == 2 ? lines[1] : "", ""};
+}
+
 TEST_F(BatchTest, GivesWhatEachConfigurationGivesOnItsOwn) {
   std::vector<std::string> configurations = GoldenConfigurations();
   const std::vector<std::string> drawn = RandomConfigurations(200);
   configurations.insert(configurations.end(), drawn.begin(), drawn.end());
 
-  std::vector<Expected> plain, asJson;
+  std::vector<Expected> plain, asJson, asCsv;
+  std::string csvHeader;
   size_t refused = 0;
   for (const std::string& configuration : configurations) {
     plain.push_back(OnItsOwn(Calc(configuration)));
     refused += plain.back().message.empty() ? 0 : 1;
     const Outcome run = Calc(configuration + " --json");
     asJson.push_back(run.exitCode == 0 ? Expected{json::parse(run.out).dump(), ""} : OnItsOwn(run));
+    const Outcome csv = Calc(configuration + " --csv");
+    asCsv.push_back(CsvRowOnItsOwn(csv));
+    if (csv.exitCode == 0) csvHeader = Lines(csv.out).at(0);
   }
   EXPECT_GT(refused, 10u);
   EXPECT_GT(configurations.size() - refused, 60u);
@@ -233,18 +265,27 @@ TEST_F(BatchTest, GivesWhatEachConfigurationGivesOnItsOwn) {
   // Each configuration twice, the second time after others on the same model.
   std::vector<std::string> lines = configurations;
   lines.insert(lines.end(), configurations.rbegin(), configurations.rend());
-  for (const bool withJson : {false, true}) {
-    SCOPED_TRACE(withJson ? "--json" : "plain");
-    const Outcome run = Batch(lines, withJson);
+  for (const char* form : {"", "--json", "--csv"}) {
+    SCOPED_TRACE(*form != '\0' ? form : "plain");
+    const bool withJson = std::string(form) == "--json";
+    const bool withCsv = std::string(form) == "--csv";
+    const Outcome run = Batch(lines, form);
     EXPECT_EQ(run.exitCode, refused > 0 ? 2 : 0);
-    const std::vector<std::string> out = Lines(run.out);
+    std::vector<std::string> out = Lines(run.out);
+    if (withCsv) {
+      // The header once, as a configuration on its own writes it.
+      ASSERT_FALSE(out.empty());
+      EXPECT_EQ(out.front(), csvHeader);
+      out.erase(out.begin());
+    }
     ASSERT_EQ(out.size(), lines.size()) << run.err;
     for (size_t i = 0; i < lines.size(); ++i) {
       const size_t k = i < configurations.size() ? i : lines.size() - 1 - i;
-      const Expected& expected = withJson ? asJson[k] : plain[k];
+      const Expected& expected = withJson ? asJson[k] : withCsv ? asCsv[k] : plain[k];
       SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + lines[i]);
       if (!expected.message.empty()) {
-        EXPECT_EQ(out[i], "");
+        // A refused line leaves an empty line, or a row of empty fields.
+        EXPECT_EQ(out[i], withCsv ? ",,,,,,,,,,,,\r" : "");
         const std::string message =
             "brindle-calc: line " + std::to_string(i + 1) + ": " + expected.message + "\n";
         EXPECT_NE(run.err.find(message), std::string::npos) << message;
@@ -258,30 +299,78 @@ TEST_F(BatchTest, GivesWhatEachConfigurationGivesOnItsOwn) {
 }
 
 TEST_F(BatchTest, StopsAtALineLongerThanFourKilobytes) {
-  const Outcome run = Batch({"MQ4", "MQ4 --disk " + std::string(5000, 'x'), "LQ2"}, false);
+  const Outcome run = Batch({"MQ4", "MQ4 --disk " + std::string(5000, 'x'), "LQ2"}, "");
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"About 69.5 hours", ""}));
   EXPECT_EQ(run.err, "brindle-calc: line 2: longer than 4096 bytes; the batch stops here\n");
+  // In CSV the line's row is empty: its name was never read.
+  const Outcome csv =
+      Batch({"MQ4 --name one", "MQ4 --name two --disk " + std::string(5000, 'x'), "LQ2"}, "--csv");
+  EXPECT_EQ(csv.exitCode, 2);
+  ASSERT_EQ(Lines(csv.out).size(), 3u) << csv.out;
+  EXPECT_EQ(Lines(csv.out)[1].substr(0, 4), "one,");
+  EXPECT_EQ(Lines(csv.out)[2], ",,,,,,,,,,,,\r");
+  EXPECT_EQ(csv.err, run.err);
 }
 
 // A site file may hold only notes for now: nothing to answer is no error.
+// CSV still gives its header, so that a reader finds the columns.
 TEST_F(BatchTest, AnswersABatchWithoutConfigurationsWithNothing) {
   for (const std::vector<std::string>& lines :
        {std::vector<std::string>{}, {"# a site to come", "", "  \t", "   # CH1 only"}}) {
-    for (const bool withJson : {false, true}) {
-      const Outcome run = Batch(lines, withJson);
+    for (const char* form : {"", "--json", "--csv"}) {
+      const Outcome run = Batch(lines, form);
       EXPECT_EQ(run.exitCode, 0) << run.err;
-      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.out, std::string(form) == "--csv"
+                             ? "name,model,disk,result,hours,pal_hours,hours_per_day,days,"
+                               "pal_days,mbps,pal_mbps,gb_per_day,pal_gb_per_day\r\n"
+                             : "");
       EXPECT_EQ(run.err, "");
     }
   }
 }
 
-TEST_F(BatchTest, TakesNoOtherOptionButJson) {
-  const Outcome run = Calc("--batch - MQ4 </dev/null");
+TEST_F(BatchTest, TakesNoOtherOptionButTheFormAndTheSchedule) {
+  for (const char* args : {"--batch - MQ4", "--batch - --all-disks", "--batch - --csv --list"}) {
+    const Outcome run = Calc(std::string(args) + " </dev/null");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "brindle-calc: --batch takes no other arguments or options but --json or --csv, and "
+              "--hours-per-day\n");
+  }
+}
+
+// --hours-per-day given with --batch is every line's schedule: the text gets
+// the days line a configuration prints on its own with it, JSON and CSV their
+// days at it. A line of its own may not set one.
+TEST_F(BatchTest, TakesTheScheduleForEveryLine) {
+  const std::vector<std::string> lines = {"MQ4 --ch 1=720p,30,high --ch 2=off", "TRV8110",
+                                          "LQ2 --audio --disk 128gb"};
+  for (const char* form : {"", "--json", "--csv"}) {
+    SCOPED_TRACE(form);
+    const Outcome run = Batch(lines, std::string(form) + " --hours-per-day 12");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> out = Lines(run.out);
+    if (std::string(form) == "--csv") out.erase(out.begin());
+    ASSERT_EQ(out.size(), lines.size()) << run.out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const Outcome alone = Calc(lines[i] + " " + form + " --hours-per-day 12");
+      ASSERT_EQ(alone.exitCode, 0) << alone.err;
+      if (std::string(form) == "--json") {
+        EXPECT_EQ(json::parse(out[i]), json::parse(alone.out));
+      } else if (std::string(form) == "--csv") {
+        EXPECT_EQ(out[i], Lines(alone.out).at(1));
+      } else {
+        EXPECT_EQ(out[i], OnItsOwn(alone).line);
+      }
+    }
+  }
+  const Outcome run = Batch({"MQ4 --hours-per-day 12"}, "--hours-per-day 12");
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "brindle-calc: --batch takes no other arguments or options but --json\n");
+  EXPECT_EQ(run.err,
+            "brindle-calc: line 1: --hours-per-day is not taken in a batch line (give it with "
+            "--batch, for every line)\n");
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 //
 // "stdout:" takes the rest of the file (or up to "stderr:"); a case whose
 // arguments contain --json compares the parsed JSON, so key order and spacing
-// do not matter. "stderr:" lines must each appear in stderr. A bad input case
-// (exit 2) must leave stdout empty and print one short line starting
-// "brindle-calc: ". The arguments are read by bash, so $'\e' and $(...) work.
+// do not matter. "stdout (CRLF):" is "stdout:" for CSV, whose records end in
+// "\r\n": each of its lines is expected with a carriage return before its
+// line feed, and the file itself keeps plain lines. "stderr:" lines must each
+// appear in stderr. A bad input case (exit 2) must leave stdout empty and
+// print one short line starting "brindle-calc: ". The arguments are read by
+// bash, so $'\e' and $(...) work.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -48,18 +51,20 @@ GoldenCase ReadCase(const fs::path& path) {
   std::ifstream in(path);
   std::string line;
   enum { kHeader, kStdout, kStderr } part = kHeader;
+  std::string lineEnd = "\n";
   while (std::getline(in, line)) {
     if (part == kHeader && (line.empty() || line[0] == '#')) continue;
     if (line.rfind("args:", 0) == 0 && part == kHeader) {
       c.args = line.substr(5);
     } else if (line.rfind("exit:", 0) == 0 && part == kHeader) {
       c.exitCode = std::stoi(line.substr(5));
-    } else if (line == "stdout:") {
+    } else if (line == "stdout:" || line == "stdout (CRLF):") {
       part = kStdout;
+      lineEnd = line == "stdout:" ? "\n" : "\r\n";
     } else if (line == "stderr:") {
       part = kStderr;
     } else if (part == kStdout) {
-      c.stdoutText += line + "\n";
+      c.stdoutText += line + lineEnd;
     } else if (part == kStderr) {
       c.stderrLines.push_back(line);
     }

@@ -65,6 +65,12 @@ TEST_P(ResultLine, IsWhatTheResultsDocumentDumps) {
   line.String("stale");  // a reused line starts afresh
   WriteResultJson(line, session, calculation, 12);
   EXPECT_EQ(line.Text(), nlohmann::ordered_json::parse(line.Text()).dump());
+
+  // A batch line's name comes first; the rest is the same line.
+  const std::string unnamed = line.Text();
+  WriteResultJson(line, session, calculation, 12, "Gate, \"north\" 정문");
+  EXPECT_EQ(line.Text(), nlohmann::ordered_json::parse(line.Text()).dump());
+  EXPECT_EQ(line.Text(), "{\"name\":\"Gate, \\\"north\\\" 정문\"," + unnamed.substr(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, ResultLine, ::testing::ValuesIn(kConfigurations),

@@ -52,8 +52,8 @@ std::vector<RatePart> RatePartsOf(const std::vector<ChannelSettings>& channels,
     const size_t i = static_cast<size_t>(channel.channel - 1);
     if (!channel.records || i >= result.channelParts.size()) continue;
     const double palPart = result.eightChannel ? result.palChannelParts[i] : 0.0;
-    parts.push_back(RatePart{"CH" + std::to_string(channel.channel), channel,
-                             result.channelParts[i], palPart});
+    parts.push_back(
+        RatePart{"CH" + std::to_string(channel.channel), channel, result.channelParts[i], palPart});
   }
   parts.push_back(RatePart{"overhead", std::nullopt, result.Overhead(), result.PalOverhead()});
   parts.push_back(RatePart{"total", std::nullopt, TotalRate(result), PalTotalRate(result)});

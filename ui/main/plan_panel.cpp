@@ -200,8 +200,7 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
     json.EndArray();
     for (const RatePart& rate : parts) {
       if (!rate.channel) {
-        Part(json, rate.name.c_str(),
-             FiguresOfPart(result, rate.part, rate.palPart, hoursPerDay));
+        Part(json, rate.name.c_str(), FiguresOfPart(result, rate.part, rate.palPart, hoursPerDay));
       }
     }
   }
