@@ -147,20 +147,12 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
         shortestDays = days;
         shortestName = entry.name;
       }
+      // As the label and the days line show them.
+      const ResultFigures shown = ResultFiguresOf(*result, hoursPerDay);
       json.Key("hours");
-      if (both) {
-        json.String(BothFigures(std::to_string(result->eightChannelHours.ntsc),
-                                std::to_string(result->eightChannelHours.pal)));
-      } else {
-        json.String(FormatText("%0.1f", static_cast<double>(result->hours)));
-      }
+      json.String(BothFigures(shown.hours, both ? std::optional(shown.palHours) : std::nullopt));
       json.Key("day_count");
-      if (both) {
-        json.String(BothFigures(DaysFigure(Days(result->eightChannelHours.ntsc, hoursPerDay)),
-                                DaysFigure(Days(result->eightChannelHours.pal, hoursPerDay))));
-      } else {
-        json.String(DaysFigure(Days(static_cast<double>(result->hours), hoursPerDay)));
-      }
+      json.String(BothFigures(shown.days, both ? std::optional(shown.palDays) : std::nullopt));
       const PartFigures whole =
           FiguresOfPart(*result, TotalRate(*result), PalTotalRate(*result), hoursPerDay);
       json.Key("gb_per_day");
@@ -205,14 +197,13 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
   if (shortestDays) {
     json.Key("total");
     json.BeginObject();
+    const auto total = [&](const std::string& ntscFigure, const std::string& palFigure) {
+      return BothFigures(ntscFigure, anyEightChannel ? std::optional(palFigure) : std::nullopt);
+    };
     json.Key("mbps");
-    const std::string mbps = FormatText("%.2f", Mbps(ntsc));
-    json.String(anyEightChannel ? BothFigures(mbps, FormatText("%.2f", Mbps(pal))) : mbps);
+    json.String(total(MbpsFigure(ntsc), MbpsFigure(pal)));
     json.Key("gb_per_day");
-    const std::string gigabytes = FormatText("%.1f", GigabytesPerDay(ntsc, hoursPerDay));
-    json.String(anyEightChannel
-                    ? BothFigures(gigabytes, FormatText("%.1f", GigabytesPerDay(pal, hoursPerDay)))
-                    : gigabytes);
+    json.String(total(GigabytesPerDayFigure(ntsc, hoursPerDay), GigabytesPerDayFigure(pal, hoursPerDay)));
     json.Key("shortest_days");
     json.String(DaysFigure(*shortestDays));
     json.Key("shortest_name");
