@@ -12,6 +12,9 @@ var BrindleSite = (function () {
   var entries = null;
   var restored = '';
   var answer = null;
+  // Notes on the entries the program left out, shown until the user next
+  // changes the site (the address is written again without those entries).
+  var leftOut = [];
   var changed = function () {};
 
   function $(id) { return document.getElementById(id); }
@@ -32,6 +35,7 @@ var BrindleSite = (function () {
 
   function edit(change) {
     if (!entries) return;
+    leftOut = [];
     change();
     changed();
   }
@@ -257,8 +261,11 @@ var BrindleSite = (function () {
     });
     var before = setting();
     entries = fresh;
-    $('site-notes').textContent = site.notes.join('\n');
-    $('site-notes').hidden = site.notes.length === 0;
+    var dropped = setting() !== before;
+    if (dropped) leftOut = site.notes;
+    var notes = site.notes.length ? site.notes : leftOut;
+    $('site-notes').textContent = notes.join('\n');
+    $('site-notes').hidden = notes.length === 0;
     $('site-add').disabled = !site.configuration || entries.length >= kMaxRecorders;
     $('site-print').disabled = entries.length === 0;
     $('site-csv').disabled = entries.length === 0;
@@ -270,7 +277,7 @@ var BrindleSite = (function () {
     // browser's own Print finds it.
     if (entries.length) qrLibrary().catch(function () {});
     // Entries the program left out go from the address too.
-    if (setting() !== before) changed();
+    if (dropped) changed();
   }
 
   function download() {
