@@ -145,15 +145,6 @@ var BrindlePlan = (function () {
     });
   }
 
-  // A value as the address carries it, percent-encoded or not.
-  function decoded(value) {
-    try {
-      return decodeURIComponent(value);
-    } catch (e) {
-      return value;
-    }
-  }
-
   // The settings as the address carries them, when the page opens. The site's
   // names stay percent-encoded: its entries are for the program to read.
   function restore(part) {
@@ -164,7 +155,6 @@ var BrindlePlan = (function () {
       var key = cut < 0 ? pair : pair.slice(0, cut);
       var value = cut < 0 ? '' : pair.slice(cut + 1);
       if (key === 'site') BrindleSite.restore(value);
-      value = decoded(value);
       if (key === 'hours') inputs.hours = value;
       else if (key === 'keep') inputs.keep = value;
       else if (key === 'pin') inputs.pin = value;

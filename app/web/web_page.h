@@ -14,9 +14,8 @@
 //
 // The Plan panel (ui/main/plan_panel.h) and its site (site/site.h) are
 // answered after every event and every change of the panel's settings, for as
-// long as the main window is open. The settings' part of the address reaches
-// the panel as it stands; the panel decodes its values, and keeps the site's
-// entries, whose names are percent-encoded, as they are.
+// long as the main window is open. The address is read by ReadPlanAddress
+// (site/address.h).
 //
 // The page's own script shows all of it; web_page.js is the bridge both ways.
 

@@ -16,6 +16,7 @@
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
+#include "site/address.h"
 #include "site/configuration.h"
 #include "site/csv.h"
 #include "site/site.h"
@@ -163,6 +164,35 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
     ASSERT_EQ(PerformAction(*opened.GetSafeHwnd(), ActionWords(line)), std::nullopt) << line;
   }
   EXPECT_EQ(ConfigurationOf(opened), entries[1].configuration);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlanAddressTest, DecodesTheLinkButTheSitesNames) {
+  const struct {
+    const char* fragment;
+    std::vector<std::string> actions;
+    const char* settings;
+  } cases[] = {
+      {"tab.4,click.1129", {"tab 4", "click 1129"}, ""},
+      // Encoded whole by a messenger, as links always could be.
+      {"tab.4%26hours%3D12%26keep%3D7", {"tab 4"}, "hours=12&keep=7"},
+      {"&keep=7", {}, "keep=7"},
+      {"tab.2&site=Gate%2C%20north:LQ2.64GB.-.-;B%3Bc:LQ2.16GB.-.-&hours=6%31",
+       {"tab 2"},
+       "hours=61&site=Gate%2C%20north:LQ2.64GB.-.-;B%3Bc:LQ2.16GB.-.-"},
+      {"&site=A:LQ2.64GB.-.-", {}, "site=A:LQ2.64GB.-.-"},
+      {"tab.1%2", {"tab 1%2"}, ""},  // not percent-encoded text: read as it stands
+  };
+  for (const auto& c : cases) {
+    const PlanAddress address = ReadPlanAddress(c.fragment);
+    std::vector<std::string> actions;
+    for (const std::string& line : address.actions) actions.push_back(line);
+    EXPECT_EQ(actions, c.actions) << c.fragment;
+    EXPECT_EQ(address.settings, c.settings) << c.fragment;
+  }
 }
 
 }  // namespace
