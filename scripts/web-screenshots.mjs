@@ -8,9 +8,13 @@
 // "Calculation" with the mouse or a finger; the phone's picture is the page
 // from the top to the link under the window, as the phone lays it out. Then,
 // on a wide screen, the Plan panel beside the window at 12 hours a day,
-// comparing Audio on with the configuration kept before it.
+// comparing Audio on with the configuration kept before it. Last, a site of
+// three recorders: the panel's Site table, and the printed report's first
+// page (Chromium's PDF of it, drawn by poppler's pdftoppm).
 
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -71,6 +75,48 @@ try {
   await page.screenshot({ path: path.join(out, 'web-plan.png') });
   console.log(path.join(out, 'web-plan.png'));
   await page.close();
+
+  // A site: the LQ2 with Audio on, the TRV8010 in 4ch RealTime Mode, the MQ4
+  // with CH1 at 1080p, each added from the window and named.
+  const site = await browser.newPage({ viewport: { width: 1240, height: 900 } });
+  await site.goto(url + '#&hours=12');
+  await site.locator('#plan-disks tbody tr').first().waitFor();
+  const recorders = [
+    { name: 'Front gate', steps: ['tab:LQ2', 'click:1129'] },
+    { name: 'Warehouse', steps: ['tab:TRV8010', 'select:1116:4ch RealTime Mode'] },
+    { name: 'Office', steps: ['tab:MQ4/MQ4X', 'select:1082:1080p'] },
+  ];
+  for (const [i, recorder] of recorders.entries()) {
+    for (const step of recorder.steps) {
+      const [verb, what, entry] = step.split(':');
+      if (verb === 'tab') await site.getByRole('tab', { name: what }).click();
+      if (verb === 'click') await site.locator(`input[data-id="${what}"]`).click();
+      if (verb === 'select') await site.locator(`select[data-id="${what}"]`).selectOption(entry);
+    }
+    await site.locator('#site-add').click();
+    const name = site.locator('#site-table tbody tr').nth(i).locator('input');
+    await name.waitFor();
+    await name.fill(recorder.name);
+    await name.dispatchEvent('change');
+    await site.waitForFunction(([row, text]) => {
+      const input = document.querySelectorAll('#site-table tbody tr')[row]?.querySelector('input');
+      return input?.value === text && location.hash.includes(encodeURIComponent(text));
+    }, [i, recorder.name]);
+  }
+  await site.locator('#site').screenshot({ path: path.join(out, 'web-site.png') });
+  console.log(path.join(out, 'web-site.png'));
+  await site.evaluate(() => BrindleSite.report());
+  const dir = mkdtempSync(path.join(tmpdir(), 'brindle-report-'));
+  try {
+    const pdf = path.join(dir, 'report.pdf');
+    writeFileSync(pdf, await site.pdf({ format: 'A4' }));
+    execFileSync('pdftoppm', ['-r', '60', '-png', '-f', '1', '-l', '1', '-singlefile', pdf,
+                              path.join(out, 'web-report')]);
+    console.log(path.join(out, 'web-report.png'));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+  await site.close();
 } finally {
   await browser.close();
   server.kill();

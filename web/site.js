@@ -66,7 +66,7 @@ var BrindleSite = (function () {
     var table = element('table', undefined, 'plan-table');
     var thead = element('thead');
     var tr = element('tr');
-    heads.concat(forPaper ? [] : ['']).forEach(function (text, i) {
+    heads.forEach(function (text, i) {
       tr.append(cell('th', text, i >= 3 && i < 7));
     });
     thead.append(tr);
@@ -96,7 +96,8 @@ var BrindleSite = (function () {
       [f.model, f.disk, r.hours || '', r.day_count || '', f.mbps || '', r.gb_per_day || '']
         .forEach(function (text, c) { row.append(cell('td', text, c >= 2)); });
       if (!forPaper) {
-        var actions = element('td', undefined, 'site-actions');
+        // What can be done to the recorder, under its name.
+        var actions = element('div', undefined, 'site-actions');
         actions.append(
           button('Open', 'Open ' + r.name + ' in the window', function () { open(r); }),
           button('Update', 'Update ' + r.name + ' from the window', function () {
@@ -105,18 +106,17 @@ var BrindleSite = (function () {
           button('Remove', 'Remove ' + r.name, function () {
             edit(function () { entries.splice(i, 1); });
           }));
-        row.append(actions);
+        name.append(actions);
       }
       tbody.append(row);
     });
     if (total) {
       var sum = element('tr', undefined, 'sum');
-      var th = cell('th', 'Site');
+      var th = cell('th', 'Site total');
       th.scope = 'row';
       sum.append(th, cell('td', 'Shortest: ' + total.shortest_name), cell('td', ''),
                  cell('td', ''), cell('td', total.shortest_days, true),
                  cell('td', total.mbps, true), cell('td', total.gb_per_day, true));
-      if (!forPaper) sum.append(cell('td', ''));
       tbody.append(sum);
     }
     table.append(thead, tbody);

@@ -232,6 +232,11 @@ test('on a phone every tab fits the screen, in reach and large enough to tap and
   assert.deepEqual(await phoneFaults(page, '[role="dialog"]'), [], 'the About box');
   await about.getByRole('button', { name: 'OK' }).tap();
   await about.waitFor({ state: 'detached' });
+
+  // The Plan panel with a site of one recorder: its name to edit, its buttons.
+  await page.locator('#site-add').tap();
+  await page.locator('#site-table tbody tr[data-recorder]').waitFor();
+  assert.deepEqual(await phoneFaults(page, '#plan'), [], 'the site');
   assert.deepEqual(problems, []);
   await page.close();
 });

@@ -25,7 +25,7 @@ const recorders = [
 function siteRows(page) {
   return page.$$eval('#site-table tbody tr', (rows) => rows.map((r) => [...r.cells].map((c) => {
     const input = c.querySelector('input');
-    return input ? input.value : (c.querySelector('button') ? '' : c.textContent);
+    return input ? input.value : c.textContent;
   })));
 }
 
@@ -69,7 +69,7 @@ function shellQuoted(text) {
 test('a site is built, renamed, updated, opened and removed, and the address keeps it', async () => {
   const { page, problems } = await threeRecorders();
   const names = (await siteRows(page)).map((row) => row[0]);
-  assert.deepEqual(names, ['Gate, "north"', 'Recorder 2', 'Recorder 3', 'Site']);
+  assert.deepEqual(names, ['Gate, "north"', 'Recorder 2', 'Recorder 3', 'Site total']);
 
   // Update the second from the window, which shows the MQ4 now.
   const before = await siteRows(page);
