@@ -73,10 +73,20 @@ mergeInto(LibraryManager.library, {
       var main = BrindleView.windows[BrindleView.main];
       if (!main) return;
       var width = parseFloat(main.el.style.width) || 1;
-      // innerWidth, unlike the root's clientWidth, needs no layout to answer.
-      var room = window.innerWidth - 16;
-      var scale = Math.min(1, room / width);
-      document.documentElement.style.setProperty('--s', String(Math.max(scale, 0.3)));
+      var scale = String(Math.max(Math.min(1, BrindleView.room / width), 0.3));
+      // A new value of the root's property is a style update of every element.
+      if (scale === BrindleView.scale) return;
+      BrindleView.scale = scale;
+      document.documentElement.style.setProperty('--s', scale);
+    },
+    scale: '1',  // --s as brindle.css starts it
+    // The viewport's width less the workspace's padding, read again on every
+    // resize only: where a page has a viewport (a phone's), innerWidth lays the
+    // page out before it answers, which while the program builds its window
+    // would be once for every change of the window's size.
+    room: 0,
+    measureRoom: function() {
+      BrindleView.room = window.innerWidth - 16;
     },
 
     topLevel: function(handle, family, pointSize) {
@@ -100,6 +110,9 @@ mergeInto(LibraryManager.library, {
     mainWindow: function(handle, el) {
       BrindleView.main = handle;
       el.classList.add('main');
+      // Read while the page is as it was last laid out, before the window
+      // comes into it.
+      BrindleView.measureRoom();
       var container = Module['container'];
       if (container) {
         container.replaceChildren(el);
@@ -112,7 +125,10 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         BrindleView.showMenu(handle, e.clientX, e.clientY);
       });
-      window.addEventListener('resize', BrindleView.rescale);
+      window.addEventListener('resize', function() {
+        BrindleView.measureRoom();
+        BrindleView.rescale();
+      });
     },
 
     modalBox: function(handle, el, caption) {
