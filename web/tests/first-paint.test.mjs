@@ -52,19 +52,20 @@ function layout(page) {
   }));
 }
 
-// Keeps the elements the window's view holds now, to compare with later.
+// Keeps the elements of the window and of the Plan panel as they are now, to
+// compare with later.
 function keepElements(page) {
   return page.evaluate(() => {
-    window.brindleTestKept = [...document.querySelectorAll('#window-view *')];
+    window.brindleTestKept = [...document.querySelectorAll('#window-view *, #plan *')];
   });
 }
 
-// The window's elements that were not there when keepElements() ran, and
-// those that have gone since.
+// The elements of the window and the panel that were not there when
+// keepElements() ran, and those that have gone since.
 function elementsChanged(page) {
   return page.evaluate(() => {
     const kept = window.brindleTestKept;
-    const now = [...document.querySelectorAll('#window-view *')];
+    const now = [...document.querySelectorAll('#window-view *, #plan *')];
     const name = (el) => el.tagName.toLowerCase() + (el.dataset.id ? `[data-id=${el.dataset.id}]` : '') +
                          (el.className ? '.' + el.className.replaceAll(' ', '.') : '');
     return {
@@ -99,7 +100,9 @@ for (const [name, options] of [['at desktop width', {}], ['on a phone', kPhone]]
     assert.deepEqual(before, stateOf(calcReplay([])[0]));
     // Every control stays where the picture showed it: no layout shift.
     assert.deepEqual(await layout(page), picture);
-    // The program's window is the picture's elements, laid out as they were.
+    // The program's window is the picture's elements, laid out as they were,
+    // and the panel's first answer leaves its tables as index.html has them.
+    await page.locator('#plan:not([hidden]) #plan-disks tr').first().waitFor();
     assert.deepEqual(await elementsChanged(page), { made: [], gone: [] });
     assert.ok(picture.fits, 'the picture fits the screen');
     assert.deepEqual(problems, []);
