@@ -42,7 +42,8 @@ var BrindlePhone = (function () {
   var root = document.documentElement;
   var narrow = null;         // the media query of a viewport too narrow for the main window
   var narrowFor = 0;         // the main window's width it was made for
-  var arranged = new WeakMap();  // window → {signature, captions: [[caption, heading]]}
+  // window → {signature, captions: [[caption, heading]], pictured}
+  var arranged = new WeakMap();
 
   // The picture of the start state that index.html brings keeps each
   // element's place in a rule of prerender.css (web/prerender.mjs) instead
@@ -85,6 +86,27 @@ var BrindlePhone = (function () {
 
   function isControl(el) {
     return el.classList.contains('w');
+  }
+
+  // What the arrangement of a window reads of it: its controls' kinds, places,
+  // whether each is shown and has text, and the template's font size.
+  function inputsOf(dialog) {
+    var inputs = [templateFontSize(dialog)];
+    for (var el = dialog.firstElementChild; el; el = el.nextElementSibling) {
+      if (!isControl(el)) continue;
+      var rect = rectOf(el);
+      inputs.push(kindOf(el), el.hidden, el.textContent.trim() !== '',
+                  rect.left, rect.top, rect.right, rect.bottom);
+    }
+    return inputs.join(' ');
+  }
+
+  // The program takes the picture of the start state over as its window
+  // (web_view.js) once it runs, with the picture's arrangement; the window is
+  // arranged again only if it differs from the picture in what the
+  // arrangement reads, after the actions a shared link replayed, say.
+  function isPicture(dialog) {
+    return dialog.closest('[data-prerendered]') !== null;
   }
 
   // Which of the window's controls are shown: arranged again when it changes.
@@ -171,7 +193,7 @@ var BrindlePhone = (function () {
 
   // The font size the window's template was measured with, in pixels.
   function templateFontSize(dialog) {
-    var size = dialog.style.fontSize;
+    var size = placement(dialog).fontSize;
     var value = parseFloat(size) || 12;
     return /pt$/.test(size) ? value * 4 / 3 : value;
   }
@@ -377,12 +399,17 @@ var BrindlePhone = (function () {
       var state = arranged.get(dialog);
       var signature = signatureOf(dialog);
       if (!state) {
-        state = {signature: null, captions: []};
+        state = {signature: null, captions: [], pictured: null};
         arranged.set(dialog, state);
+      }
+      if (state.pictured !== null && !isPicture(dialog)) {
+        if (state.pictured !== inputsOf(dialog)) state.signature = null;
+        state.pictured = null;
       }
       if (state.signature !== signature) {
         arrange(dialog, state);
         state.signature = signature;
+        if (isPicture(dialog)) state.pictured = inputsOf(dialog);
       }
       state.captions.forEach(function (pair) {
         if (pair[0].textContent !== pair[1].textContent) pair[0].textContent = pair[1].textContent;

@@ -36,7 +36,10 @@ var BrindlePlan = (function () {
     thead.append(row(head, firstFigure, true));
     var tbody = document.createElement('tbody');
     rows.forEach(function (r) { tbody.append(r); });
-    table.replaceChildren(thead, tbody);
+    // A table that would show the same stays, rather than be drawn again.
+    var same = table.childNodes.length === 2 && table.firstChild.isEqualNode(thead) &&
+               table.lastChild.isEqualNode(tbody);
+    if (!same) table.replaceChildren(thead, tbody);
   }
 
   function changed() {

@@ -5,10 +5,17 @@
 //
 // The page hands it, as options of the module:
 // - container: the element the main window (the first top-level dialog) goes
-//   in, in place of whatever it holds (a picture of the start state, say);
-//   without one, the document's body. Modal boxes, message boxes and
-//   context menus open over the whole page, and while a modal box is open
-//   nothing else on the page takes input.
+//   in, in place of whatever it holds; without one, the document's body.
+//   Modal boxes, message boxes and context menus open over the whole page,
+//   and while a modal box is open nothing else on the page takes input.
+//   The container may hold a copy of the main window as this view made it
+//   (its element marked data-prerendered; the places may be in a style sheet
+//   rather than in style attributes): the main window then takes the copy's
+//   elements over as it makes its own, page by page and control by control
+//   in the order it makes them, so that a window already on the screen is not
+//   made and drawn again. An element that does not match what the window
+//   makes is left for one made anew, and whatever the window has not taken
+//   when it first waits for the user is removed, the mark with it.
 // - onWindowCommands(commands): called with the main window's window-menu
 //   commands, [{text, choose}], whenever they change, and with none once the
 //   window has gone; choose() performs one as the window's context menu does.
@@ -26,7 +33,7 @@
 
 mergeInto(LibraryManager.library, {
   $BrindleView: {
-    windows: [],       // by handle: {el, control, kind, tabs?, dialog}
+    windows: [],       // by handle: {el, control, kind, tabs?, frame, copied?, fromCopy?}
     queue: [],
     waiter: null,
     main: 0,           // the handle of the main window
@@ -34,6 +41,8 @@ mergeInto(LibraryManager.library, {
     kinds: ['dialog', 'push', 'check', 'group', 'static', 'icon', 'list', 'tabs'],
     events: {select: 1, click: 2, tab: 3, close: 4, enter: 5, escape: 6, command: 7, messageOk: 8},
     inertOutside: null,  // what a modal box made inert, to give back when it closes
+    copy: null,          // the copy of the main window being taken over (see the top)
+    untaken: null,       // the copy's pages not taken over yet
 
     // A text for the program, which frees it.
     newCString: function(value) {
@@ -73,17 +82,99 @@ mergeInto(LibraryManager.library, {
       var main = BrindleView.windows[BrindleView.main];
       if (!main) return;
       var width = parseFloat(main.el.style.width) || 1;
-      // innerWidth, unlike the root's clientWidth, needs no layout to answer.
-      var room = window.innerWidth - 16;
-      var scale = Math.min(1, room / width);
-      document.documentElement.style.setProperty('--s', String(Math.max(scale, 0.3)));
+      var scale = String(Math.max(Math.min(1, BrindleView.room / width), 0.3));
+      // A new value of the root's property is a style update of every element.
+      if (scale === BrindleView.scale) return;
+      BrindleView.scale = scale;
+      document.documentElement.style.setProperty('--s', scale);
+    },
+    scale: '1',  // --s as brindle.css starts it
+    // The viewport's width less the workspace's padding, read again on every
+    // resize only: where a page has a viewport (a phone's), innerWidth lays the
+    // page out before it answers, which while the program builds its window
+    // would be once for every change of the window's size.
+    room: 0,
+    measureRoom: function() {
+      BrindleView.room = window.innerWidth - 16;
     },
 
-    topLevel: function(handle, family, pointSize) {
-      var el = document.createElement('div');
-      el.className = 'dialog';
+    dialogFont: function(el, family, pointSize) {
       el.style.fontSize = pointSize + 'pt';
       el.style.fontFamily = '"' + family + '", var(--hangul)';
+    },
+
+    // The copy of the main window in the container, if it holds one.
+    takeCopy: function() {
+      var container = Module['container'];
+      var copy = container && container.querySelector(':scope > .dialog.main[data-prerendered]');
+      if (!copy) return null;
+      BrindleView.copy = copy;
+      BrindleView.untaken = new Set(copy.querySelectorAll('.dialog'));
+      return copy;
+    },
+    // The copy's page for a page the program makes: the view names each page
+    // by its handle, which is the same for the same window made again.
+    copiedPage: function(handle, id) {
+      var copy = BrindleView.copy;
+      var page = copy && document.getElementById('page-' + handle);
+      if (!page || !BrindleView.untaken.has(page) ||
+          (page.dataset.id || '') !== (id > 0 ? String(id) : '')) {
+        return null;
+      }
+      BrindleView.untaken.delete(page);
+      return page;
+    },
+    // The controls of a dialog of the copy, in the order the view made them.
+    copiedControls: function(dialog) {
+      return Array.prototype.filter.call(dialog.children, function(el) {
+        return el.classList.contains('w') && !el.classList.contains('dialog');
+      });
+    },
+    // The dialog's next control of the copy, if it is the one the program
+    // makes now; once one is not, the rest are made anew.
+    copiedControl: function(owner, name, id, marked) {
+      var el = owner.copied && owner.copied[0];
+      if (!el) return null;
+      var control = name === 'check' ? el.querySelector('input[type="checkbox"]') : el;
+      var mark = {push: 'default', static: 'centred'}[name];
+      if (el.classList.contains(name) && control &&
+          (control.dataset.id || '') === (id > 0 ? String(id) : '') &&
+          (!mark || el.classList.contains(mark) === !!marked)) {
+        owner.copied.shift();
+        return el;
+      }
+      owner.copied.forEach(function(other) { other.remove(); });
+      owner.copied = null;
+      return null;
+    },
+    // The strip's tabs in its element, unless they are there already.
+    showTabs: function(entry) {
+      var shown = entry.el.children;
+      if (shown.length !== entry.tabs.length ||
+          entry.tabs.some(function(tab, i) { return shown[i] !== tab; })) {
+        entry.el.replaceChildren.apply(entry.el, entry.tabs);
+      }
+    },
+    // The window waits for the user: what it has not taken of the copy goes.
+    finishCopy: function() {
+      var copy = BrindleView.copy;
+      if (!copy) return;
+      BrindleView.windows.forEach(function(entry) {
+        if (entry.copied) entry.copied.forEach(function(el) { el.remove(); });
+        entry.copied = null;
+        if (entry.fromCopy && entry.kind === 'tabs') BrindleView.showTabs(entry);
+        entry.fromCopy = false;
+      });
+      BrindleView.untaken.forEach(function(page) { page.remove(); });
+      copy.removeAttribute('data-prerendered');
+      BrindleView.copy = null;
+      BrindleView.untaken = null;
+    },
+
+    topLevel: function(handle, family, pointSize, copy) {
+      var el = copy || document.createElement('div');
+      el.classList.add('dialog');
+      BrindleView.dialogFont(el, family, pointSize);
       el.addEventListener('keydown', function(e) {
         if (e.defaultPrevented) return;
         var onButton = e.target instanceof HTMLButtonElement;
@@ -100,9 +191,14 @@ mergeInto(LibraryManager.library, {
     mainWindow: function(handle, el) {
       BrindleView.main = handle;
       el.classList.add('main');
+      // Read while the page is as it was last laid out, before the window
+      // comes into it.
+      BrindleView.measureRoom();
       var container = Module['container'];
       if (container) {
-        container.replaceChildren(el);
+        if (container.firstChild !== el || container.childNodes.length !== 1) {
+          container.replaceChildren(el);
+        }
       } else {
         document.body.append(el);
       }
@@ -112,7 +208,10 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         BrindleView.showMenu(handle, e.clientX, e.clientY);
       });
-      window.addEventListener('resize', BrindleView.rescale);
+      window.addEventListener('resize', function() {
+        BrindleView.measureRoom();
+        BrindleView.rescale();
+      });
     },
 
     modalBox: function(handle, el, caption) {
@@ -255,8 +354,10 @@ mergeInto(LibraryManager.library, {
   brindle_view_dialog__deps: ['$BrindleView'],
   brindle_view_dialog: function(handle, parent, id, topLevel, family, pointSize) {
     var entry = {kind: 'dialog', handle: handle};
+    var copy = null;
     if (topLevel) {
-      var el = BrindleView.topLevel(handle, UTF8ToString(family), pointSize);
+      if (!BrindleView.main) copy = BrindleView.takeCopy();
+      var el = BrindleView.topLevel(handle, UTF8ToString(family), pointSize, copy);
       entry.el = el;
       if (!BrindleView.main) {
         BrindleView.mainWindow(handle, el);
@@ -268,95 +369,126 @@ mergeInto(LibraryManager.library, {
         entry.modal = true;
       }
     } else {
-      var page = document.createElement('div');
-      page.className = 'dialog w';
-      page.style.fontSize = pointSize + 'pt';
-      page.style.fontFamily = '"' + UTF8ToString(family) + '", var(--hangul)';
+      copy = BrindleView.copiedPage(handle, id);
+      var page = copy || document.createElement('div');
+      page.classList.add('dialog', 'w');
+      BrindleView.dialogFont(page, UTF8ToString(family), pointSize);
       if (id > 0) page.dataset.id = id;
       page.id = 'page-' + handle;
       entry.el = entry.frame = page;
       var owner = BrindleView.windows[parent];
-      if (owner) owner.el.append(page);
+      if (owner && !copy) owner.el.append(page);
     }
+    if (copy) entry.copied = BrindleView.copiedControls(copy);
     BrindleView.windows[handle] = entry;
   },
 
   brindle_view_control__deps: ['$BrindleView'],
   brindle_view_control: function(handle, dialog, kind, id, marked) {
     var name = BrindleView.kinds[kind];
-    var el, control;
+    var owner = BrindleView.windows[dialog];
+    var el = BrindleView.copiedControl(owner, name, id, marked);
+    var copied = !!el;
+    var control;
     switch (name) {
       case 'push':
-        el = control = document.createElement('button');
-        el.type = 'button';
-        if (marked) el.classList.add('default');
+        if (!copied) {
+          el = document.createElement('button');
+          el.type = 'button';
+          if (marked) el.classList.add('default');
+        }
+        control = el;
         el.addEventListener('click', function() {
           BrindleView.push(BrindleView.events.click, handle);
         });
         break;
       case 'check':
-        el = document.createElement('label');
-        control = document.createElement('input');
-        control.type = 'checkbox';
-        el.append(control, document.createElement('span'));
+        if (!copied) {
+          el = document.createElement('label');
+          var box = document.createElement('input');
+          box.type = 'checkbox';
+          el.append(box, document.createElement('span'));
+        }
+        control = el.querySelector('input');
         control.addEventListener('click', function() {
           BrindleView.push(BrindleView.events.click, handle);
         });
         break;
       case 'group':
-        el = control = document.createElement('fieldset');
-        el.append(document.createElement('legend'));
+        if (!copied) {
+          el = document.createElement('fieldset');
+          el.append(document.createElement('legend'));
+        }
+        control = el;
         break;
       case 'icon':
-        el = control = document.createElement('img');
-        el.alt = '';
+        if (!copied) {
+          el = document.createElement('img');
+          el.alt = '';
+        }
+        control = el;
         break;
       case 'list':
-        el = control = document.createElement('select');
+        if (!copied) el = document.createElement('select');
+        control = el;
         el.addEventListener('change', function() {
           BrindleView.push(BrindleView.events.select, handle, el.selectedIndex);
         });
         break;
       case 'tabs':
-        el = control = document.createElement('div');
-        el.setAttribute('role', 'tablist');
+        if (!copied) {
+          el = document.createElement('div');
+          el.setAttribute('role', 'tablist');
+        }
+        control = el;
+        el.addEventListener('click', function(e) {
+          var tab = BrindleView.windows[handle].tabs.indexOf(e.target.closest('[role="tab"]'));
+          if (tab >= 0) BrindleView.push(BrindleView.events.tab, handle, tab);
+        });
         el.addEventListener('keydown', function(e) { BrindleView.tabKeys(handle, e); });
         break;
       default:
-        el = control = document.createElement('div');
-        if (marked) el.classList.add('centred');
+        if (!copied) {
+          el = document.createElement('div');
+          if (marked) el.classList.add('centred');
+        }
+        control = el;
         break;
     }
+    var entry = {kind: name, el: el, control: control, tabs: [], frame: el, fromCopy: copied};
+    BrindleView.windows[handle] = entry;
+    if (copied) return;
     el.classList.add('w', name);
     if (id > 0) control.dataset.id = id;
-    var entry = {kind: name, el: el, control: control, tabs: [], frame: el};
-    BrindleView.windows[handle] = entry;
-    BrindleView.windows[dialog].el.append(el);
+    owner.el.append(el);
   },
 
   brindle_view_text__deps: ['$BrindleView'],
   brindle_view_text: function(handle, text) {
     var entry = BrindleView.windows[handle];
     text = UTF8ToString(text);
+    var shown;  // the element whose text it is
     switch (entry.kind) {
       case 'dialog':
         if (entry.title) {
-          entry.title.textContent = text;
+          shown = entry.title;
         } else if (handle === BrindleView.main) {
           entry.el.setAttribute('aria-label', text);
           document.title = text;
         }
         break;
-      case 'check': entry.el.querySelector('span').textContent = text; break;
-      case 'group': entry.el.querySelector('legend').textContent = text; break;
-      default: entry.el.textContent = text; break;
+      case 'check': shown = entry.el.querySelector('span'); break;
+      case 'group': shown = entry.el.querySelector('legend'); break;
+      default: shown = entry.el; break;
     }
+    // The same text set again would still be a new text node to lay out.
+    if (shown && shown.textContent !== text) shown.textContent = text;
   },
 
   brindle_view_visible__deps: ['$BrindleView'],
   brindle_view_visible: function(handle, visible) {
     var entry = BrindleView.windows[handle];
-    entry.frame.hidden = !visible;
+    if (entry.frame.hidden !== !visible) entry.frame.hidden = !visible;
     if (entry.modal) BrindleView.setModal(handle, !!visible);
   },
 
@@ -364,7 +496,9 @@ mergeInto(LibraryManager.library, {
   brindle_view_enabled: function(handle, enabled) {
     var entry = BrindleView.windows[handle];
     if (entry.kind === 'dialog') return;
-    if ('disabled' in entry.control && entry.kind !== 'group') entry.control.disabled = !enabled;
+    if ('disabled' in entry.control && entry.kind !== 'group' && entry.control.disabled !== !enabled) {
+      entry.control.disabled = !enabled;
+    }
     entry.el.classList.toggle('disabled', !enabled);
   },
 
@@ -376,7 +510,9 @@ mergeInto(LibraryManager.library, {
 
   brindle_view_parent__deps: ['$BrindleView'],
   brindle_view_parent: function(handle, parent) {
-    BrindleView.windows[parent].el.append(BrindleView.windows[handle].el);
+    var el = BrindleView.windows[handle].el;
+    var holder = BrindleView.windows[parent].el;
+    if (el.parentNode !== holder) holder.append(el);
   },
 
   brindle_view_place_after__deps: ['$BrindleView'],
@@ -390,13 +526,22 @@ mergeInto(LibraryManager.library, {
   brindle_view_entries: function(handle, texts, data, count, position) {
     var select = BrindleView.windows[handle].control;
     var parts = UTF8ToString(texts).split('\x1f');
-    var options = [];
-    for (var i = 0; i < count; ++i) {
-      // Made selected, rather than selected afterwards: choosing an entry of a
-      // list already in the document costs the browser a style update.
-      options.push(new Option(parts[i], String(HEAPU32[(data >> 2) + i]), false, i === position));
+    var values = [];
+    for (var i = 0; i < count; ++i) values.push(String(HEAPU32[(data >> 2) + i]));
+    // The list's entries are kept when they are the same: new ones would be
+    // laid out and drawn again.
+    var same = select.options.length === count && values.every(function(value, i) {
+      var option = select.options[i];
+      return option.value === value && option.textContent === parts[i];
+    });
+    if (!same) {
+      var options = values.map(function(value, i) {
+        // Made selected, rather than selected afterwards: choosing an entry of
+        // a list already in the document costs the browser a style update.
+        return new Option(parts[i], value, false, i === position);
+      });
+      select.replaceChildren.apply(select, options);
     }
-    select.replaceChildren.apply(select, options);
     if (select.selectedIndex !== position) select.selectedIndex = position;
   },
 
@@ -424,17 +569,24 @@ mergeInto(LibraryManager.library, {
   brindle_view_tabs: function(handle, texts, count) {
     var entry = BrindleView.windows[handle];
     var parts = UTF8ToString(texts).split('\x1f');
+    // The tabs of a copy of the window (see the top) are taken over as the
+    // strip gets tabs of the same texts, one by one, say.
+    var copied = entry.fromCopy ? entry.el.children : [];
     entry.tabs = [];
     for (var i = 0; i < count; ++i) {
-      var tab = document.createElement('button');
-      tab.type = 'button';
-      tab.setAttribute('role', 'tab');
+      var tab = copied[i];
+      if (!tab || tab.getAttribute('role') !== 'tab' || tab.textContent !== parts[i]) {
+        tab = document.createElement('button');
+        tab.type = 'button';
+        tab.setAttribute('role', 'tab');
+        tab.textContent = parts[i];
+        entry.fromCopy = false;
+      }
       tab.id = 'tab-' + handle + '-' + i;
-      tab.textContent = parts[i];
-      tab.addEventListener('click', BrindleView.push.bind(null, BrindleView.events.tab, handle, i));
       entry.tabs.push(tab);
     }
-    entry.el.replaceChildren.apply(entry.el, entry.tabs);
+    // The copy's tabs the strip has yet to get wait for it (finishCopy).
+    if (!entry.fromCopy) BrindleView.showTabs(entry);
   },
 
   brindle_view_tab_page__deps: ['$BrindleView'],
@@ -452,8 +604,11 @@ mergeInto(LibraryManager.library, {
     small = UTF8ToString(small);
     large = UTF8ToString(large);
     if (small) {
-      img.src = small;
-      img.srcset = small + ' 1x, ' + large + ' 2x';
+      // Set again, the same picture would be fetched and drawn again.
+      if (img.getAttribute('src') !== small) img.src = small;
+      if (img.getAttribute('srcset') !== small + ' 1x, ' + large + ' 2x') {
+        img.srcset = small + ' 1x, ' + large + ' 2x';
+      }
     } else {
       img.removeAttribute('src');
       img.removeAttribute('srcset');
@@ -465,8 +620,8 @@ mergeInto(LibraryManager.library, {
     var entry = BrindleView.windows[handle];
     name = UTF8ToString(name);
     var attribute = entry.kind === 'list' ? 'aria-label' : 'aria-description';
-    if (name) entry.control.setAttribute(attribute, name);
-    else entry.control.removeAttribute(attribute);
+    if (!name) entry.control.removeAttribute(attribute);
+    else if (entry.control.getAttribute(attribute) !== name) entry.control.setAttribute(attribute, name);
   },
 
   brindle_view_commands__deps: ['$BrindleView'],
@@ -521,6 +676,7 @@ mergeInto(LibraryManager.library, {
   brindle_view_next_event__deps: ['$BrindleView'],
   brindle_view_next_event: function(out) {
     return Asyncify.handleSleep(function(wakeUp) {
+      BrindleView.finishCopy();
       var settled = Module['onSettled'];
       if (settled) settled();
       BrindleView.take(function(event) {

@@ -1,7 +1,8 @@
 // index.html arrives with the window's start state, drawn by the program at
 // build time, so the window shows before the WebAssembly is compiled. The
-// program's window then takes its place without a change a user could see,
-// and what the user did in the meantime is done, not lost.
+// program then takes that picture over as its window, without a change a user
+// could see and without making its elements again, and what the user did in
+// the meantime is done, not lost.
 
 import assert from 'node:assert/strict';
 import { test, serveAndBrowse, launchBrowser, domState, calcReplay, stateOf, windowShown, kPhone }
@@ -11,8 +12,9 @@ const shared = serveAndBrowse();
 
 // Opens the page with the program held back until release() is called, in a
 // browser of its own: a service worker from an earlier visit would hand the
-// program over from its cache.
-async function openHeld(url, options = {}) {
+// program over from its cache. `rewrite`, if given, changes index.html as it
+// arrives.
+async function openHeld(url, options = {}, rewrite = null) {
   const browser = await launchBrowser(options);
   const page = await browser.context.newPage();
   const problems = [];
@@ -26,6 +28,12 @@ async function openHeld(url, options = {}) {
     await released;
     await route.continue();
   });
+  if (rewrite) {
+    await page.route(new URL(url).origin + '/', async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, body: rewrite(await response.text()) });
+    });
+  }
   await page.goto(url);
   await page.locator('.dialog.main[data-prerendered] [data-id="1000"] [role="tab"]').first().waitFor();
   return { page, problems, release, close: browser.close };
@@ -44,22 +52,139 @@ function layout(page) {
   }));
 }
 
+// Keeps the elements of the window and of the Plan panel as they are now, to
+// compare with later.
+function keepElements(page) {
+  return page.evaluate(() => {
+    window.brindleTestKept = [...document.querySelectorAll('#window-view *, #plan *')];
+  });
+}
+
+// The elements of the window and the panel that were not there when
+// keepElements() ran, and those that have gone since.
+function elementsChanged(page) {
+  return page.evaluate(() => {
+    const kept = window.brindleTestKept;
+    const now = [...document.querySelectorAll('#window-view *, #plan *')];
+    const name = (el) => el.tagName.toLowerCase() + (el.dataset.id ? `[data-id=${el.dataset.id}]` : '') +
+                         (el.className ? '.' + el.className.replaceAll(' ', '.') : '');
+    return {
+      made: now.filter((el) => !kept.includes(el)).map(name),
+      gone: kept.filter((el) => !el.isConnected).map(name),
+    };
+  });
+}
+
+// The window's elements as text, without what only the picture has: the
+// style sheet rules that hold its places, and the entries selected and the
+// boxes checked as HTML attributes.
+function windowMarkup(page) {
+  return page.evaluate(() => {
+    const copy = document.getElementById('window-view').cloneNode(true);
+    copy.querySelectorAll('[data-p]').forEach((el) => el.removeAttribute('data-p'));
+    copy.querySelectorAll('option[selected]').forEach((el) => el.removeAttribute('selected'));
+    copy.querySelectorAll('input[checked]').forEach((el) => el.removeAttribute('checked'));
+    return copy.innerHTML;
+  });
+}
+
 for (const [name, options] of [['at desktop width', {}], ['on a phone', kPhone]]) {
   test(`the start state in index.html is the one the program draws, ${name}`, async () => {
     const { page, problems, release, close } = await openHeld(shared.server.url, options);
     const before = await domState(page);
     const picture = await layout(page);
+    await keepElements(page);
     release();
     await windowShown(page);
     assert.deepEqual(before, await domState(page));
     assert.deepEqual(before, stateOf(calcReplay([])[0]));
     // Every control stays where the picture showed it: no layout shift.
     assert.deepEqual(await layout(page), picture);
+    // The program's window is the picture's elements, laid out as they were,
+    // and the panel's first answer leaves its tables as index.html has them.
+    await page.locator('#plan:not([hidden]) #plan-disks tr').first().waitFor();
+    assert.deepEqual(await elementsChanged(page), { made: [], gone: [] });
     assert.ok(picture.fits, 'the picture fits the screen');
     assert.deepEqual(problems, []);
     await close();
   });
 }
+
+// The window made over a picture is the one made without: over the picture
+// index.html brings, over none, and over a picture that differs from the
+// window (another build's, say), where the program makes again what differs
+// and removes what it has no use for.
+test('the window is the same whatever picture it is made over', async () => {
+  const changes = {
+    'the picture index.html brings': () => {},
+    'no picture': () => document.getElementById('window-view').replaceChildren(),
+    'a picture that differs': () => {
+      const main = document.querySelector('.dialog.main');
+      main.querySelector('[data-id="1026"]').dataset.id = '9026';
+      main.querySelector('[role="tab"]').textContent = 'TRV0000';
+      main.querySelector('[data-id="1005"]').classList.remove('default');
+      const stray = document.createElement('div');
+      stray.className = 'w static stray';
+      main.append(stray);
+      const page = main.querySelector('.dialog.w[hidden]');
+      page.id = 'page-0';
+    },
+  };
+  const markup = {};
+  for (const [name, change] of Object.entries(changes)) {
+    const { page, problems, release, close } = await openHeld(shared.server.url);
+    try {
+      await page.evaluate(change);
+      release();
+      await windowShown(page);
+      assert.deepEqual(await domState(page), stateOf(calcReplay([])[0]), name);
+      markup[name] = await windowMarkup(page);
+      // Each kind of control answers: the tabs, a check box and a list.
+      await page.locator('[data-id="1000"] [role="tab"]').nth(2).click();
+      await page.locator('[data-id="1000"] [role="tab"]').nth(0).click();
+      await page.locator('[data-id="1103"]').click();
+      await page.locator('select[data-id="1026"]').selectOption({ index: 5 });
+      const lines = ['tab 2', 'tab 0', 'click 1103', 'select 1026 5'];
+      assert.deepEqual(await domState(page), stateOf(calcReplay(lines).at(-1)), name);
+      assert.deepEqual(problems, [], name);
+    } finally {
+      await close();
+    }
+  }
+  for (const name of Object.keys(changes)) assert.equal(markup[name], markup['no picture'], name);
+});
+
+// On a phone the window that took the picture over keeps the picture's
+// layout, unless it differs from the picture in what the layout is read from:
+// after a shared link's actions, say, or over a picture that differs (here
+// one without a column's heading). Either way it is laid out as it would be
+// without a picture.
+test('on a phone the window is laid out as without the picture', async () => {
+  const cases = [
+    ['#click.1005'], ['#tab.2,click.1005'], ['#click.1103'],
+    ['', (html) => html.replace('>Quality</div>', '></div>')],
+  ];
+  for (const [fragment, rewrite] of cases) {
+    const layouts = [];
+    for (const keep of [true, false]) {
+      const { page, problems, release, close } =
+        await openHeld(shared.server.url + fragment, kPhone, rewrite);
+      try {
+        if (!keep) await page.evaluate(() => document.getElementById('window-view').replaceChildren());
+        release();
+        await windowShown(page);
+        layouts.push({
+          ...(await layout(page)),
+          captions: await page.locator('.flow-caption:visible').allTextContents(),
+        });
+        assert.deepEqual(problems, [], fragment);
+      } finally {
+        await close();
+      }
+    }
+    assert.deepEqual(layouts[0], layouts[1], fragment);
+  }
+});
 
 test('what a user does before the program is ready is done once it is', async () => {
   const { page, problems, release, close } = await openHeld(shared.server.url);
