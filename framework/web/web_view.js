@@ -70,10 +70,44 @@ mergeInto(LibraryManager.library, {
     },
 
     place: function(el, x, y, width, height) {
-      el.style.left = x + 'px';
-      el.style.top = y + 'px';
-      el.style.width = width + 'px';
-      el.style.height = height + 'px';
+      BrindleView.setStyle(el, 'left', x + 'px');
+      BrindleView.setStyle(el, 'top', y + 'px');
+      BrindleView.setStyle(el, 'width', width + 'px');
+      BrindleView.setStyle(el, 'height', height + 'px');
+    },
+    // A copy of the window (see the top) may keep its elements' places and
+    // fonts in style sheet rules ([data-p="N"] selectors) rather than in style
+    // attributes: a value that is the same stays there, since writing it again
+    // would have the browser style the element again.
+    copyRules: null,  // data-p → the rule's style, once looked for
+    copiedStyle: function(el) {
+      if (!el.dataset.p) return null;
+      if (!BrindleView.copyRules) {
+        BrindleView.copyRules = {};
+        Array.prototype.forEach.call(document.styleSheets, function(sheet) {
+          var rules;
+          try {
+            rules = sheet.cssRules;
+          } catch (e) {
+            return;  // a sheet from elsewhere, which the copy does not use
+          }
+          Array.prototype.forEach.call(rules, function(rule) {
+            var number = /^\[data-p="(\d+)"\]$/.exec(rule.selectorText || '');
+            if (number) BrindleView.copyRules[number[1]] = rule.style;
+          });
+        });
+      }
+      return BrindleView.copyRules[el.dataset.p] || null;
+    },
+    // The value of a style property (named as CSSOM names it) the element
+    // shows: its own, or its copy's rule's.
+    styleOf: function(el, name) {
+      if (el.style[name]) return el.style[name];
+      var rule = BrindleView.copiedStyle(el);
+      return rule ? rule[name] : '';
+    },
+    setStyle: function(el, name, value) {
+      if (BrindleView.styleOf(el, name) !== value) el.style[name] = value;
     },
     // The whole window narrows with the viewport: the windows are zoomed by
     // --s (brindle.css), so text and lines are drawn at their final size and
@@ -81,7 +115,7 @@ mergeInto(LibraryManager.library, {
     rescale: function() {
       var main = BrindleView.windows[BrindleView.main];
       if (!main) return;
-      var width = parseFloat(main.el.style.width) || 1;
+      var width = parseFloat(BrindleView.styleOf(main.el, 'width')) || 1;
       var scale = String(Math.max(Math.min(1, BrindleView.room / width), 0.3));
       // A new value of the root's property is a style update of every element.
       if (scale === BrindleView.scale) return;
@@ -99,8 +133,8 @@ mergeInto(LibraryManager.library, {
     },
 
     dialogFont: function(el, family, pointSize) {
-      el.style.fontSize = pointSize + 'pt';
-      el.style.fontFamily = '"' + family + '", var(--hangul)';
+      BrindleView.setStyle(el, 'fontSize', pointSize + 'pt');
+      BrindleView.setStyle(el, 'fontFamily', '"' + family + '", var(--hangul)');
     },
 
     // The copy of the main window in the container, if it holds one.

@@ -75,13 +75,32 @@ function elementsChanged(page) {
   });
 }
 
-// The window's elements as text, without what only the picture has: the
-// style sheet rules that hold its places, and the entries selected and the
-// boxes checked as HTML attributes.
+// The window's elements as text, without what only the picture has: each
+// element's style is what it shows, its own properties or those of the style
+// sheet rule that holds the picture's place for it, and the entries selected
+// and the boxes checked as HTML attributes are left out.
 function windowMarkup(page) {
   return page.evaluate(() => {
+    const rules = {};
+    for (const sheet of document.styleSheets) {
+      for (const rule of sheet.cssRules) {
+        const number = /^\[data-p="(\d+)"\]$/.exec(rule.selectorText ?? '');
+        if (number) rules[number[1]] = rule.style;
+      }
+    }
     const copy = document.getElementById('window-view').cloneNode(true);
-    copy.querySelectorAll('[data-p]').forEach((el) => el.removeAttribute('data-p'));
+    copy.querySelectorAll('[style], [data-p]').forEach((el) => {
+      const shown = {};
+      for (const style of [rules[el.dataset.p], el.style]) {
+        for (let i = 0; style && i < style.length; ++i) {
+          shown[style[i]] = style.getPropertyValue(style[i]);
+        }
+      }
+      // Written as another attribute: the page's policy refuses style ones.
+      el.dataset.shown = Object.keys(shown).sort().map((name) => `${name}: ${shown[name]}`).join('; ');
+      el.removeAttribute('style');
+      el.removeAttribute('data-p');
+    });
     copy.querySelectorAll('option[selected]').forEach((el) => el.removeAttribute('selected'));
     copy.querySelectorAll('input[checked]').forEach((el) => el.removeAttribute('checked'));
     return copy.innerHTML;
