@@ -101,7 +101,9 @@
     container: document.getElementById('window-view'),
     onWindowCommands: showWindowCommands,
     // phone.js, loaded after this file, lays the windows out on a narrow
-    // screen (and looks for them itself when it comes).
+    // screen (and looks for them itself when it comes): where the view would
+    // zoom the windows to fit, phone.js has them flow instead, unzoomed.
+    zoomToFit: false,
     onSettled: function () {
       if (window.BrindlePhone) BrindlePhone.settled();
     },

@@ -22,6 +22,8 @@
 // - onSettled(): called whenever the program has done what it was asked and
 //   waits for the user: the windows stay as they are until the next event, so
 //   the page may arrange them in a layout of its own.
+// - zoomToFit: false when the page lays out itself a window too wide for the
+//   viewport; otherwise the view zooms the windows to fit (--s, brindle.css).
 //
 // Element contract (the browser tests and outside tools read the page by it):
 // each control is one element with data-id="<control number>"; lists are
@@ -114,7 +116,7 @@ mergeInto(LibraryManager.library, {
     // stay crisp.
     rescale: function() {
       var main = BrindleView.windows[BrindleView.main];
-      if (!main) return;
+      if (!main || Module['zoomToFit'] === false) return;
       var width = parseFloat(BrindleView.styleOf(main.el, 'width')) || 1;
       var scale = String(Math.max(Math.min(1, BrindleView.room / width), 0.3));
       // A new value of the root's property is a style update of every element.
