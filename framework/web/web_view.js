@@ -15,7 +15,11 @@
 //   in the order it makes them, so that a window already on the screen is not
 //   made and drawn again. An element that does not match what the window
 //   makes is left for one made anew, and whatever the window has not taken
-//   when it first waits for the user is removed, the mark with it.
+//   when it first waits for the user is removed, the mark with it. Until
+//   then the copy is what the user sees and acts on: the view takes no input
+//   from it (the page may keep what the user does and do it again once the
+//   window waits), and it lets the browser run between the steps of the
+//   program's start-up.
 // - onWindowCommands(commands): called with the main window's window-menu
 //   commands, [{text, choose}], whenever they change, and with none once the
 //   window has gone; choose() performs one as the window's context menu does.
@@ -54,6 +58,7 @@ mergeInto(LibraryManager.library, {
       return text;
     },
     push: function(kind, handle, value) {
+      if (BrindleView.copy) return;  // see the top
       var event = [kind, handle, value || 0];
       var waiter = BrindleView.waiter;
       if (waiter) {
@@ -721,6 +726,18 @@ mergeInto(LibraryManager.library, {
         HEAP32[(out >> 2) + 2] = event[2];
         wakeUp();
       });
+    });
+  },
+
+  // A task of its own for what comes next (see the top). A message, unlike a
+  // timeout, is not held back for the timeouts nested before it.
+  brindle_view_yield__deps: ['$BrindleView'],
+  brindle_view_yield: function() {
+    if (!BrindleView.copy) return;
+    return Asyncify.handleSleep(function(wakeUp) {
+      var channel = new MessageChannel();
+      channel.port1.onmessage = function() { wakeUp(); };
+      channel.port2.postMessage(null);
     });
   },
 

@@ -173,6 +173,35 @@ test('the window is the same whatever picture it is made over', async () => {
   for (const name of Object.keys(changes)) assert.equal(markup[name], markup['no picture'], name);
 });
 
+// The program's start lets the browser run between its steps, while the
+// picture is still what the user acts on: a tap then is done once, when the
+// window is up. The tap here comes as the program lets the browser run for
+// the first time.
+test('what a user does while the program starts is done once it has', async () => {
+  const { page, problems, release, close } = await openHeld(shared.server.url);
+  try {
+    await page.evaluate(() => {
+      const post = MessagePort.prototype.postMessage;
+      window.brindleTestTapped = false;
+      MessagePort.prototype.postMessage = function (...args) {
+        if (!window.brindleTestTapped && document.querySelector('[data-prerendered]')) {
+          window.brindleTestTapped = true;
+          document.querySelector('[data-id="1103"]').click();
+        }
+        return post.apply(this, args);
+      };
+    });
+    release();
+    await windowShown(page);
+    assert.ok(await page.evaluate(() => window.brindleTestTapped), 'the start let the browser run');
+    await page.waitForFunction(() => location.hash === '#click.1103');
+    assert.deepEqual(await domState(page), stateOf(calcReplay(['click 1103']).at(-1)));
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
 // On a phone the window that took the picture over keeps the picture's
 // layout, unless it differs from the picture in what the layout is read from:
 // after a shared link's actions, say, or over a picture that differs (here
