@@ -6,12 +6,18 @@
 'use strict';
 
 (function () {
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', function () {
+  // The worker fetches every file of the site as it installs: it is
+  // registered once the page has loaded and the program's window is up, so
+  // that neither waits for it.
+  function registerWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    var register = function () {
       navigator.serviceWorker.register('sw.js').catch(function (error) {
         console.warn('Brindle works online only: ' + error);
       });
-    });
+    };
+    if (document.readyState === 'complete') setTimeout(register);
+    else window.addEventListener('load', register);
   }
 
   // An address given while the page is open (a shared link) is replayed from
@@ -49,8 +55,9 @@
   };
 
   // index.html arrives with a picture of the window's start state, which the
-  // program's window replaces as soon as it runs. What the user does to the
-  // picture before then is kept and done again to the window, in order.
+  // program takes over as its window as soon as it runs (web_view.js). What
+  // the user does to the picture until the window first waits for the user is
+  // kept and done again to the window, in order.
   var view = document.getElementById('window-view');
   var early = [];
   function keepEarly(event) {
@@ -90,6 +97,16 @@
     early = [];
   }
 
+  // The window waits for the user for the first time.
+  var started = false;
+  function windowUp() {
+    if (started) return;
+    started = true;
+    // The early actions are the window's first: the view queues them.
+    doEarly();
+    registerWorker();
+  }
+
   // The font and the program load side by side; the program starts when both
   // are there.
   var fonts = Promise.all(['9pt "Liberation Sans"', '8pt "Liberation Sans"'].map(function (font) {
@@ -101,9 +118,12 @@
     container: document.getElementById('window-view'),
     onWindowCommands: showWindowCommands,
     // phone.js, loaded after this file, lays the windows out on a narrow
-    // screen (and looks for them itself when it comes).
+    // screen (and looks for them itself when it comes): where the view would
+    // zoom the windows to fit, phone.js has them flow instead, unzoomed.
+    zoomToFit: false,
     onSettled: function () {
       if (window.BrindlePhone) BrindlePhone.settled();
+      windowUp();
     },
     page: page,
     plan: BrindlePlan,
@@ -112,8 +132,7 @@
   });
   Promise.all([program, fonts]).then(function (loaded) {
     BrindlePlan.connect(loaded[0]);
-    loaded[0].callMain([]);
-    // The window is up and waits for the user: the early actions are its first.
-    doEarly();
+    // In a task of its own, not in the one that made the program ready.
+    setTimeout(function () { loaded[0].callMain([]); });
   });
 })();

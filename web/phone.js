@@ -48,9 +48,19 @@ var BrindlePhone = (function () {
   // The picture of the start state that index.html brings keeps each
   // element's place in a rule of prerender.css (web/prerender.mjs) instead
   // of in its style, which the page's security policy does not allow there.
+  // The program's window, which takes the picture over, sets in its style
+  // only what differs (web_view.js).
   var pictured = null;  // data-p → the rule's style
+  // The element's place and font: each property its own, or its rule's.
   function placement(el) {
-    if (el.style.width || !el.dataset.p) return el.style;
+    var rule = el.dataset.p ? pictureRule(el.dataset.p) : null;
+    var style = {};
+    ['left', 'top', 'width', 'height', 'fontSize'].forEach(function (name) {
+      style[name] = el.style[name] || (rule ? rule[name] : '');
+    });
+    return style;
+  }
+  function pictureRule(number) {
     if (pictured === null) {
       pictured = {};
       Array.prototype.forEach.call(document.styleSheets, function (sheet) {
@@ -61,7 +71,7 @@ var BrindlePhone = (function () {
         });
       });
     }
-    return pictured[el.dataset.p] || el.style;
+    return pictured[number] || null;
   }
 
   // Where the view placed the element: its template rectangle, in pixels.

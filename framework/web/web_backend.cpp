@@ -43,6 +43,9 @@ void brindle_view_destroy(int handle);
 void brindle_view_message_box(const char* caption, const char* text);
 // Suspends until the user acts (Asyncify); fills kind, handle and value.
 void brindle_view_next_event(int* event);
+// Lets the browser run before the program goes on, if the view can wait
+// (Asyncify): see WebBackend::LetBrowserRun.
+void brindle_view_yield();
 char* brindle_view_language();
 }
 
@@ -376,7 +379,14 @@ void WebBackend::Destroying(Window& window) {
 
 void WebBackend::Settle() {
   Flush();
+  // At start-up the application's answer to the first settling (the Plan
+  // panel's) is a step of its own.
+  LetBrowserRun();
   if (m_hooks.settled) m_hooks.settled();
+}
+
+void WebBackend::LetBrowserRun() {
+  if (!m_mainWaited) brindle_view_yield();
 }
 
 template <class Done>
@@ -384,6 +394,7 @@ void WebBackend::RunEvents(Done done) {
   Settle();
   while (!done()) {
     int next[3] = {0, 0, 0};
+    m_mainWaited = m_mainWaited || m_mainLoopStarted;
     brindle_view_next_event(next);
     Dispatch(Event{next[0], next[1], next[2]});
     Settle();
@@ -395,6 +406,7 @@ void WebBackend::RunModalLoop(Window& dialog) {
   const std::size_t depth = m_modalLoops.size();
   if (&dialog == m_main && !m_mainLoopStarted) {
     m_mainLoopStarted = true;
+    LetBrowserRun();
     if (m_hooks.mainLoopStarting) m_hooks.mainLoopStarting(dialog);
   }
   RunEvents([&] { return m_modalLoops.size() < depth || m_modalLoops[depth - 1].ended; });

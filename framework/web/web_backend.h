@@ -105,6 +105,15 @@ class WebBackend : public Backend {
   // The view gets what it has yet to show, then the application hears that
   // the layer has settled.
   void Settle();
+  // Until the main window first waits for the user, its start-up is cut into
+  // steps between which the browser may run (draw, take input), so that a
+  // phone does not stall for the whole start-up at once: once the window is
+  // made, before the main loop replays what the application has for it, and
+  // again before the application answers the first settling. Each step ends
+  // where the window shows a whole state, never one half made. The view
+  // decides whether it can wait (web_view.js): only while the page shows a
+  // copy of the window, which the user acts on meanwhile.
+  void LetBrowserRun();
 
   std::vector<Window*> m_windows;       // by handle - 1
   std::vector<Window*> m_pendingLists;  // lists whose entries the view has yet to get
@@ -113,6 +122,7 @@ class WebBackend : public Backend {
   std::vector<MeasuredFont> m_fonts;
   Window* m_main = nullptr;  // the first top-level dialog, shown in the page's element
   bool m_mainLoopStarted = false;
+  bool m_mainWaited = false;  // the main window has waited for the user
   bool m_messageBoxOpen = false;
   BrowserHooks m_hooks;
 };

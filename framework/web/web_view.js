@@ -15,13 +15,19 @@
 //   in the order it makes them, so that a window already on the screen is not
 //   made and drawn again. An element that does not match what the window
 //   makes is left for one made anew, and whatever the window has not taken
-//   when it first waits for the user is removed, the mark with it.
+//   when it first waits for the user is removed, the mark with it. Until
+//   then the copy is what the user sees and acts on: the view takes no input
+//   from it (the page may keep what the user does and do it again once the
+//   window waits), and it lets the browser run between the steps of the
+//   program's start-up.
 // - onWindowCommands(commands): called with the main window's window-menu
 //   commands, [{text, choose}], whenever they change, and with none once the
 //   window has gone; choose() performs one as the window's context menu does.
 // - onSettled(): called whenever the program has done what it was asked and
 //   waits for the user: the windows stay as they are until the next event, so
 //   the page may arrange them in a layout of its own.
+// - zoomToFit: false when the page lays out itself a window too wide for the
+//   viewport; otherwise the view zooms the windows to fit (--s, brindle.css).
 //
 // Element contract (the browser tests and outside tools read the page by it):
 // each control is one element with data-id="<control number>"; lists are
@@ -52,6 +58,7 @@ mergeInto(LibraryManager.library, {
       return text;
     },
     push: function(kind, handle, value) {
+      if (BrindleView.copy) return;  // see the top
       var event = [kind, handle, value || 0];
       var waiter = BrindleView.waiter;
       if (waiter) {
@@ -70,18 +77,52 @@ mergeInto(LibraryManager.library, {
     },
 
     place: function(el, x, y, width, height) {
-      el.style.left = x + 'px';
-      el.style.top = y + 'px';
-      el.style.width = width + 'px';
-      el.style.height = height + 'px';
+      BrindleView.setStyle(el, 'left', x + 'px');
+      BrindleView.setStyle(el, 'top', y + 'px');
+      BrindleView.setStyle(el, 'width', width + 'px');
+      BrindleView.setStyle(el, 'height', height + 'px');
+    },
+    // A copy of the window (see the top) may keep its elements' places and
+    // fonts in style sheet rules ([data-p="N"] selectors) rather than in style
+    // attributes: a value that is the same stays there, since writing it again
+    // would have the browser style the element again.
+    copyRules: null,  // data-p → the rule's style, once looked for
+    copiedStyle: function(el) {
+      if (!el.dataset.p) return null;
+      if (!BrindleView.copyRules) {
+        BrindleView.copyRules = {};
+        Array.prototype.forEach.call(document.styleSheets, function(sheet) {
+          var rules;
+          try {
+            rules = sheet.cssRules;
+          } catch (e) {
+            return;  // a sheet from elsewhere, which the copy does not use
+          }
+          Array.prototype.forEach.call(rules, function(rule) {
+            var number = /^\[data-p="(\d+)"\]$/.exec(rule.selectorText || '');
+            if (number) BrindleView.copyRules[number[1]] = rule.style;
+          });
+        });
+      }
+      return BrindleView.copyRules[el.dataset.p] || null;
+    },
+    // The value of a style property (named as CSSOM names it) the element
+    // shows: its own, or its copy's rule's.
+    styleOf: function(el, name) {
+      if (el.style[name]) return el.style[name];
+      var rule = BrindleView.copiedStyle(el);
+      return rule ? rule[name] : '';
+    },
+    setStyle: function(el, name, value) {
+      if (BrindleView.styleOf(el, name) !== value) el.style[name] = value;
     },
     // The whole window narrows with the viewport: the windows are zoomed by
     // --s (brindle.css), so text and lines are drawn at their final size and
     // stay crisp.
     rescale: function() {
       var main = BrindleView.windows[BrindleView.main];
-      if (!main) return;
-      var width = parseFloat(main.el.style.width) || 1;
+      if (!main || Module['zoomToFit'] === false) return;
+      var width = parseFloat(BrindleView.styleOf(main.el, 'width')) || 1;
       var scale = String(Math.max(Math.min(1, BrindleView.room / width), 0.3));
       // A new value of the root's property is a style update of every element.
       if (scale === BrindleView.scale) return;
@@ -99,8 +140,8 @@ mergeInto(LibraryManager.library, {
     },
 
     dialogFont: function(el, family, pointSize) {
-      el.style.fontSize = pointSize + 'pt';
-      el.style.fontFamily = '"' + family + '", var(--hangul)';
+      BrindleView.setStyle(el, 'fontSize', pointSize + 'pt');
+      BrindleView.setStyle(el, 'fontFamily', '"' + family + '", var(--hangul)');
     },
 
     // The copy of the main window in the container, if it holds one.
@@ -685,6 +726,18 @@ mergeInto(LibraryManager.library, {
         HEAP32[(out >> 2) + 2] = event[2];
         wakeUp();
       });
+    });
+  },
+
+  // A task of its own for what comes next (see the top). A message, unlike a
+  // timeout, is not held back for the timeouts nested before it.
+  brindle_view_yield__deps: ['$BrindleView'],
+  brindle_view_yield: function() {
+    if (!BrindleView.copy) return;
+    return Asyncify.handleSleep(function(wakeUp) {
+      var channel = new MessageChannel();
+      channel.port1.onmessage = function() { wakeUp(); };
+      channel.port2.postMessage(null);
     });
   },
 

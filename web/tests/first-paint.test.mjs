@@ -75,13 +75,32 @@ function elementsChanged(page) {
   });
 }
 
-// The window's elements as text, without what only the picture has: the
-// style sheet rules that hold its places, and the entries selected and the
-// boxes checked as HTML attributes.
+// The window's elements as text, without what only the picture has: each
+// element's style is what it shows, its own properties or those of the style
+// sheet rule that holds the picture's place for it, and the entries selected
+// and the boxes checked as HTML attributes are left out.
 function windowMarkup(page) {
   return page.evaluate(() => {
+    const rules = {};
+    for (const sheet of document.styleSheets) {
+      for (const rule of sheet.cssRules) {
+        const number = /^\[data-p="(\d+)"\]$/.exec(rule.selectorText ?? '');
+        if (number) rules[number[1]] = rule.style;
+      }
+    }
     const copy = document.getElementById('window-view').cloneNode(true);
-    copy.querySelectorAll('[data-p]').forEach((el) => el.removeAttribute('data-p'));
+    copy.querySelectorAll('[style], [data-p]').forEach((el) => {
+      const shown = {};
+      for (const style of [rules[el.dataset.p], el.style]) {
+        for (let i = 0; style && i < style.length; ++i) {
+          shown[style[i]] = style.getPropertyValue(style[i]);
+        }
+      }
+      // Written as another attribute: the page's policy refuses style ones.
+      el.dataset.shown = Object.keys(shown).sort().map((name) => `${name}: ${shown[name]}`).join('; ');
+      el.removeAttribute('style');
+      el.removeAttribute('data-p');
+    });
     copy.querySelectorAll('option[selected]').forEach((el) => el.removeAttribute('selected'));
     copy.querySelectorAll('input[checked]').forEach((el) => el.removeAttribute('checked'));
     return copy.innerHTML;
@@ -152,6 +171,35 @@ test('the window is the same whatever picture it is made over', async () => {
     }
   }
   for (const name of Object.keys(changes)) assert.equal(markup[name], markup['no picture'], name);
+});
+
+// The program's start lets the browser run between its steps, while the
+// picture is still what the user acts on: a tap then is done once, when the
+// window is up. The tap here comes as the program lets the browser run for
+// the first time.
+test('what a user does while the program starts is done once it has', async () => {
+  const { page, problems, release, close } = await openHeld(shared.server.url);
+  try {
+    await page.evaluate(() => {
+      const post = MessagePort.prototype.postMessage;
+      window.brindleTestTapped = false;
+      MessagePort.prototype.postMessage = function (...args) {
+        if (!window.brindleTestTapped && document.querySelector('[data-prerendered]')) {
+          window.brindleTestTapped = true;
+          document.querySelector('[data-id="1103"]').click();
+        }
+        return post.apply(this, args);
+      };
+    });
+    release();
+    await windowShown(page);
+    assert.ok(await page.evaluate(() => window.brindleTestTapped), 'the start let the browser run');
+    await page.waitForFunction(() => location.hash === '#click.1103');
+    assert.deepEqual(await domState(page), stateOf(calcReplay(['click 1103']).at(-1)));
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
 });
 
 // On a phone the window that took the picture over keeps the picture's
