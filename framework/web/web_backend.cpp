@@ -157,6 +157,7 @@ void WebBackend::Created(Window& dialog) {
     CreateControls(dialog);
   }
   ApplyAll(dialog);
+  LetBrowserRun();
 }
 
 void WebBackend::CreateControls(Window& dialog) {

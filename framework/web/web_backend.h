@@ -107,12 +107,12 @@ class WebBackend : public Backend {
   void Settle();
   // Until the main window first waits for the user, its start-up is cut into
   // steps between which the browser may run (draw, take input), so that a
-  // phone does not stall for the whole start-up at once: once the window is
-  // made, before the main loop replays what the application has for it, and
-  // again before the application answers the first settling. Each step ends
-  // where the window shows a whole state, never one half made. The view
-  // decides whether it can wait (web_view.js): only while the page shows a
-  // copy of the window, which the user acts on meanwhile.
+  // phone does not stall for the whole start-up at once: after each dialog
+  // is made, before the main loop replays what the application has for it,
+  // and before the application answers the first settling. The view decides
+  // whether it can wait (web_view.js): only while the page shows a copy of
+  // the window, which stays as it is, and which the user acts on, until the
+  // window first waits.
   void LetBrowserRun();
 
   std::vector<Window*> m_windows;       // by handle - 1

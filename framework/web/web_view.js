@@ -18,8 +18,9 @@
 //   when it first waits for the user is removed, the mark with it. Until
 //   then the copy is what the user sees and acts on: the view takes no input
 //   from it (the page may keep what the user does and do it again once the
-//   window waits), and it lets the browser run between the steps of the
-//   program's start-up.
+//   window waits), it lets the browser run between the steps of the
+//   program's start-up, and it holds what the program does to the window
+//   until then, to do it all in one step: each step shows the copy as it is.
 // - onWindowCommands(commands): called with the main window's window-menu
 //   commands, [{text, choose}], whenever they change, and with none once the
 //   window has gone; choose() performs one as the window's context menu does.
@@ -48,6 +49,7 @@ mergeInto(LibraryManager.library, {
     events: {select: 1, click: 2, tab: 3, close: 4, enter: 5, escape: 6, command: 7, messageOk: 8},
     inertOutside: null,  // what a modal box made inert, to give back when it closes
     copy: null,          // the copy of the main window being taken over (see the top)
+    held: null,          // meanwhile, the changes to the page held for later
     untaken: null,       // the copy's pages not taken over yet
 
     // A text for the program, which frees it.
@@ -151,7 +153,14 @@ mergeInto(LibraryManager.library, {
       if (!copy) return null;
       BrindleView.copy = copy;
       BrindleView.untaken = new Set(copy.querySelectorAll('.dialog'));
+      BrindleView.held = [];
       return copy;
+    },
+    // A change to the page, made now or, while the copy is taken over, held
+    // until the window first waits (see the top).
+    later: function(change) {
+      if (BrindleView.held) BrindleView.held.push(change);
+      else change();
     },
     // The copy's page for a page the program makes: the view names each page
     // by its handle, which is the same for the same window made again.
@@ -184,8 +193,11 @@ mergeInto(LibraryManager.library, {
         owner.copied.shift();
         return el;
       }
-      owner.copied.forEach(function(other) { other.remove(); });
+      var rest = owner.copied;
       owner.copied = null;
+      BrindleView.later(function() {
+        rest.forEach(function(other) { other.remove(); });
+      });
       return null;
     },
     // The strip's tabs in its element, unless they are there already.
@@ -200,6 +212,9 @@ mergeInto(LibraryManager.library, {
     finishCopy: function() {
       var copy = BrindleView.copy;
       if (!copy) return;
+      var held = BrindleView.held;
+      BrindleView.held = null;
+      held.forEach(function(change) { change(); });
       BrindleView.windows.forEach(function(entry) {
         if (entry.copied) entry.copied.forEach(function(el) { el.remove(); });
         entry.copied = null;
@@ -396,9 +411,10 @@ mergeInto(LibraryManager.library, {
   brindle_view_dialog: function(handle, parent, id, topLevel, family, pointSize) {
     var entry = {kind: 'dialog', handle: handle};
     var copy = null;
+    family = UTF8ToString(family);
     if (topLevel) {
       if (!BrindleView.main) copy = BrindleView.takeCopy();
-      var el = BrindleView.topLevel(handle, UTF8ToString(family), pointSize, copy);
+      var el = BrindleView.topLevel(handle, family, pointSize, copy);
       entry.el = el;
       if (!BrindleView.main) {
         BrindleView.mainWindow(handle, el);
@@ -412,13 +428,15 @@ mergeInto(LibraryManager.library, {
     } else {
       copy = BrindleView.copiedPage(handle, id);
       var page = copy || document.createElement('div');
-      page.classList.add('dialog', 'w');
-      BrindleView.dialogFont(page, UTF8ToString(family), pointSize);
-      if (id > 0) page.dataset.id = id;
-      page.id = 'page-' + handle;
-      entry.el = entry.frame = page;
       var owner = BrindleView.windows[parent];
-      if (owner && !copy) owner.el.append(page);
+      entry.el = entry.frame = page;
+      BrindleView.later(function() {
+        page.classList.add('dialog', 'w');
+        BrindleView.dialogFont(page, family, pointSize);
+        if (id > 0) page.dataset.id = id;
+        page.id = 'page-' + handle;
+        if (owner && !copy) owner.el.append(page);
+      });
     }
     if (copy) entry.copied = BrindleView.copiedControls(copy);
     BrindleView.windows[handle] = entry;
@@ -501,66 +519,83 @@ mergeInto(LibraryManager.library, {
     if (copied) return;
     el.classList.add('w', name);
     if (id > 0) control.dataset.id = id;
-    owner.el.append(el);
+    BrindleView.later(function() { owner.el.append(el); });
   },
+
+  // The functions below that change the page do it through later() (see the
+  // top): what they take from the program's memory they read at once.
 
   brindle_view_text__deps: ['$BrindleView'],
   brindle_view_text: function(handle, text) {
     var entry = BrindleView.windows[handle];
     text = UTF8ToString(text);
-    var shown;  // the element whose text it is
-    switch (entry.kind) {
-      case 'dialog':
-        if (entry.title) {
-          shown = entry.title;
-        } else if (handle === BrindleView.main) {
-          entry.el.setAttribute('aria-label', text);
-          document.title = text;
-        }
-        break;
-      case 'check': shown = entry.el.querySelector('span'); break;
-      case 'group': shown = entry.el.querySelector('legend'); break;
-      default: shown = entry.el; break;
-    }
-    // The same text set again would still be a new text node to lay out.
-    if (shown && shown.textContent !== text) shown.textContent = text;
+    BrindleView.later(function() {
+      var shown;  // the element whose text it is
+      switch (entry.kind) {
+        case 'dialog':
+          if (entry.title) {
+            shown = entry.title;
+          } else if (handle === BrindleView.main) {
+            entry.el.setAttribute('aria-label', text);
+            document.title = text;
+          }
+          break;
+        case 'check': shown = entry.el.querySelector('span'); break;
+        case 'group': shown = entry.el.querySelector('legend'); break;
+        default: shown = entry.el; break;
+      }
+      // The same text set again would still be a new text node to lay out.
+      if (shown && shown.textContent !== text) shown.textContent = text;
+    });
   },
 
   brindle_view_visible__deps: ['$BrindleView'],
   brindle_view_visible: function(handle, visible) {
     var entry = BrindleView.windows[handle];
-    if (entry.frame.hidden !== !visible) entry.frame.hidden = !visible;
-    if (entry.modal) BrindleView.setModal(handle, !!visible);
+    BrindleView.later(function() {
+      if (entry.frame.hidden !== !visible) entry.frame.hidden = !visible;
+      if (entry.modal) BrindleView.setModal(handle, !!visible);
+    });
   },
 
   brindle_view_enabled__deps: ['$BrindleView'],
   brindle_view_enabled: function(handle, enabled) {
     var entry = BrindleView.windows[handle];
     if (entry.kind === 'dialog') return;
-    if ('disabled' in entry.control && entry.kind !== 'group' && entry.control.disabled !== !enabled) {
-      entry.control.disabled = !enabled;
-    }
-    entry.el.classList.toggle('disabled', !enabled);
+    BrindleView.later(function() {
+      if ('disabled' in entry.control && entry.kind !== 'group' &&
+          entry.control.disabled !== !enabled) {
+        entry.control.disabled = !enabled;
+      }
+      entry.el.classList.toggle('disabled', !enabled);
+    });
   },
 
   brindle_view_geometry__deps: ['$BrindleView'],
   brindle_view_geometry: function(handle, x, y, width, height) {
-    BrindleView.place(BrindleView.windows[handle].el, x, y, width, height);
-    if (handle === BrindleView.main) BrindleView.rescale();
+    var el = BrindleView.windows[handle].el;
+    BrindleView.later(function() {
+      BrindleView.place(el, x, y, width, height);
+      if (handle === BrindleView.main) BrindleView.rescale();
+    });
   },
 
   brindle_view_parent__deps: ['$BrindleView'],
   brindle_view_parent: function(handle, parent) {
     var el = BrindleView.windows[handle].el;
     var holder = BrindleView.windows[parent].el;
-    if (el.parentNode !== holder) holder.append(el);
+    BrindleView.later(function() {
+      if (el.parentNode !== holder) holder.append(el);
+    });
   },
 
   brindle_view_place_after__deps: ['$BrindleView'],
   brindle_view_place_after: function(handle, previous) {
     var el = BrindleView.windows[handle].el;
     var before = BrindleView.windows[previous].el;
-    if (before.nextSibling !== el) before.after(el);
+    BrindleView.later(function() {
+      if (before.nextSibling !== el) before.after(el);
+    });
   },
 
   brindle_view_entries__deps: ['$BrindleView'],
@@ -569,74 +604,85 @@ mergeInto(LibraryManager.library, {
     var parts = UTF8ToString(texts).split('\x1f');
     var values = [];
     for (var i = 0; i < count; ++i) values.push(String(HEAPU32[(data >> 2) + i]));
-    // The list's entries are kept when they are the same: new ones would be
-    // laid out and drawn again.
-    var same = select.options.length === count && values.every(function(value, i) {
-      var option = select.options[i];
-      return option.value === value && option.textContent === parts[i];
-    });
-    if (!same) {
-      var options = values.map(function(value, i) {
-        // Made selected, rather than selected afterwards: choosing an entry of
-        // a list already in the document costs the browser a style update.
-        return new Option(parts[i], value, false, i === position);
+    BrindleView.later(function() {
+      // The list's entries are kept when they are the same: new ones would be
+      // laid out and drawn again.
+      var same = select.options.length === count && values.every(function(value, i) {
+        var option = select.options[i];
+        return option.value === value && option.textContent === parts[i];
       });
-      select.replaceChildren.apply(select, options);
-    }
-    if (select.selectedIndex !== position) select.selectedIndex = position;
+      if (!same) {
+        var options = values.map(function(value, i) {
+          // Made selected, rather than selected afterwards: choosing an entry
+          // of a list already in the document costs the browser a style
+          // update.
+          return new Option(parts[i], value, false, i === position);
+        });
+        select.replaceChildren.apply(select, options);
+      }
+      if (select.selectedIndex !== position) select.selectedIndex = position;
+    });
   },
 
   brindle_view_selection__deps: ['$BrindleView'],
   brindle_view_selection: function(handle, position) {
     var entry = BrindleView.windows[handle];
-    if (entry.kind === 'list') {
-      if (entry.control.selectedIndex !== position) entry.control.selectedIndex = position;
-      return;
-    }
-    var hadFocus = entry.el.contains(document.activeElement);
-    entry.tabs.forEach(function(tab, i) {
-      tab.setAttribute('aria-selected', i === position ? 'true' : 'false');
-      tab.tabIndex = i === position ? 0 : -1;
+    BrindleView.later(function() {
+      if (entry.kind === 'list') {
+        if (entry.control.selectedIndex !== position) entry.control.selectedIndex = position;
+        return;
+      }
+      var hadFocus = entry.el.contains(document.activeElement);
+      entry.tabs.forEach(function(tab, i) {
+        tab.setAttribute('aria-selected', i === position ? 'true' : 'false');
+        tab.tabIndex = i === position ? 0 : -1;
+      });
+      if (hadFocus && entry.tabs[position]) entry.tabs[position].focus();
     });
-    if (hadFocus && entry.tabs[position]) entry.tabs[position].focus();
   },
 
   brindle_view_check__deps: ['$BrindleView'],
   brindle_view_check: function(handle, checked) {
-    BrindleView.windows[handle].control.checked = !!checked;
+    var control = BrindleView.windows[handle].control;
+    BrindleView.later(function() { control.checked = !!checked; });
   },
 
   brindle_view_tabs__deps: ['$BrindleView'],
   brindle_view_tabs: function(handle, texts, count) {
     var entry = BrindleView.windows[handle];
     var parts = UTF8ToString(texts).split('\x1f');
-    // The tabs of a copy of the window (see the top) are taken over as the
-    // strip gets tabs of the same texts, one by one, say.
-    var copied = entry.fromCopy ? entry.el.children : [];
-    entry.tabs = [];
-    for (var i = 0; i < count; ++i) {
-      var tab = copied[i];
-      if (!tab || tab.getAttribute('role') !== 'tab' || tab.textContent !== parts[i]) {
-        tab = document.createElement('button');
-        tab.type = 'button';
-        tab.setAttribute('role', 'tab');
-        tab.textContent = parts[i];
-        entry.fromCopy = false;
+    BrindleView.later(function() {
+      // The tabs of a copy of the window (see the top) are taken over as the
+      // strip gets tabs of the same texts, one by one, say.
+      var copied = entry.fromCopy ? entry.el.children : [];
+      entry.tabs = [];
+      for (var i = 0; i < count; ++i) {
+        var tab = copied[i];
+        if (!tab || tab.getAttribute('role') !== 'tab' || tab.textContent !== parts[i]) {
+          tab = document.createElement('button');
+          tab.type = 'button';
+          tab.setAttribute('role', 'tab');
+          tab.textContent = parts[i];
+          entry.fromCopy = false;
+        }
+        tab.id = 'tab-' + handle + '-' + i;
+        entry.tabs.push(tab);
       }
-      tab.id = 'tab-' + handle + '-' + i;
-      entry.tabs.push(tab);
-    }
-    // The copy's tabs the strip has yet to get wait for it (finishCopy).
-    if (!entry.fromCopy) BrindleView.showTabs(entry);
+      // The copy's tabs the strip has yet to get wait for it (finishCopy).
+      if (!entry.fromCopy) BrindleView.showTabs(entry);
+    });
   },
 
   brindle_view_tab_page__deps: ['$BrindleView'],
   brindle_view_tab_page: function(handle, index, page) {
-    var tab = BrindleView.windows[handle].tabs[index];
+    var entry = BrindleView.windows[handle];
     var panel = BrindleView.windows[page].el;
-    panel.setAttribute('role', 'tabpanel');
-    panel.setAttribute('aria-labelledby', tab.id);
-    tab.setAttribute('aria-controls', panel.id);
+    BrindleView.later(function() {
+      var tab = entry.tabs[index];
+      panel.setAttribute('role', 'tabpanel');
+      panel.setAttribute('aria-labelledby', tab.id);
+      tab.setAttribute('aria-controls', panel.id);
+    });
   },
 
   brindle_view_icon__deps: ['$BrindleView'],
@@ -644,16 +690,18 @@ mergeInto(LibraryManager.library, {
     var img = BrindleView.windows[handle].el;
     small = UTF8ToString(small);
     large = UTF8ToString(large);
-    if (small) {
-      // Set again, the same picture would be fetched and drawn again.
-      if (img.getAttribute('src') !== small) img.src = small;
-      if (img.getAttribute('srcset') !== small + ' 1x, ' + large + ' 2x') {
-        img.srcset = small + ' 1x, ' + large + ' 2x';
+    BrindleView.later(function() {
+      if (small) {
+        // Set again, the same picture would be fetched and drawn again.
+        if (img.getAttribute('src') !== small) img.src = small;
+        if (img.getAttribute('srcset') !== small + ' 1x, ' + large + ' 2x') {
+          img.srcset = small + ' 1x, ' + large + ' 2x';
+        }
+      } else {
+        img.removeAttribute('src');
+        img.removeAttribute('srcset');
       }
-    } else {
-      img.removeAttribute('src');
-      img.removeAttribute('srcset');
-    }
+    });
   },
 
   brindle_view_name__deps: ['$BrindleView'],
@@ -661,8 +709,10 @@ mergeInto(LibraryManager.library, {
     var entry = BrindleView.windows[handle];
     name = UTF8ToString(name);
     var attribute = entry.kind === 'list' ? 'aria-label' : 'aria-description';
-    if (!name) entry.control.removeAttribute(attribute);
-    else if (entry.control.getAttribute(attribute) !== name) entry.control.setAttribute(attribute, name);
+    BrindleView.later(function() {
+      if (!name) entry.control.removeAttribute(attribute);
+      else if (entry.control.getAttribute(attribute) !== name) entry.control.setAttribute(attribute, name);
+    });
   },
 
   brindle_view_commands__deps: ['$BrindleView'],
@@ -671,21 +721,26 @@ mergeInto(LibraryManager.library, {
     var parts = UTF8ToString(texts).split('\x1f');
     entry.commands = [];
     for (var i = 0; i < count; ++i) entry.commands.push({id: HEAPU32[(ids >> 2) + i], text: parts[i]});
-    if (dialog === BrindleView.main) BrindleView.offerCommands(dialog, entry.commands);
+    var commands = entry.commands;
+    BrindleView.later(function() {
+      if (dialog === BrindleView.main) BrindleView.offerCommands(dialog, commands);
+    });
   },
 
   brindle_view_destroy__deps: ['$BrindleView'],
   brindle_view_destroy: function(handle) {
     var entry = BrindleView.windows[handle];
     if (!entry) return;
-    if (entry.modal) BrindleView.setModal(handle, false);
-    entry.frame.remove();
-    entry.el.remove();
-    if (handle === BrindleView.main) {
-      BrindleView.hideMenu();
-      BrindleView.offerCommands(handle, []);
-    }
     delete BrindleView.windows[handle];
+    BrindleView.later(function() {
+      if (entry.modal) BrindleView.setModal(handle, false);
+      entry.frame.remove();
+      entry.el.remove();
+      if (handle === BrindleView.main) {
+        BrindleView.hideMenu();
+        BrindleView.offerCommands(handle, []);
+      }
+    });
   },
 
   brindle_view_message_box__deps: ['$BrindleView'],

@@ -173,6 +173,36 @@ test('the window is the same whatever picture it is made over', async () => {
   for (const name of Object.keys(changes)) assert.equal(markup[name], markup['no picture'], name);
 });
 
+// Between the steps of the program's start the browser may draw: the picture
+// stays as it was until the window is up, never half taken over.
+for (const [name, options] of [['at desktop width', {}], ['on a phone', kPhone]]) {
+  test(`the picture stays as it is while the program starts, ${name}`, async () => {
+    const { page, problems, release, close } = await openHeld(shared.server.url, options);
+    try {
+      await page.evaluate(() => {
+        const view = document.getElementById('window-view');
+        const picture = view.innerHTML;
+        window.brindleTestSteps = [];
+        const post = MessagePort.prototype.postMessage;
+        MessagePort.prototype.postMessage = function (...args) {
+          if (document.querySelector('[data-prerendered]')) {
+            window.brindleTestSteps.push(view.innerHTML === picture);
+          }
+          return post.apply(this, args);
+        };
+      });
+      release();
+      await windowShown(page);
+      const steps = await page.evaluate(() => window.brindleTestSteps);
+      assert.ok(steps.length >= 3, `the start let the browser run ${steps.length} times`);
+      assert.deepEqual(steps, steps.map(() => true));
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+}
+
 // The program's start lets the browser run between its steps, while the
 // picture is still what the user acts on: a tap then is done once, when the
 // window is up. The tap here comes as the program lets the browser run for
