@@ -107,32 +107,42 @@
     registerWorker();
   }
 
-  // The font and the program load side by side; the program starts when both
-  // are there.
-  var fonts = Promise.all(['9pt "Liberation Sans"', '8pt "Liberation Sans"'].map(function (font) {
-    return document.fonts.load(font);
-  }));
-  BrindlePlan.attach();
-  var program = createBrindle({
-    noInitialRun: true,
-    container: document.getElementById('window-view'),
-    onWindowCommands: showWindowCommands,
-    // phone.js, loaded after this file, lays the windows out on a narrow
-    // screen (and looks for them itself when it comes): where the view would
-    // zoom the windows to fit, phone.js has them flow instead, unzoomed.
-    zoomToFit: false,
-    onSettled: function () {
-      if (window.BrindlePhone) BrindlePhone.settled();
-      windowUp();
-    },
-    page: page,
-    plan: BrindlePlan,
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
-  });
-  Promise.all([program, fonts]).then(function (loaded) {
-    BrindlePlan.connect(loaded[0]);
-    // In a task of its own, not in the one that made the program ready.
-    setTimeout(function () { loaded[0].callMain([]); });
-  });
+  // The window's picture is painted before anything else is done: the
+  // program and the Plan panel start once it is on the screen (a page that
+  // is not shown paints nothing, so there they start at once).
+  function start() {
+    // The font and the program load side by side; the program starts when both
+    // are there.
+    var fonts = Promise.all(['9pt "Liberation Sans"', '8pt "Liberation Sans"'].map(function (font) {
+      return document.fonts.load(font);
+    }));
+    BrindlePlan.attach();
+    var program = createBrindle({
+      noInitialRun: true,
+      container: document.getElementById('window-view'),
+      onWindowCommands: showWindowCommands,
+      // phone.js, loaded after this file, lays the windows out on a narrow
+      // screen (and looks for them itself when it comes): where the view would
+      // zoom the windows to fit, phone.js has them flow instead, unzoomed.
+      zoomToFit: false,
+      onSettled: function () {
+        if (window.BrindlePhone) BrindlePhone.settled();
+        windowUp();
+      },
+      page: page,
+      plan: BrindlePlan,
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.error(text); },
+    });
+    Promise.all([program, fonts]).then(function (loaded) {
+      BrindlePlan.connect(loaded[0]);
+      // In a task of its own, not in the one that made the program ready.
+      setTimeout(function () { loaded[0].callMain([]); });
+    });
+  }
+  if (document.visibilityState === 'hidden') {
+    start();
+  } else {
+    requestAnimationFrame(function () { setTimeout(start); });
+  }
 })();

@@ -46,8 +46,9 @@ var BrindlePhone = (function () {
   var arranged = new WeakMap();
 
   // The picture of the start state that index.html brings keeps each
-  // element's place in a rule of prerender.css (web/prerender.mjs) instead
-  // of in its style, which the page's security policy does not allow there.
+  // element's place in a rule at the end of brindle.css (web/prerender.mjs)
+  // instead of in its style, which the page's security policy does not allow
+  // there.
   // The program's window, which takes the picture over, sets in its style
   // only what differs (web_view.js).
   var pictured = null;  // data-p → the rule's style
@@ -64,9 +65,9 @@ var BrindlePhone = (function () {
     if (pictured === null) {
       pictured = {};
       Array.prototype.forEach.call(document.styleSheets, function (sheet) {
-        if (!sheet.href || !/\/prerender\.css$/.test(sheet.href)) return;
+        if (!sheet.href || !/\/brindle\.css$/.test(sheet.href)) return;
         Array.prototype.forEach.call(sheet.cssRules, function (rule) {
-          var number = /data-p="(\d+)"/.exec(rule.selectorText || '');
+          var number = /^\[data-p="(\d+)"\]$/.exec(rule.selectorText || '');
           if (number) pictured[number[1]] = rule.style;
         });
       });

@@ -128,6 +128,8 @@ var BrindlePlan = (function () {
   }
 
   function attach() {
+    // The panel index.html brings was left out of the window's first paint.
+    delete $('plan').dataset.held;
     BrindleSite.attach(changed);
     $('plan-hours').addEventListener('change', function (event) {
       inputs.hours = event.target.value.trim() || kDefaultHours;

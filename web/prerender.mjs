@@ -6,9 +6,9 @@
 // The elements are the program's own: the page is opened in Debian's
 // Chromium, the program builds its window as it does for every visitor, and
 // what it drew is written into index.html. The positions the view gave each
-// element as style properties move into prerender.css (the page's Content
-// Security Policy allows no style attribute). When the program starts, its
-// main window takes the place of this picture in one step.
+// element as style properties move into rules at the end of brindle.css (the
+// page's Content Security Policy allows no style attribute). When the
+// program starts, its main window takes this picture's elements over.
 
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import path from 'node:path';
@@ -96,9 +96,14 @@ try {
                '  html:not(.narrow):has(.dialog.main[data-prerendered]) #plan ' +
                '{ display: none; }\n}');
     // The Plan panel as the program first fills it, so that the window does
-    // not move when the panel appears beside it.
-    const plan = document.getElementById('plan').outerHTML;
-    return { html: copy.innerHTML, css: rules.join('\n') + '\n', plan };
+    // not move when the panel appears beside it. It is held out of the first
+    // paint (brindle.css) in a box of the height it will have, and laid out
+    // once the window is on the screen (plan.js).
+    const panel = document.getElementById('plan');
+    rules.push(`#plan[data-held] { contain-intrinsic-height: ${panel.offsetHeight}px; }`);
+    const held = panel.cloneNode(true);
+    held.dataset.held = '';
+    return { html: copy.innerHTML, css: rules.join('\n') + '\n', plan: held.outerHTML };
   });
 
   const index = path.join(site, 'index.html');
@@ -109,13 +114,14 @@ try {
   const planEnd = text.indexOf('</section>', planStart) + '</section>'.length;
   if (planStart < 0 || planEnd < planStart) throw new Error(`${index} has no Plan panel to fill`);
   const withPlan = text.slice(0, planStart) + plan + text.slice(planEnd);
-  writeFileSync(index, withPlan.replace(empty, `<div id="window-view">${html}</div>`)
-                           .replace('<link rel="stylesheet" href="brindle.css">',
-                                    '<link rel="stylesheet" href="brindle.css">\n' +
-                                    '<link rel="stylesheet" href="prerender.css">'));
-  writeFileSync(path.join(site, 'prerender.css'),
-                '/* The start state\'s positions, as the program gave them (web/prerender.mjs). */\n' +
-                css);
+  writeFileSync(index, withPlan.replace(empty, `<div id="window-view">${html}</div>`));
+  // The rules go at the end of the page's one style sheet: a second sheet
+  // would hold the first paint back for another request.
+  const sheet = path.join(site, 'brindle.css');
+  const mark = '/* The start state\'s places, as the program gave them (web/prerender.mjs). */\n';
+  const style = readFileSync(sheet, 'utf8');
+  if (style.includes(mark)) throw new Error(`${sheet} has a start state already`);
+  writeFileSync(sheet, style + '\n' + mark + css);
 } finally {
   await browser.close();
 }

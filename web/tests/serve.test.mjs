@@ -23,13 +23,14 @@ function filesIn(folder, top = folder) {
   });
 }
 
-function get(url, headers = {}) {
+function get(url, headers = {}, agent = undefined) {
   return new Promise((resolve, reject) => {
-    http.get(url, { headers }, (response) => {
+    const request = http.get(url, { headers, agent }, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
       response.on('end', () => resolve({ status: response.statusCode, headers: response.headers,
-                                         body: Buffer.concat(chunks) }));
+                                         body: Buffer.concat(chunks),
+                                         reused: request.reusedSocket }));
       response.on('error', reject);
     }).on('error', reject);
   });
@@ -78,11 +79,20 @@ const requests = [
 
 test('serves gzip siblings to clients that take them, with the policy and cache headers', async () => {
   const server = await startServer();
+  // Every answer goes over the one connection, kept alive: each must say
+  // where it ends.
+  const agent = new http.Agent({ keepAlive: true, maxSockets: 1 });
+  let answers = 0;
+  const answered = async (url, headers) => {
+    const response = await get(url, headers, agent);
+    assert.equal(response.reused, answers++ > 0, `${url}: over the connection kept alive`);
+    return response;
+  };
   try {
     for (const c of requests) {
       const what = `${c.path || '/'} (Accept-Encoding: ${c.accept})`;
       const asked = c.accept === undefined ? {} : { 'accept-encoding': c.accept };
-      const response = await get(server.url + c.path, asked);
+      const response = await answered(server.url + c.path, asked);
       const headers = response.headers;
       assert.equal(response.status, 200, what);
       assert.equal(headers['content-type'], c.type, what);
@@ -103,18 +113,25 @@ test('serves gzip siblings to clients that take them, with the policy and cache 
 
     // Asked again as a browser revalidates a no-cache page: nothing to send.
     for (const accept of ['gzip', 'identity']) {
-      const first = await get(server.url, { 'accept-encoding': accept });
-      const again = await get(server.url, { 'accept-encoding': accept,
-                                            'if-modified-since': first.headers['last-modified'] });
+      const first = await answered(server.url, { 'accept-encoding': accept });
+      const again = await answered(server.url, { 'accept-encoding': accept,
+                                                 'if-modified-since': first.headers['last-modified'] });
       assert.equal(again.status, 304, accept);
       assert.equal(again.body.length, 0, accept);
       assert.equal(again.headers['cache-control'], 'no-cache', accept);
     }
 
-    const missing = await get(server.url + 'nothing.js', { 'accept-encoding': 'gzip' });
+    // A folder named without its slash is sent on to it.
+    const folder = await answered(server.url + 'icons', {});
+    assert.equal(folder.status, 301);
+    assert.equal(folder.headers.location, '/icons/');
+
+    // Last, since an error closes the connection.
+    const missing = await answered(server.url + 'nothing.js', { 'accept-encoding': 'gzip' });
     assert.equal(missing.status, 404);
     assert.equal(missing.headers['cache-control'], 'no-cache', 'an error is not kept');
   } finally {
+    agent.destroy();
     await server.stop();
   }
 });
