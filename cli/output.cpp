@@ -40,11 +40,7 @@ std::string BreakdownText(const Session& session, const Calculation& calculation
                   both ? "Mbit/s NTSC (PAL)" : "Mbit/s", "GB/day", "share"});
   for (const RatePart& rate :
        RatePartsOf(ChannelSettingsOf(session.Dialog(), *session.Model().recorder), details)) {
-    std::vector<std::string> cells{rate.name, "", "", "", ""};
-    if (rate.channel) {
-      cells = {rate.name, rate.channel->resolution, rate.channel->fps, rate.channel->quality,
-               rate.channel->audio ? "on" : "off"};
-    }
+    std::vector<std::string> cells = SettingColumnsOf(rate);
     const PartFigures shown = FiguresOfPart(details, rate.part, rate.palPart, hoursPerDay);
     cells.insert(cells.end(), {shown.mbps, shown.gigabytesPerDay, shown.share});
     rows.push_back(cells);

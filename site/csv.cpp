@@ -74,11 +74,7 @@ std::string BreakdownCsvRows(const Session& session, const Calculation& calculat
   std::string rows;
   for (const RatePart& rate :
        RatePartsOf(ChannelSettingsOf(session.Dialog(), *session.Model().recorder), result)) {
-    std::vector<std::string> fields{rate.name, "", "", "", ""};
-    if (rate.channel) {
-      fields = {rate.name, rate.channel->resolution, rate.channel->fps, rate.channel->quality,
-                rate.channel->audio ? "on" : "off"};
-    }
+    std::vector<std::string> fields = SettingColumnsOf(rate);
     fields.insert(fields.end(), {MbpsFigure(rate.part), PalOnly(result, MbpsFigure(rate.palPart)),
                                  GigabytesPerDayFigure(rate.part, hoursPerDay),
                                  PalOnly(result, GigabytesPerDayFigure(rate.palPart, hoursPerDay)),

@@ -67,7 +67,6 @@ std::string WriteSite(const std::vector<SiteEntry>& entries) {
   return text;
 }
 
-
 const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay) {
   const std::string key =
       entry.name + '\n' + entry.configuration + '\n' + std::to_string(hoursPerDay);
@@ -125,8 +124,8 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
   for (const SiteEntry& entry : site.entries) {
     const Recorder& recorder = RecorderFor(entry, hoursPerDay);
     if (!recorder.refusal.empty()) {
-      site.notes.push_back("\"" + ShownValue(entry.name) + "\" is left out of the site: " +
-                           recorder.refusal);
+      site.notes.push_back("\"" + ShownValue(entry.name) +
+                           "\" is left out of the site: " + recorder.refusal);
       continue;
     }
     csv += recorder.csvRow;
@@ -177,14 +176,7 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
       json.String("CH" + std::to_string(channel.channel));
       json.Key("records");
       json.String(channel.records ? "yes" : "no");
-      json.Key("resolution");
-      json.String(channel.resolution);
-      json.Key("fps");
-      json.String(channel.fps);
-      json.Key("quality");
-      json.String(channel.quality);
-      json.Key("audio");
-      json.String(channel.audio ? "on" : "off");
+      WriteChannelSettings(json, channel);
       json.EndObject();
     }
     json.EndArray();
@@ -203,7 +195,8 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
     json.Key("mbps");
     json.String(total(MbpsFigure(ntsc), MbpsFigure(pal)));
     json.Key("gb_per_day");
-    json.String(total(GigabytesPerDayFigure(ntsc, hoursPerDay), GigabytesPerDayFigure(pal, hoursPerDay)));
+    json.String(
+        total(GigabytesPerDayFigure(ntsc, hoursPerDay), GigabytesPerDayFigure(pal, hoursPerDay)));
     json.Key("shortest_days");
     json.String(DaysFigure(*shortestDays));
     json.Key("shortest_name");

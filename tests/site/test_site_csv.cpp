@@ -17,6 +17,7 @@
 #include "cli/output.h"
 #include "estimate/plan.h"
 #include "settings/session.h"
+#include "settings/settings.h"
 #include "site/csv.h"
 #include "ui/main/plan.h"
 
@@ -91,15 +92,9 @@ class SiteCsv : public ::testing::TestWithParam<Configuration> {
     const Configuration& configuration = GetParam();
     const ModelInfo* model = FindModel(configuration.model);
     ASSERT_NE(model, nullptr);
-    Request request;
-    request.model = model;
-    request.disk = configuration.disk;
-    request.schema = configuration.schema;
-    request.videoType = configuration.videoType;
-    request.audio = configuration.audio;
-    for (const std::string& channel : configuration.channels) {
-      request.channels.push_back(ParseChannelSetting(channel, *model));
-    }
+    const Request request =
+        RequestOf(*model, {configuration.disk, configuration.schema, configuration.videoType,
+                           configuration.audio, configuration.channels});
     m_session.emplace(*model);
     ASSERT_NO_THROW(m_session->Apply(request));
     m_calculation = m_session->Calculate();

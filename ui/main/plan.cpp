@@ -60,6 +60,13 @@ std::vector<RatePart> RatePartsOf(const std::vector<ChannelSettings>& channels,
   return parts;
 }
 
+std::vector<std::string> SettingColumnsOf(const RatePart& rate) {
+  if (!rate.channel) return {rate.name, "", "", "", ""};
+  const ChannelSettings& channel = *rate.channel;
+  return {rate.name, channel.resolution, channel.fps, channel.quality,
+          channel.audio ? "on" : "off"};
+}
+
 std::vector<DiskResult> ResultsForEveryDisk(const CBrindleDlg& dlg) {
   std::vector<DiskResult> disks;
   const RecorderModel* recorder = RecorderOfTab(dlg.ActiveTab());

@@ -47,6 +47,10 @@ struct RatePart {
 std::vector<RatePart> RatePartsOf(const std::vector<ChannelSettings>& channels,
                                   const CalculationResult& result);
 
+// A breakdown line's first columns: its name, then the channel's resolution,
+// fps, quality and audio ("on" or "off"), empty for the overhead and the total.
+std::vector<std::string> SettingColumnsOf(const RatePart& rate);
+
 struct DiskResult {
   std::string disk;                         // the Disk Size entry
   std::optional<CalculationResult> result;  // empty when the page cannot be estimated

@@ -140,6 +140,17 @@ void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep
 
 }  // namespace
 
+void WriteChannelSettings(JsonLine& json, const ChannelSettings& channel) {
+  json.Key("resolution");
+  json.String(channel.resolution);
+  json.Key("fps");
+  json.String(channel.fps);
+  json.Key("quality");
+  json.String(channel.quality);
+  json.Key("audio");
+  json.String(channel.audio ? "on" : "off");
+}
+
 void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDay,
                      const KeepQuestion* keep) {
   json.BeginObject();
@@ -186,14 +197,7 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
       json.BeginObject();
       json.Key("channel");
       json.String(rate.name);
-      json.Key("resolution");
-      json.String(channel.resolution);
-      json.Key("fps");
-      json.String(channel.fps);
-      json.Key("quality");
-      json.String(channel.quality);
-      json.Key("audio");
-      json.String(channel.audio ? "on" : "off");
+      WriteChannelSettings(json, channel);
       PartMembers(json, FiguresOfPart(result, rate.part, rate.palPart, hoursPerDay));
       json.EndObject();
     }

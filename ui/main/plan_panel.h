@@ -42,6 +42,10 @@ class JsonLine;
 void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDay,
                       const KeepQuestion* keep = nullptr);
 
+// A channel's resolution, fps, quality and audio ("on" or "off") as members of
+// the object being written.
+void WriteChannelSettings(JsonLine& json, const ChannelSettings& channel);
+
 class PlanPanel {
  public:
   // The answer to a request, for the main window as it stands now.
