@@ -1,5 +1,6 @@
 // CSV as RFC 4180 writes it: a spreadsheet or a CSV reader must get back
-// every field exactly as it was given.
+// every field exactly as it was given, save that a field a spreadsheet would
+// run as a formula comes back as text, behind an apostrophe.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,40 @@ TEST(CsvField, QuotesOnlyWhatMustBeQuoted) {
   for (const FieldCase& c : cases) {
     EXPECT_EQ(CsvField(c.text), c.written) << c.what;
   }
+}
+
+// What a spreadsheet takes for a formula is the first character alone: "=",
+// "+", "-", "@", a tab or a carriage return. The apostrophe goes in first,
+// and the field is then quoted as any other.
+TEST(CsvField, KeepsASpreadsheetFromRunningAFieldAsAFormula) {
+  const FieldCase cases[] = {
+      {"a link", "=HYPERLINK(\"http://evil.example/\",\"Open\")",
+       "\"'=HYPERLINK(\"\"http://evil.example/\"\",\"\"Open\"\")\""},
+      {"equals", "=1+1", "'=1+1"},
+      {"plus", "+1+1", "'+1+1"},
+      {"minus", "-2+3", "'-2+3"},
+      {"at", "@SUM(A1)", "'@SUM(A1)"},
+      {"tab", "\t=1+1", "'\t=1+1"},
+      {"carriage return", "\r=1+1", "\"'\r=1+1\""},
+      {"the sign alone", "-", "'-"},
+      {"a comma after the sign", "=1,2", "\"'=1,2\""},
+      {"a quote after the sign", "@\"", "\"'@\"\"\""},
+      {"a line feed after the sign", "+\nx", "\"'+\nx\""},
+      // Written as they stand: the sign is not first.
+      {"equals inside", "Gate=north", "Gate=north"},
+      {"minus inside", "North-east 2", "North-east 2"},
+      {"a space first", " =1+1", " =1+1"},
+      {"an apostrophe first", "'=1+1", "'=1+1"},
+      {"a line feed first", "\n=1", "\"\n=1\""},
+      {"plain", "Front door", "Front door"},
+      {"empty", "", ""},
+      {"UTF-8 first", "정문=1", "정문=1"},
+  };
+  for (const FieldCase& c : cases) {
+    EXPECT_EQ(CsvField(c.text), c.written) << c.what;
+  }
+  // A record guards each of its fields, not only its first.
+  EXPECT_EQ(CsvRecord({"=A1", "MQ4", "-", "@x,y"}), "'=A1,MQ4,'-,\"'@x,y\"\r\n");
 }
 
 TEST(CsvRecord, JoinsFieldsWithCommasAndEndsInCrlf) {
@@ -89,6 +124,11 @@ TEST(CsvRecord, ReadsBackAsTheFieldsItWasGiven) {
   for (const std::vector<std::string>& fields : records) {
     EXPECT_EQ(ReadRecord(CsvRecord(fields)), fields);
   }
+  // A field guarded against a spreadsheet reads back as itself behind the
+  // apostrophe, its quotes and line breaks intact, and its neighbours as
+  // they were.
+  EXPECT_EQ(ReadRecord(CsvRecord({"=HYPERLINK(\"a\",\"b\")", "\r\n@x", "-", "b"})),
+            (std::vector<std::string>{"'=HYPERLINK(\"a\",\"b\")", "'\r\n@x", "'-", "b"}));
 }
 
 }  // namespace

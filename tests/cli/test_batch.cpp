@@ -313,6 +313,49 @@ TEST_F(BatchTest, StopsAtALineLongerThanFourKilobytes) {
   EXPECT_EQ(csv.err, run.err);
 }
 
+// A name comes from a link anyone can send, and the CSV is opened in
+// spreadsheets: a name that begins with "=", "+", "-", "@", a tab or a
+// carriage return is written behind an apostrophe, so that the spreadsheet
+// shows it and runs nothing, and its row is otherwise the row a plain name
+// gets. A name with the sign further in is written as it stands.
+TEST_F(BatchTest, KeepsASpreadsheetFromRunningANameAsAFormula) {
+  struct NameCase {
+    std::string word;   // the name as the line gives it
+    std::string field;  // and as the CSV writes it
+  };
+  const NameCase cases[] = {
+      {R"('=HYPERLINK("http://x","Open")')", R"csv("'=HYPERLINK(""http://x"",""Open"")")csv"},
+      {"+1+1", "'+1+1"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"'\t=1+1'", "'\t=1+1"},
+      {"'\r=1+1'", "\"'\r=1+1\""},
+      {"'Gate=north'", "Gate=north"},
+      {"' =1+1'", " =1+1"},
+      {"\"Front door\"", "Front door"},
+  };
+  const std::string header =
+      "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
+      "gb_per_day,pal_gb_per_day\r\n";
+  std::ofstream input(m_dir / "in");
+  std::string expected = header;
+  for (const NameCase& c : cases) {
+    input << "MQ4 --name " << c.word << " --ch 1=720p,30,high --ch 2=off\n";
+    expected += c.field + ",MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,\r\n";
+  }
+  // A refused line's row of its name alone is guarded too.
+  input << "MQ8 --name -Annex\n";
+  expected += "'-Annex,,,,,,,,,,,,\r\n";
+  input.close();
+
+  const Outcome run = Calc("--batch - --csv <" + (m_dir / "in").string());
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "brindle-calc: line " + std::to_string(std::size(cases) + 1) +
+                         ": MODEL \"MQ8\": unknown model (models: TRV8010, TRV8110, MQ4, MQ4X, "
+                         "MQ2, LQ2)\n");
+}
+
 // A site file may hold only notes for now: nothing to answer is no error.
 // CSV still gives its header, so that a reader finds the columns.
 TEST_F(BatchTest, AnswersABatchWithoutConfigurationsWithNothing) {
