@@ -232,6 +232,71 @@ void CheckLine(CommandLine& line, const std::vector<std::string>& strays) {
   }
 }
 
+// The arguments as getopt_long reads them, before the checks of the whole
+// line: every option's values, and what was found wrong on the way.
+struct Reading {
+  CommandLine line;
+  std::vector<std::string> strays;  // the arguments after the model
+  std::string unknown;              // the first argument that names no option
+  // The first option read wrong: a value missing, or one given to a flag.
+  // Reading goes on past it, so that the options after it are read too.
+  std::string fault;
+};
+
+Reading Read(const std::vector<std::string>& args) {
+  // getopt_long moves the arguments about, so it gets copies.
+  std::vector<std::string> copies = args;
+  std::string program = "brindle-calc";
+  std::vector<char*> argv{program.data()};
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(argv.size()) - 1;
+
+  Reading reading;
+  CommandLine& line = reading.line;
+  const std::string letters = ShortOptions();
+  optind = 0;  // a full reset: each batch line is a new command line
+  opterr = 0;  // the messages are brindle-calc's own
+  for (;;) {
+    const int value =
+        getopt_long(argc, argv.data(), letters.c_str(), LongOptions().data(), nullptr);
+    if (value == -1) break;
+    const std::string argument = argv[optind - 1] != nullptr ? argv[optind - 1] : "";
+    if (value == ':') {
+      const OptionSpec& spec = *SpecOfValue(optopt);
+      if (reading.fault.empty()) {
+        reading.fault = Named(spec) + " needs a value: " + spec.description;
+      }
+      continue;
+    }
+    if (value == '?') {
+      // An option that takes no value, given one ("--json=yes"); or no option.
+      if (const OptionSpec* spec = optopt != 0 ? SpecOfValue(optopt) : nullptr) {
+        if (reading.fault.empty()) {
+          reading.fault = Named(*spec) + " takes no value: " + spec->description;
+        }
+      } else if (reading.unknown.empty()) {
+        reading.unknown = optopt != 0 ? std::string("-") + static_cast<char>(optopt) : argument;
+      }
+      continue;
+    }
+    line.values[SpecOfValue(value)->id].push_back(optarg != nullptr ? optarg : "");
+  }
+  for (int i = optind; i < argc; ++i) {
+    if (!line.Given(kModel)) {
+      line.values[kModel].push_back(argv[static_cast<std::size_t>(i)]);
+    } else {
+      reading.strays.push_back(argv[static_cast<std::size_t>(i)]);
+    }
+  }
+  // "--list MODEL": the model is the list's.
+  if (line.Count(kList) == 1 && line.Text(kList).empty() && line.Given(kModel)) {
+    line.values[kList].front() = line.Text(kModel);
+    line.values[kModel].clear();
+  }
+  return reading;
+}
+
 // One option's line of the help, its description wrapped at the width of a
 // terminal in a column of its own.
 std::string HelpLine(const OptionSpec& spec) {
@@ -281,56 +346,20 @@ bool CommandLine::AnyOtherThan(OptionId id) const {
 }
 
 CommandLine ReadCommandLine(const std::vector<std::string>& args) {
-  // getopt_long moves the arguments about, so it gets copies.
-  std::vector<std::string> copies = args;
-  std::string program = "brindle-calc";
-  std::vector<char*> argv{program.data()};
-  for (std::string& arg : copies) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(argv.size()) - 1;
-
-  CommandLine line;
-  std::vector<std::string> strays;  // options that name none, then extra arguments
-  std::string unknown;
-  const std::string letters = ShortOptions();
-  optind = 0;  // a full reset: each batch line is a new command line
-  opterr = 0;  // the messages are brindle-calc's own
-  for (;;) {
-    const int value =
-        getopt_long(argc, argv.data(), letters.c_str(), LongOptions().data(), nullptr);
-    if (value == -1) break;
-    const std::string argument = argv[optind - 1] != nullptr ? argv[optind - 1] : "";
-    if (value == ':') {
-      const OptionSpec& spec = *SpecOfValue(optopt);
-      throw ArgumentError(Named(spec) + " needs a value: " + spec.description);
-    }
-    if (value == '?') {
-      // An option that takes no value, given one ("--json=yes"); or no option.
-      if (const OptionSpec* spec = optopt != 0 ? SpecOfValue(optopt) : nullptr) {
-        throw ArgumentError(Named(*spec) + " takes no value: " + spec->description);
-      }
-      if (unknown.empty()) {
-        unknown = optopt != 0 ? std::string("-") + static_cast<char>(optopt) : argument;
-      }
-      continue;
-    }
-    line.values[SpecOfValue(value)->id].push_back(optarg != nullptr ? optarg : "");
+  Reading reading = Read(args);
+  CommandLine& line = reading.line;
+  if (!reading.fault.empty()) throw ArgumentError(reading.fault);
+  if (!reading.unknown.empty() && !line.Given(kHelp) && !line.Given(kVersion)) {
+    NoSuchOption(reading.unknown);
   }
-  for (int i = optind; i < argc; ++i) {
-    if (!line.Given(kModel)) {
-      line.values[kModel].push_back(argv[static_cast<std::size_t>(i)]);
-    } else {
-      strays.push_back(argv[static_cast<std::size_t>(i)]);
-    }
-  }
-  // "--list MODEL": the model is the list's.
-  if (line.Count(kList) == 1 && line.Text(kList).empty() && line.Given(kModel)) {
-    line.values[kList].front() = line.Text(kModel);
-    line.values[kModel].clear();
-  }
-  if (!unknown.empty() && !line.Given(kHelp) && !line.Given(kVersion)) NoSuchOption(unknown);
-  CheckLine(line, strays);
+  CheckLine(line, reading.strays);
   return line;
+}
+
+std::optional<std::string> NameGiven(const std::vector<std::string>& args) {
+  const Reading reading = Read(args);
+  if (!reading.line.Given(kName)) return std::nullopt;
+  return reading.line.Text(kName);
 }
 
 const char* OptionName(OptionId id) {

@@ -6,6 +6,7 @@
 // same rules.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,13 @@ struct CommandLine {
 // Reads the arguments after the program's name. Throws ArgumentError with
 // one line naming what was wrong and what is accepted.
 CommandLine ReadCommandLine(const std::vector<std::string>& args);
+
+// The --name the arguments give, read by the same rules as ReadCommandLine
+// but whatever else is wrong with them (an option given twice, one that names
+// none, a value missing, a flag given one): a batch line refused for any of
+// these still has its name. The first one when --name is given more than
+// once; none when it is not given, or is the last argument with no value.
+std::optional<std::string> NameGiven(const std::vector<std::string>& args);
 
 // "--disk", or "MODEL" for the positional argument.
 const char* OptionName(OptionId id);

@@ -20,8 +20,9 @@ std::vector<std::string> ShellWords(const std::string& line);
 
 // Turns a line into the request the same arguments make on the command line;
 // throws InputError with the reason a line is refused. The line's --name is
-// set in `name` as soon as it is read, so that a line refused for its
-// settings keeps its name.
+// set in `name` before anything else is checked, so that a refused line keeps
+// its name whatever its fault, unless its words cannot be told apart (a quote
+// that is not closed).
 using BatchLineParser =
     std::function<Request(const std::string& line, std::optional<std::string>& name)>;
 

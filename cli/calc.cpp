@@ -94,8 +94,10 @@ int RunBatch(const CommandLine& command, std::FILE* standardInput, std::FILE* ou
   }
   const std::string& file = command.Text(kBatch);
   const BatchLineParser parse = [](const std::string& text, std::optional<std::string>& name) {
-    const CommandLine line = ReadCommandLine(ShellWords(text));
-    if (line.Given(kName)) name = line.Text(kName);
+    const std::vector<std::string> words = ShellWords(text);
+    // The name first, so that the line's row keeps it whatever its fault.
+    name = NameGiven(words);
+    const CommandLine line = ReadCommandLine(words);
     if (line.ask != CommandLine::Ask::Run) {
       throw InputError("--help and --version are not taken in a batch line");
     }

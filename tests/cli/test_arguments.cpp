@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +122,49 @@ TEST(CommandLine, NamesTheFirstFaultAndWhatIsAccepted) {
   for (const ReadingCase& c : cases) {
     EXPECT_EQ(Reading(Split(c.args)), c.reading) << c.args;
   }
+}
+
+// A batch line's name is read by the same rules as the rest of the line, and
+// found whatever else the line gets wrong, so that its row keeps it.
+TEST(CommandLine, FindsTheNameWhateverElseIsWrong) {
+  struct NameCase {
+    const char* args;
+    std::optional<std::string> name;
+  };
+  const NameCase cases[] = {
+      {"MQ4 --name Hall --disk 64GB", "Hall"},
+      {"LQ2 --name X --disk 64GB --disk 3GB", "X"},
+      {"MQ2 --name B --bogus", "B"},
+      {"MQ2 --bogus --name B", "B"},
+      {"MQ4 --name Hall --disk", "Hall"},
+      {"MQ4 --json=yes --name Hall", "Hall"},
+      {"MQ4 MQ2 --name Hall", "Hall"},
+      {"--name Hall", "Hall"},
+      {"MQ4 --name=Hall", "Hall"},
+      {"MQ4 --na Hall", "Hall"},
+      {"MQ4 --name= --disk 1TB", ""},
+      {"MQ4 --name -5", "-5"},
+      // The first of two names.
+      {"MQ4 --name Office --name Hall", "Office"},
+      // No name: none given, none after --name, --name taken as another
+      // option's value or as an argument after --, or an abbreviation that
+      // could be another option too.
+      {"MQ4 --disk 64GB", std::nullopt},
+      {"MQ4 --disk 64GB --name", std::nullopt},
+      {"MQ4 --disk --name Hall", std::nullopt},
+      {"MQ4 -- --name Hall", std::nullopt},
+      {"MQ4 --n Hall", std::nullopt},
+  };
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(NameGiven(Split(c.args)), c.name) << c.args;
+  }
+  // Reading on past a fault to find the name leaves the fault named as
+  // before: the first value missing or given to a flag, ahead of an unknown
+  // option.
+  EXPECT_EQ(Reading(Split("MQ4 --json=yes --name Hall --disk")),
+            "error: --json takes no value: print JSON");
+  EXPECT_EQ(Reading(Split("MQ4 --fps --name Hall --audio=1 --json=yes")),
+            "error: --audio takes no value: MQ4, MQ4X, MQ2, LQ2: check the recorder's Audio box");
 }
 
 // getopt_long keeps its place in global state; a batch reads one command line
