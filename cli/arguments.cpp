@@ -358,7 +358,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
 
 std::optional<std::string> NameGiven(const std::vector<std::string>& args) {
   const Reading reading = Read(args);
-  if (!reading.line.Given(kName)) return std::nullopt;
+  // Two names leave no way to tell which one the line meant.
+  if (reading.line.Count(kName) != 1) return std::nullopt;
   return reading.line.Text(kName);
 }
 

@@ -65,8 +65,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args);
 // The --name the arguments give, read by the same rules as ReadCommandLine
 // but whatever else is wrong with them (an option given twice, one that names
 // none, a value missing, a flag given one): a batch line refused for any of
-// these still has its name. The first one when --name is given more than
-// once; none when it is not given, or is the last argument with no value.
+// these still has its name. None when it is not given, is given twice
+// (which one was meant cannot be told), or is the last argument with no
+// value.
 std::optional<std::string> NameGiven(const std::vector<std::string>& args);
 
 // "--disk", or "MODEL" for the positional argument.

@@ -144,8 +144,8 @@ TEST(CommandLine, FindsTheNameWhateverElseIsWrong) {
       {"MQ4 --na Hall", "Hall"},
       {"MQ4 --name= --disk 1TB", ""},
       {"MQ4 --name -5", "-5"},
-      // The first of two names.
-      {"MQ4 --name Office --name Hall", "Office"},
+      // Two names: neither is the line's.
+      {"MQ4 --name Office --name Hall", std::nullopt},
       // No name: none given, none after --name, --name taken as another
       // option's value or as an argument after --, or an abbreviation that
       // could be another option too.
