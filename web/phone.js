@@ -2,7 +2,9 @@
 // shrink (the viewport is narrower than the main window's template width plus
 // the workspace's padding), the root element gets the class "narrow" and each
 // window flows in one column on a grid instead of standing at the template's
-// rectangles: the same elements, only arranged otherwise.
+// rectangles: the same elements, only arranged otherwise. The narrow width is
+// brindle.css's phone layout's, which the build checks against the one found
+// here (web/prerender.mjs).
 //
 // The arrangement is read from the layout the view gives every control (its
 // template rectangle in el.style.left/top/width/height), by the rules the
@@ -23,10 +25,13 @@
 // This file only sets custom properties (--row, --col, --span; a window's
 // --columns and --rows) and data-flow words, and adds the captions (no
 // data-id, and aria-hidden: each list's name already says what its caption
-// shows); brindle.css uses them under html.narrow only, so at desktop width the
-// windows stand as the view placed them. A window is arranged when it is first
-// on view on a narrow screen, and again when which of its controls are shown
-// changes.
+// shows); brindle.css uses them on a narrow screen only, so at desktop width
+// the windows stand as the view placed them. A window is arranged when it is
+// first on view on a narrow screen, and again when which of its controls are
+// shown changes. The picture of the start state that index.html brings is
+// arranged already (web/prerender.mjs wrote its properties into its rules and
+// its captions into the page): arranging it again changes nothing and keeps
+// its captions, and so does arranging any window that shows the same.
 'use strict';
 
 var BrindlePhone = (function () {
@@ -61,11 +66,26 @@ var BrindlePhone = (function () {
     });
     return style;
   }
+  // Sets a custom property of the arrangement, unless the element shows that
+  // value already (its own, or its picture's rule's): writing it again would
+  // have the browser style the element again.
+  function setProperty(el, name, value) {
+    var rule = el.dataset.p ? pictureRule(el.dataset.p) : null;
+    var shown = el.style.getPropertyValue(name) || (rule ? rule.getPropertyValue(name).trim() : '');
+    if (shown !== value) el.style.setProperty(name, value);
+  }
+  function setFlow(el, words) {
+    var flow = words.join(' ');
+    if ((el.dataset.flow || '') === flow) return;
+    if (flow) el.dataset.flow = flow;
+    else delete el.dataset.flow;
+  }
+
   function pictureRule(number) {
     if (pictured === null) {
       pictured = {};
       Array.prototype.forEach.call(document.styleSheets, function (sheet) {
-        if (!sheet.href || !/\/brindle\.css$/.test(sheet.href)) return;
+        if (!sheet.href || !/\/brindle(\.[0-9a-f]+)?\.css$/.test(sheet.href)) return;
         Array.prototype.forEach.call(sheet.cssRules, function (rule) {
           var number = /^\[data-p="(\d+)"\]$/.exec(rule.selectorText || '');
           if (number) pictured[number[1]] = rule.style;
@@ -210,11 +230,15 @@ var BrindlePhone = (function () {
   }
 
   function arrange(dialog, state) {
-    state.captions.forEach(function (pair) { pair[0].remove(); });
+    // The captions made before (or that the picture brought) are made use of
+    // again, in order; those left over go at the end.
+    var spareCaptions = Array.prototype.filter.call(dialog.children, function (el) {
+      return el.classList.contains('flow-caption');
+    });
     state.captions = [];
 
     var all = Array.prototype.filter.call(dialog.children, isControl);
-    all.forEach(function (el) { delete el.dataset.flow; });
+    var flows = new Map(all.map(function (el) { return [el, []]; }));
     var controls = all.filter(function (el) { return !el.hidden; }).map(function (el) {
       return {el: el, kind: kindOf(el), rect: rectOf(el)};
     });
@@ -242,7 +266,7 @@ var BrindlePhone = (function () {
     });
     var labels = new Set(labelOf.values());
     var headings = new Set(headingOf.values());
-    headings.forEach(function (heading) { heading.el.dataset.flow = 'spare'; });
+    headings.forEach(function (heading) { flows.get(heading.el).push('spare'); });
 
     // What each group box and tab strip holds: the smallest one around it.
     var contents = new Map();
@@ -283,23 +307,25 @@ var BrindlePhone = (function () {
       return tracks.length;
     }
     function put(control, row, from, to, of, word) {
-      var words = [];
+      var words = flows.get(control.el);
       if (word) words.push(word);
       if (inGroup > 0) words.push('inset');
-      if (words.length > 0) control.el.dataset.flow = words.join(' ');
       if (control.kind === 'static') {
         var lines = (control.rect.bottom - control.rect.top) / (templateFontSize(dialog) * kLineHeight);
-        control.el.style.setProperty('--lines', String(Math.max(1, Math.floor(lines))));
+        setProperty(control.el, '--lines', String(Math.max(1, Math.floor(lines))));
       }
       places.push([control.el, row, from, to, of]);
     }
     function caption(heading, row, from, to, of) {
-      var el = document.createElement('span');
-      el.className = 'flow-caption';
-      el.setAttribute('aria-hidden', 'true');
-      el.textContent = heading.el.textContent;
-      if (inGroup > 0) el.dataset.flow = 'inset';
-      dialog.append(el);
+      var el = spareCaptions.shift();
+      if (!el) {
+        el = document.createElement('span');
+        el.className = 'flow-caption';
+        el.setAttribute('aria-hidden', 'true');
+        dialog.append(el);
+      }
+      if (el.textContent !== heading.el.textContent) el.textContent = heading.el.textContent;
+      setFlow(el, inGroup > 0 ? ['inset'] : []);
       state.captions.push([el, heading.el]);
       places.push([el, row, from, to, of]);
     }
@@ -392,14 +418,16 @@ var BrindlePhone = (function () {
       return common * place[4] / greatestCommonDivisor(common, place[4]);
     }, 1);
     places.forEach(function (place) {
-      var style = place[0].style;
+      var el = place[0];
       var scale = columns / place[4];
-      style.setProperty('--row', String(place[1]));
-      style.setProperty('--col', String(place[2] * scale + 1));
-      style.setProperty('--span', String((place[3] - place[2]) * scale));
+      setProperty(el, '--row', String(place[1]));
+      setProperty(el, '--col', String(place[2] * scale + 1));
+      setProperty(el, '--span', String((place[3] - place[2]) * scale));
     });
-    dialog.style.setProperty('--columns', String(columns));
-    dialog.style.setProperty('--rows', tracks.join(' ') || 'none');
+    setProperty(dialog, '--columns', String(columns));
+    setProperty(dialog, '--rows', tracks.join(' ') || 'none');
+    flows.forEach(function (words, el) { setFlow(el, words); });
+    spareCaptions.forEach(function (el) { el.remove(); });
   }
 
   // Every window on view, arranged if it is new or shows other controls; the

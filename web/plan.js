@@ -31,7 +31,14 @@ var BrindlePlan = (function () {
     return tr;
   }
 
+  // Each figure's cell carries its column's name, which a table laid out as
+  // blocks on a narrow screen shows beside the figure (brindle.css).
   function fill(table, head, firstFigure, rows) {
+    rows.forEach(function (tr) {
+      Array.prototype.forEach.call(tr.cells, function (cell, i) {
+        if (i > 0 && head[i]) cell.dataset.label = head[i];
+      });
+    });
     var thead = document.createElement('thead');
     thead.append(row(head, firstFigure, true));
     var tbody = document.createElement('tbody');
@@ -85,6 +92,8 @@ var BrindlePlan = (function () {
       var cells = [disk.disk, disk.result, disk.days];
       if (kept) cells.push(kept.disks[i] ? kept.disks[i].days : '');
       var tr = row(cells, 1);
+      // What the disk keeps is read first where the row is a block.
+      tr.cells[2].dataset.lead = '';
       tr.dataset.disk = disk.disk;
       if (disk.disk === now.disk) tr.setAttribute('aria-current', 'true');
       if (now.needed && disk.disk === now.needed.disk) tr.classList.add('needed');
@@ -122,15 +131,31 @@ var BrindlePlan = (function () {
     $('plan-estimate').hidden = !now.estimated;
     $('plan-unestimated').hidden = now.estimated;
     showSummary(now, kept, answer.difference);
-    if (!now.estimated) return;
-    showDisks(now, kept);
-    showChannels(now);
+    if (now.estimated) {
+      showDisks(now, kept);
+      showChannels(now);
+    }
+    fitTables();
+  }
+
+  // A table wider than the room the screen leaves it is laid out as blocks, a
+  // row each (brindle.css): no figure is left out of view or behind a
+  // scroll bar. The panel is as wide as its widest table, up to the screen's
+  // width, so each is measured at its own width first.
+  function fitTables() {
+    var tables = Array.prototype.slice.call($('plan').querySelectorAll('.plan-table'));
+    tables.forEach(function (table) { table.classList.remove('stacked'); });
+    var wide = tables.filter(function (table) {
+      return table.offsetWidth > table.parentElement.clientWidth;
+    });
+    wide.forEach(function (table) { table.classList.add('stacked'); });
   }
 
   function attach() {
     // The panel index.html brings was left out of the window's first paint.
     delete $('plan').dataset.held;
     BrindleSite.attach(changed);
+    window.addEventListener('resize', fitTables);
     $('plan-hours').addEventListener('change', function (event) {
       inputs.hours = event.target.value.trim() || kDefaultHours;
       changed();
@@ -186,7 +211,10 @@ var BrindlePlan = (function () {
     restore: restore,
     settings: settings,
     show: show,
-    showSite: BrindleSite.show,
+    showSite: function (site) {
+      BrindleSite.show(site);
+      fitTables();
+    },
     // The window has closed: its figures are gone with it.
     closed: function () { $('plan').hidden = true; },
   };

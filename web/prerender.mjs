@@ -5,10 +5,13 @@
 //
 // The elements are the program's own: the page is opened in Debian's
 // Chromium, the program builds its window as it does for every visitor, and
-// what it drew is written into index.html. The positions the view gave each
-// element as style properties move into rules at the end of brindle.css (the
-// page's Content Security Policy allows no style attribute). When the
-// program starts, its main window takes this picture's elements over.
+// what it drew is written into index.html, arranged for a phone as well
+// (web/phone.js, on a 360 px screen): its captions are elements of the page,
+// and the positions the view and the arrangement gave each element as style
+// properties move into rules at the end of brindle.css (the page's Content
+// Security Policy allows no style attribute). brindle.css's media query then
+// shows one or the other. When the program starts, its main window takes this
+// picture's elements over.
 
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import path from 'node:path';
@@ -57,7 +60,43 @@ try {
   await page.locator('#plan:not([hidden]) #plan-disks tr').first().waitFor();
   if (problems.length > 0) throw new Error(`the page reported: ${problems.join('; ')}`);
 
-  const { html, css, plan } = await page.evaluate(() => {
+  // The Plan panel as the program first fills it, so that the window does
+  // not move when the panel appears beside it. It is held out of the first
+  // paint (brindle.css) in a box of the height it will have, and laid out
+  // once the window is on the screen (plan.js).
+  const desktop = await page.evaluate(() => {
+    const panel = document.getElementById('plan');
+    const held = panel.cloneNode(true);
+    held.dataset.held = '';
+    // A narrow screen lays the window out for a phone: below the main
+    // window's width and the workspace's padding, where phone.js finds it.
+    const workspace = getComputedStyle(document.getElementById('workspace'));
+    const main = document.querySelector('#window-view .dialog.main');
+    const narrowBelow = parseFloat(main.style.width) + parseFloat(workspace.paddingLeft) +
+                        parseFloat(workspace.paddingRight);
+    const queries = [];
+    for (const sheet of document.styleSheets) {
+      for (const rule of sheet.cssRules) {
+        if (rule instanceof CSSMediaRule && /\bwidth\s*</.test(rule.conditionText)) {
+          queries.push(rule.conditionText);
+        }
+      }
+    }
+    return { plan: held.outerHTML, height: panel.offsetHeight, narrowBelow, queries };
+  });
+  const narrow = `(width < ${desktop.narrowBelow}px)`;
+  if (!desktop.queries.includes(narrow)) {
+    throw new Error(`brindle.css has no phone layout at ${narrow}, where the main window no ` +
+                    `longer fits (it has ${desktop.queries.join(', ') || 'none'})`);
+  }
+
+  // The window as a phone shows it: phone.js arranges it there, and its
+  // arrangement goes into the picture with the template's places, so that a
+  // phone's first paint is the form laid out for it.
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.waitForFunction(() => document.documentElement.classList.contains('narrow') &&
+    document.querySelector('#window-view .dialog.main').style.getPropertyValue('--columns') !== '');
+  const { html, rules, narrowHeight } = await page.evaluate(() => {
     const view = document.getElementById('window-view');
     const copy = view.cloneNode(true);
     // What a list has selected and a box has checked are properties, which
@@ -81,30 +120,16 @@ try {
       el.dataset.p = String(++count);
       rules.push(`[data-p="${count}"] { ${style} }`);
     }
-    const main = copy.querySelector('.dialog.main');
-    main.dataset.prerendered = '';
-    // A narrow screen lays the window out for a phone (web/phone.js), which
-    // happens once the scripts have run: until then the picture is not shown
-    // there, rather than shown as the desktop's and then moved.
-    const workspace = getComputedStyle(document.getElementById('workspace'));
-    const narrowBelow = parseFloat(view.querySelector('.dialog.main').style.width) +
-                        parseFloat(workspace.paddingLeft) + parseFloat(workspace.paddingRight);
-    // The Plan panel under it would move as it takes its height, so the
-    // panel waits with it.
-    rules.push(`@media (width < ${narrowBelow}px) {\n` +
-               '  html:not(.narrow) .dialog.main[data-prerendered],\n' +
-               '  html:not(.narrow):has(.dialog.main[data-prerendered]) #plan ' +
-               '{ display: none; }\n}');
-    // The Plan panel as the program first fills it, so that the window does
-    // not move when the panel appears beside it. It is held out of the first
-    // paint (brindle.css) in a box of the height it will have, and laid out
-    // once the window is on the screen (plan.js).
-    const panel = document.getElementById('plan');
-    rules.push(`#plan[data-held] { contain-intrinsic-height: ${panel.offsetHeight}px; }`);
-    const held = panel.cloneNode(true);
-    held.dataset.held = '';
-    return { html: copy.innerHTML, css: rules.join('\n') + '\n', plan: held.outerHTML };
+    copy.querySelector('.dialog.main').dataset.prerendered = '';
+    return { html: copy.innerHTML, rules,
+             narrowHeight: document.getElementById('plan').offsetHeight };
   });
+  rules.push(`#plan[data-held] { contain-intrinsic-height: ${desktop.height}px; }`);
+  rules.push(`@media ${narrow} {\n` +
+             `  #plan[data-held] { contain-intrinsic-height: ${narrowHeight}px; }\n}`);
+  if (problems.length > 0) throw new Error(`the page reported: ${problems.join('; ')}`);
+  const css = rules.join('\n') + '\n';
+  const plan = desktop.plan;
 
   const index = path.join(site, 'index.html');
   const text = readFileSync(index, 'utf8');

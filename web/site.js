@@ -61,6 +61,19 @@ var BrindleSite = (function () {
   }
 
   var heads = ['Name', 'Recorder', 'Disk Size', 'Hours', 'Days', 'Mbit/s', 'GB/day'];
+  var kDays = heads.indexOf('Days');
+
+  // Each cell after the name carries its column's name, which a table laid
+  // out as blocks on a narrow screen shows beside it; the days lead there
+  // (brindle.css).
+  function labelCells(row) {
+    var column = 0;
+    Array.prototype.forEach.call(row.cells, function (c) {
+      if (column > 0) c.dataset.label = heads[column];
+      if (column === kDays) c.dataset.lead = '';
+      column += c.colSpan;
+    });
+  }
 
   function siteTable(recorders, total, forPaper) {
     var table = element('table', undefined, 'plan-table');
@@ -95,6 +108,7 @@ var BrindleSite = (function () {
       var f = r.figures;
       [f.model, f.disk, r.hours || '', r.day_count || '', f.mbps || '', r.gb_per_day || '']
         .forEach(function (text, c) { row.append(cell('td', text, c >= 2)); });
+      labelCells(row);
       if (!forPaper) {
         // What can be done to the recorder, under its name.
         var actions = element('div', undefined, 'site-actions');
@@ -114,9 +128,17 @@ var BrindleSite = (function () {
       var sum = element('tr', undefined, 'sum');
       var th = cell('th', 'Site total');
       th.scope = 'row';
-      sum.append(th, cell('td', 'Shortest: ' + total.shortest_name), cell('td', ''),
-                 cell('td', ''), cell('td', total.shortest_days, true),
-                 cell('td', total.mbps, true), cell('td', total.gb_per_day, true));
+      var shortest = cell('td', 'Shortest: ' + total.shortest_name);
+      sum.append(th, shortest);
+      // On the page the shortest recorder's name spans the columns with
+      // nothing to show here, rather than widen its own.
+      if (forPaper) sum.append(cell('td', ''), cell('td', ''));
+      else shortest.colSpan = 3;
+      sum.append(cell('td', total.shortest_days, true), cell('td', total.mbps, true),
+                 cell('td', total.gb_per_day, true));
+      labelCells(sum);
+      // "Shortest: NAME" says what it is.
+      delete shortest.dataset.label;
       tbody.append(sum);
     }
     table.append(thead, tbody);

@@ -241,11 +241,25 @@ test('on a phone every tab fits the screen, in reach and large enough to tap and
   await page.close();
 });
 
+// Waits until the page has laid itself out for a phone (narrow) or at the
+// template's rectangles, at the viewport's present width.
+function layoutIs(page, narrow) {
+  // The browser reports a new width (resize, then the media queries' change)
+  // in one step of its rendering: once the class follows, both have run.
+  return page.waitForFunction((want) => document.documentElement.classList.contains('narrow') === want,
+                              narrow);
+}
+
 test('switches between the template and the phone layout as the window is resized', async () => {
   const { page, problems } = await openPage(shared.browser.context, shared.server.url);
+  // The page changes its layout when the browser reports the new width, a
+  // frame or more after the viewport has changed: wait for the layout the
+  // page says it has, not for a time.
   await page.setViewportSize({ width: 360, height: 740 });
+  await layoutIs(page, true);
   assert.deepEqual(await phoneFaults(page), []);
   await page.setViewportSize({ width: 900, height: 700 });
+  await layoutIs(page, false);
   assert.deepEqual(await windowLayout(page), kTemplateLayout);
   assert.deepEqual(await overflowingTexts(page), []);
   assert.deepEqual(problems, []);
