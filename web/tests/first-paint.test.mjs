@@ -5,8 +5,8 @@
 // the meantime is done, not lost.
 
 import assert from 'node:assert/strict';
-import { test, serveAndBrowse, launchBrowser, domState, calcReplay, stateOf, windowShown, kPhone }
-  from './support.mjs';
+import { test, serveAndBrowse, launchBrowser, openPage, domState, calcReplay, stateOf, windowShown,
+         kPhone } from './support.mjs';
 
 const shared = serveAndBrowse();
 
@@ -24,7 +24,7 @@ async function openHeld(url, options = {}, rewrite = null) {
   });
   let release;
   const released = new Promise((resolve) => { release = resolve; });
-  await page.route('**/brindle.wasm', async (route) => {
+  await page.route('**/brindle*.wasm', async (route) => {
     await released;
     await route.continue();
   });
@@ -77,8 +77,10 @@ function elementsChanged(page) {
 
 // The window's elements as text, without what only the picture has: each
 // element's style is what it shows, its own properties or those of the style
-// sheet rule that holds the picture's place for it, and the entries selected
-// and the boxes checked as HTML attributes are left out.
+// sheet rule that holds the picture's place for it; the entries selected and
+// the boxes checked as HTML attributes are left out, and so is the phone's
+// arrangement (its custom properties, flow words and captions), which only a
+// narrow screen shows.
 function windowMarkup(page) {
   return page.evaluate(() => {
     const rules = {};
@@ -93,7 +95,7 @@ function windowMarkup(page) {
       const shown = {};
       for (const style of [rules[el.dataset.p], el.style]) {
         for (let i = 0; style && i < style.length; ++i) {
-          shown[style[i]] = style.getPropertyValue(style[i]);
+          if (!style[i].startsWith('--')) shown[style[i]] = style.getPropertyValue(style[i]);
         }
       }
       // Written as another attribute: the page's policy refuses style ones.
@@ -101,6 +103,8 @@ function windowMarkup(page) {
       el.removeAttribute('style');
       el.removeAttribute('data-p');
     });
+    copy.querySelectorAll('.flow-caption').forEach((el) => el.remove());
+    copy.querySelectorAll('[data-flow]').forEach((el) => el.removeAttribute('data-flow'));
     copy.querySelectorAll('option[selected]').forEach((el) => el.removeAttribute('selected'));
     copy.querySelectorAll('input[checked]').forEach((el) => el.removeAttribute('checked'));
     return copy.innerHTML;
@@ -128,6 +132,29 @@ for (const [name, options] of [['at desktop width', {}], ['on a phone', kPhone]]
     await close();
   });
 }
+
+// On a phone the picture is the form laid out for it before any script has
+// run: a page with scripts off shows every control where the program's
+// window shows it, with the lists' captions, within the screen's width.
+test('on a phone the first paint is the form laid out for it', async () => {
+  const still = await launchBrowser({ ...kPhone, javaScriptEnabled: false });
+  const running = await launchBrowser(kPhone);
+  try {
+    const page = await still.context.newPage();
+    await page.goto(shared.server.url);
+    const picture = await layout(page);
+    const captions = await page.locator('.flow-caption:visible').allTextContents();
+    const { page: window, problems } = await openPage(running.context, shared.server.url);
+    assert.deepEqual(picture, await layout(window));
+    assert.deepEqual(captions, await window.locator('.flow-caption:visible').allTextContents());
+    assert.ok(captions.includes('Resolution'), 'the lists have their captions');
+    assert.ok(picture.fits, 'the picture fits the screen');
+    assert.deepEqual(problems, []);
+  } finally {
+    await still.close();
+    await running.close();
+  }
+});
 
 // The window made over a picture is the one made without: over the picture
 // index.html brings, over none, and over a picture that differs from the
