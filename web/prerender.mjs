@@ -64,6 +64,17 @@ try {
   // not move when the panel appears beside it. It is held out of the first
   // paint (brindle.css) in a box of the height it will have, and laid out
   // once the window is on the screen (plan.js).
+  // An element's content box, which contain-intrinsic-size gives.
+  await page.evaluate(() => {
+    window.contentSize = (el) => {
+      const style = getComputedStyle(el);
+      const sum = (...names) => names.reduce((total, name) => total + parseFloat(style[name]), 0);
+      return {
+        width: el.offsetWidth - sum('paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth'),
+        height: el.offsetHeight - sum('paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth'),
+      };
+    };
+  });
   const desktop = await page.evaluate(() => {
     const panel = document.getElementById('plan');
     const held = panel.cloneNode(true);
@@ -82,7 +93,7 @@ try {
         }
       }
     }
-    return { plan: held.outerHTML, height: panel.offsetHeight, narrowBelow, queries };
+    return { plan: held.outerHTML, size: contentSize(panel), narrowBelow, queries };
   });
   const narrow = `(width < ${desktop.narrowBelow}px)`;
   if (!desktop.queries.includes(narrow)) {
@@ -96,7 +107,7 @@ try {
   await page.setViewportSize({ width: 360, height: 740 });
   await page.waitForFunction(() => document.documentElement.classList.contains('narrow') &&
     document.querySelector('#window-view .dialog.main').style.getPropertyValue('--columns') !== '');
-  const { html, rules, narrowHeight } = await page.evaluate(() => {
+  const { html, rules, narrowSize } = await page.evaluate(() => {
     const view = document.getElementById('window-view');
     const copy = view.cloneNode(true);
     // What a list has selected and a box has checked are properties, which
@@ -122,11 +133,14 @@ try {
     }
     copy.querySelector('.dialog.main').dataset.prerendered = '';
     return { html: copy.innerHTML, rules,
-             narrowHeight: document.getElementById('plan').offsetHeight };
+             narrowSize: contentSize(document.getElementById('plan')) };
   });
-  rules.push(`#plan[data-held] { contain-intrinsic-height: ${desktop.height}px; }`);
+  // The panel's size as the program first fills it, beside the window or
+  // under it on a phone (where it is drawn only once it comes into view).
+  rules.push(`#plan[data-held] { contain-intrinsic-size: ${desktop.size.width}px ` +
+             `${desktop.size.height}px; }`);
   rules.push(`@media ${narrow} {\n` +
-             `  #plan[data-held] { contain-intrinsic-height: ${narrowHeight}px; }\n}`);
+             `  #plan,\n  #plan[data-held] { contain-intrinsic-size: none auto ${narrowSize.height}px; }\n}`);
   if (problems.length > 0) throw new Error(`the page reported: ${problems.join('; ')}`);
   const css = rules.join('\n') + '\n';
   const plan = desktop.plan;
