@@ -10,7 +10,8 @@
 // on a wide screen, the Plan panel beside the window at 12 hours a day,
 // comparing Audio on with the configuration kept before it. Last, a site of
 // three recorders: the panel's Site table, and the printed report's first
-// page (Chromium's PDF of it, drawn by poppler's pdftoppm).
+// page (Chromium's PDF of it, drawn by poppler's pdftoppm). And a shared site
+// of four recorders on a phone, its table read as blocks.
 
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -66,7 +67,7 @@ try {
     console.log(file);
     await context.close();
   }
-  const page = await browser.newPage({ viewport: { width: 1240, height: 680 } });
+  const page = await browser.newPage({ viewport: { width: 1280, height: 680 } });
   await page.goto(url + '#tab.2,select.1082.2&hours=12&keep=7');
   await page.locator('#plan-disks tbody tr').first().waitFor();
   await page.getByRole('button', { name: 'Keep for comparison' }).click();
@@ -78,7 +79,7 @@ try {
 
   // A site: the LQ2 with Audio on, the TRV8010 in 4ch RealTime Mode, the MQ4
   // with CH1 at 1080p, each added from the window and named.
-  const site = await browser.newPage({ viewport: { width: 1240, height: 900 } });
+  const site = await browser.newPage({ viewport: { width: 1280, height: 900 } });
   await site.goto(url + '#&hours=12');
   await site.locator('#plan-disks tbody tr').first().waitFor();
   const recorders = [
@@ -117,6 +118,16 @@ try {
     rmSync(dir, { recursive: true, force: true });
   }
   await site.close();
+
+  const phone = await browser.newContext(shots[1].device);
+  const shared = await phone.newPage();
+  await shared.goto(url + '#&site=Front%20gate:LQ2.64GB.audio.720p,15,H.-;' +
+                    'Warehouse:TRV8010.512GB.8ch' + '.720p,10,H'.repeat(8) + ';' +
+                    'Office:MQ4.256GB.PAL.720p,25,H.720p,12,SU.-.-;Back%20office:MQ2.64GB.720p,30,H.-');
+  await shared.locator('#site-table tbody tr[data-recorder]').nth(3).waitFor();
+  await shared.locator('#site').screenshot({ path: path.join(out, 'web-site-phone.png') });
+  console.log(path.join(out, 'web-site-phone.png'));
+  await phone.close();
 } finally {
   await browser.close();
   server.kill();
