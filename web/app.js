@@ -131,6 +131,10 @@
       },
       page: page,
       plan: BrindlePlan,
+      // The program's icon at the sizes its About box shows it; the build puts
+      // the hash of each file's content into these names.
+      icons: {32: 'icons/32x32/org.brindleproject.Brindle.png',
+              64: 'icons/64x64/org.brindleproject.Brindle.png'},
       print: function (text) { console.log(text); },
       printErr: function (text) { console.error(text); },
     });

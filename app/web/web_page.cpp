@@ -21,6 +21,9 @@ void brindle_page_show_panel(const char* answer);
 void brindle_page_show_site(const char* answer);
 void brindle_page_notice(const char* text);
 void brindle_page_closed(int exitCode);
+// Where the site keeps the program's icon drawn `pixels` wide, or null when the
+// page does not say.
+char* brindle_page_icon(int pixels);
 }
 
 namespace {
@@ -143,10 +146,8 @@ void WebPage::AnswerPanel() {
 }
 
 IconImages ProgramIconImages(HICON /*icon*/, int size) {
-  // The program has one icon, put in the site at the sizes its pages use.
-  const auto url = [](int pixels) {
-    const std::string side = std::to_string(pixels);
-    return "icons/" + side + "x" + side + "/" BRINDLE_APP_ID ".png";
-  };
-  return IconImages{url(size), url(2 * size)};
+  // The program has one icon, put in the site at the sizes its pages use. The
+  // page names those files: the build gives each a hash of its content in its
+  // name.
+  return IconImages{Taken(brindle_page_icon(size)), Taken(brindle_page_icon(2 * size))};
 }

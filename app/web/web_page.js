@@ -4,6 +4,8 @@
 //   program's notices and of its end;
 // - plan: the Plan panel (web/plan.js): restore(settings) and settings() for
 //   its inputs, show(answer) and closed(); showSite(answer) for its site.
+// - icons: {pixels: address}, the program's icon at the sizes the site has
+//   it, named as the site names them.
 // The module offers the page's script, once the program runs:
 // - windowActions(): the main window's actions so far, in the address's form;
 // - panelChanged(settings): the panel's inputs changed.
@@ -60,6 +62,12 @@ mergeInto(LibraryManager.library, {
   brindle_page_show_site: function(answer) {
     var text = UTF8ToString(answer);
     if (text && Module['plan'] && Module['plan'].showSite) Module['plan'].showSite(JSON.parse(text));
+  },
+
+  brindle_page_icon__deps: ['$BrindlePage'],
+  brindle_page_icon: function(pixels) {
+    var icons = Module['icons'];
+    return icons && icons[pixels] ? BrindlePage.newCString(icons[pixels]) : 0;
   },
 
   brindle_page_notice__deps: ['$BrindlePage'],
