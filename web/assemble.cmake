@@ -1,6 +1,7 @@
-# Puts the web face together in SITE (see web/CMakeLists.txt), writes the
-# service worker with the list of every file and a version made from their
-# contents, and packs each text file and the program with gzip beside itself.
+# Puts the web face together in SITE (see web/CMakeLists.txt), names every file
+# but the page and the worker by its content, writes the service worker with the
+# list of every file and a version made from their contents, and packs each text
+# file and the program with gzip beside itself.
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts ${SITE}/icons)
@@ -25,6 +26,15 @@ if(NOT prerendered EQUAL 0)
   message(FATAL_ERROR "web/prerender.mjs could not draw the start state into ${SITE}/index.html")
 endif()
 
+# From here on every file but index.html and sw.js carries the first 8 hex
+# digits of its content's SHA-256 in its name (brindle.3f9c2e1a.css), and every
+# reference to it names it so: a host may keep these files for a year, since
+# a new build's are new files (web/fingerprint.mjs).
+execute_process(COMMAND ${NODE} ${FINGERPRINT} ${SITE} RESULT_VARIABLE fingerprinted)
+if(NOT fingerprinted EQUAL 0)
+  message(FATAL_ERROR "web/fingerprint.mjs could not name the files of ${SITE} by their content")
+endif()
+
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
 set(listed "'./'")
@@ -38,11 +48,16 @@ string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES ${listed})
 configure_file(${SERVICE_WORKER} ${SITE}/sw.js @ONLY)
+# The worker names no file without its hash either.
+execute_process(COMMAND ${NODE} ${FINGERPRINT} --check ${SITE} RESULT_VARIABLE checked)
+if(NOT checked EQUAL 0)
+  message(FATAL_ERROR "${SITE} names a file without its hash, or leaves one unnamed (see above)")
+endif()
 
 # NAME.gz beside each text file and the program, for a server that sends it as
 # it is with Content-Encoding: gzip (scripts/serve-web does) instead of packing
 # it on every request. -n leaves the name and time out, so the same site packs
-# to the same bytes. The worker's list above keeps the plain names only: the
+# to the same bytes. The worker's list above keeps the unpacked names only: the
 # browser asks for those and unpacks what comes.
 file(GLOB_RECURSE packed RELATIVE ${SITE}
   ${SITE}/*.html ${SITE}/*.css ${SITE}/*.js ${SITE}/*.webmanifest ${SITE}/*.svg ${SITE}/*.txt

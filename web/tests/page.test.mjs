@@ -274,6 +274,10 @@ test('the About box opens from the link and the context menu, and closes', async
   await page.locator('#window-commands button').click();
   await about.waitFor();
   assert.equal(await about.locator('.caption span').innerText(), 'About Brindle');
+  // The program's icon, which the page names for it (the site's names carry
+  // their content's hash): decode() fails on a picture that did not come.
+  const icon = about.locator('img');
+  assert.equal(await icon.evaluate((img) => img.decode().then(() => img.naturalWidth)), 32);
   assert.match(await about.innerText(), /Brindle, version 1\.0/);
   assert.ok(await workspaceInert(), 'the window behind takes no input while the box is open');
   await about.getByRole('button', { name: 'OK' }).click();

@@ -23,6 +23,14 @@ function filesIn(folder, top = folder) {
   });
 }
 
+// The file of the site that the build named `plain` before it put the hash of
+// its content into the name.
+function named(plain) {
+  const file = filesIn(site).find((f) => f !== plain && f.replace(/\.[0-9a-f]{8}(\.[^./]+)$/, '$1') === plain);
+  assert.ok(file, `${plain} is in the site under a name with its hash`);
+  return file;
+}
+
 function get(url, headers = {}, agent = undefined) {
   return new Promise((resolve, reject) => {
     const request = http.get(url, { headers, agent }, (response) => {
@@ -64,17 +72,20 @@ const requests = [
   { path: 'index.html', accept: undefined, packed: false, type: 'text/html', fresh: true },
   { path: 'sw.js', accept: 'gzip', packed: true, type: 'text/javascript', fresh: true },
   { path: 'sw.js', accept: 'identity', packed: false, type: 'text/javascript', fresh: true },
-  { path: 'brindle.wasm', accept: 'gzip, deflate, br', packed: true, type: 'application/wasm' },
-  { path: 'brindle.wasm', accept: 'br', packed: false, type: 'application/wasm' },
-  { path: 'brindle.js', accept: 'gzip;q=0, deflate', packed: false, type: 'text/javascript' },
-  { path: 'brindle.css', accept: 'identity, *;q=0.5', packed: true, type: 'text/css' },
-  { path: 'plan.js', accept: 'br;q=1.0, GZIP;q=0.8', packed: true, type: 'text/javascript' },
-  { path: 'manifest.webmanifest', accept: 'x-gzip', packed: true, type: 'application/manifest+json' },
-  { path: 'icons/org.brindleproject.Brindle.svg', accept: 'gzip', packed: true, type: 'image/svg+xml' },
-  { path: 'fonts/LICENSE-LiberationSans.txt', accept: 'deflate', packed: false,
+  { path: named('brindle.wasm'), accept: 'gzip, deflate, br', packed: true, type: 'application/wasm' },
+  { path: named('brindle.wasm'), accept: 'br', packed: false, type: 'application/wasm' },
+  { path: named('brindle.js'), accept: 'gzip;q=0, deflate', packed: false, type: 'text/javascript' },
+  { path: named('brindle.css'), accept: 'identity, *;q=0.5', packed: true, type: 'text/css' },
+  { path: named('plan.js'), accept: 'br;q=1.0, GZIP;q=0.8', packed: true, type: 'text/javascript' },
+  { path: named('manifest.webmanifest'), accept: 'x-gzip', packed: true,
+    type: 'application/manifest+json' },
+  { path: named('icons/org.brindleproject.Brindle.svg'), accept: 'gzip', packed: true,
+    type: 'image/svg+xml' },
+  { path: named('fonts/LICENSE-LiberationSans.txt'), accept: 'deflate', packed: false,
     type: 'text/plain; charset=utf-8' },
-  { path: 'fonts/LiberationSans-Regular.woff2', accept: 'gzip', packed: false, type: 'font/woff2' },
-  { path: 'icons/32x32/org.brindleproject.Brindle.png', accept: 'gzip', packed: false, type: 'image/png' },
+  { path: named('fonts/LiberationSans-Regular.woff2'), accept: 'gzip', packed: false, type: 'font/woff2' },
+  { path: named('icons/32x32/org.brindleproject.Brindle.png'), accept: 'gzip', packed: false,
+    type: 'image/png' },
 ];
 
 test('serves gzip siblings to clients that take them, with the policy and cache headers', async () => {
@@ -200,7 +211,7 @@ test('a new build reaches a browser that kept the last one, whole', async () => 
       writeFileSync(path.join(copy, file), text);
       writeFileSync(path.join(copy, file + '.gz'), gzipSync(text, { level: 9 }));
     };
-    rewrite('plan.js', (text) => text + '\n// the next build\n');
+    rewrite(named('plan.js'), (text) => text + '\n// the next build\n');
     rewrite('sw.js', (text) => text.replace(/const VERSION = '[^']*'/, "const VERSION = 'brindle-next'"));
 
     // Opening the page again looks for a new worker; it takes over once it has
@@ -210,7 +221,7 @@ test('a new build reaches a browser that kept the last one, whole', async () => 
     const kept = () => page.evaluate(() => caches.keys());
     for (let i = 0; i < 200 && (await kept()).join() !== 'brindle-next'; ++i) await page.waitForTimeout(100);
     assert.deepEqual(await kept(), ['brindle-next']);
-    const plan = await page.evaluate(async () => (await caches.match('plan.js')).text());
+    const plan = await page.evaluate(async (file) => (await caches.match(file)).text(), named('plan.js'));
     assert.ok(plan.endsWith('// the next build\n'), 'plan.js of the next build');
     await page.reload();
     await windowShown(page);
