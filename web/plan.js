@@ -46,7 +46,10 @@ var BrindlePlan = (function () {
     // A table that would show the same stays, rather than be drawn again.
     var same = table.childNodes.length === 2 && table.firstChild.isEqualNode(thead) &&
                table.lastChild.isEqualNode(tbody);
-    if (!same) table.replaceChildren(thead, tbody);
+    if (!same) {
+      table.replaceChildren(thead, tbody);
+      fitted.width = 0;
+    }
   }
 
   function changed() {
@@ -141,8 +144,14 @@ var BrindlePlan = (function () {
   // A table wider than the room the screen leaves it is laid out as blocks, a
   // row each (brindle.css): no figure is left out of view or behind a
   // scroll bar. The panel is as wide as its widest table, up to the screen's
-  // width, so each is measured at its own width first.
+  // width, so each is measured at its own width first: again only when a
+  // table or the screen's width has changed, since measuring lays the panel
+  // out.
+  var fitted = { width: 0 };  // the screen's width the tables were fitted to; 0: to do
   function fitTables() {
+    var width = document.documentElement.clientWidth;
+    if (fitted.width === width) return;
+    fitted.width = width;
     var tables = Array.prototype.slice.call($('plan').querySelectorAll('.plan-table'));
     tables.forEach(function (table) { table.classList.remove('stacked'); });
     var wide = tables.filter(function (table) {
@@ -213,6 +222,7 @@ var BrindlePlan = (function () {
     show: show,
     showSite: function (site) {
       BrindleSite.show(site);
+      fitted.width = 0;  // the site's table is made anew
       fitTables();
     },
     // The window has closed: its figures are gone with it.

@@ -1,6 +1,7 @@
 // Figures of the web face (build/web), measured in headless Chromium:
 //
 //   node bench/web/measure.mjs [--runs N]
+//   BRINDLE_WEB_SITE=DIR node bench/web/measure.mjs ...   (another build's site)
 //
 // - transfer size: every file the site serves, gzip-compressed (level 9), and
 //   what a first visit loads before the service worker fetches the rest (the
@@ -20,7 +21,7 @@ import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
-const site = path.join(root, 'build/web');
+const site = process.env.BRINDLE_WEB_SITE ?? path.join(root, 'build/web');
 const runsArg = process.argv.indexOf('--runs');
 const runs = runsArg > 0 ? Number(process.argv[runsArg + 1]) : 15;
 

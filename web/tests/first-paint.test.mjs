@@ -142,6 +142,8 @@ test('on a phone the first paint is the form laid out for it', async () => {
   try {
     const page = await still.context.newPage();
     await page.goto(shared.server.url);
+    // The dialog font, which the program's window waits for too.
+    await page.evaluate(() => document.fonts.ready.then(() => true));
     const picture = await layout(page);
     const captions = await page.locator('.flow-caption:visible').allTextContents();
     const { page: window, problems } = await openPage(running.context, shared.server.url);
