@@ -1,6 +1,6 @@
 // Figures of the web face (build/web), measured in headless Chromium:
 //
-//   node bench/web/measure.mjs [--runs N]
+//   node bench/web/measure.mjs [--runs N] [--before DIR]
 //   BRINDLE_WEB_SITE=DIR node bench/web/measure.mjs ...   (another build's site)
 //
 // - transfer size: every file the site serves, gzip-compressed (level 9), and
@@ -9,6 +9,11 @@
 // - first contentful paint of the page, against static-form.html beside this
 //   file, a plain page with as many form controls, each loaded N times from a
 //   local server into a browser context with an empty cache.
+//
+// With --before, another build's site (a copy of build/web made before a
+// change) is loaded too, in turn with the two others, so that whatever else
+// the machine does falls on all three; the median of the differences between
+// each load of this site and the one of DIR beside it is printed too.
 //
 // Timings vary with the machine's load: compare the ratio, not the figures.
 
@@ -24,6 +29,8 @@ const root = path.resolve(here, '../..');
 const site = process.env.BRINDLE_WEB_SITE ?? path.join(root, 'build/web');
 const runsArg = process.argv.indexOf('--runs');
 const runs = runsArg > 0 ? Number(process.argv[runsArg + 1]) : 15;
+const beforeArg = process.argv.indexOf('--before');
+const beforeSite = beforeArg > 0 ? path.resolve(process.argv[beforeArg + 1]) : null;
 
 function files(folder) {
   return readdirSync(folder).filter((name) => !name.endsWith('.gz')).flatMap((name) => {
@@ -63,6 +70,7 @@ const total = all.reduce((sum, f) => sum + f.gzip, 0);
 console.log(`  ${'all files'.padEnd(48)} ${kb(all.reduce((s, f) => s + f.raw, 0)).padStart(10)} ${kb(total).padStart(10)}`);
 
 const app = await serve(site);
+const earlier = beforeSite ? await serve(beforeSite) : null;
 const yardstick = await serve(here);
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
@@ -86,17 +94,19 @@ async function firstPaint(url, ready) {
   return { paint, loaded };
 }
 
-const pages = { brindle: [], static: [] };
+const pages = { brindle: [], before: [], static: [] };
 let firstVisit = [];
 for (let i = 0; i < runs; ++i) {
   const ours = await firstPaint(app.url, '[role="tab"][aria-selected="true"]');
   pages.brindle.push(ours.paint);
   firstVisit = ours.loaded;
   pages.static.push((await firstPaint(yardstick.url + 'static-form.html', 'select')).paint);
+  if (earlier) pages.before.push((await firstPaint(earlier.url, '[role="tab"][aria-selected="true"]')).paint);
 }
 await browser.close();
 app.stop();
 yardstick.stop();
+earlier?.stop();
 
 const firstVisitBytes = [...new Set(firstVisit)]
   .map((p) => all.find((f) => '/' + f.file === p || (p === '/' && f.file === 'index.html')))
@@ -107,3 +117,9 @@ console.log(`First contentful paint, median of ${runs}:`);
 console.log(`  Brindle             ${median(pages.brindle).toFixed(0)} ms`);
 console.log(`  static form         ${median(pages.static).toFixed(0)} ms`);
 console.log(`  ratio               ${(median(pages.brindle) / median(pages.static)).toFixed(2)}`);
+if (earlier) {
+  const differences = pages.brindle.map((paint, i) => paint - pages.before[i]);
+  console.log(`  before              ${median(pages.before).toFixed(0)} ms (${beforeSite})`);
+  console.log(`  ratio before        ${(median(pages.before) / median(pages.static)).toFixed(2)}`);
+  console.log(`  this site - before  ${median(differences).toFixed(0)} ms (median of the ${runs} pairs)`);
+}
