@@ -117,6 +117,7 @@
       return document.fonts.load(font);
     }));
     BrindlePlan.attach();
+    fonts.then(BrindlePlan.release);
     var program = createBrindle({
       noInitialRun: true,
       container: document.getElementById('window-view'),

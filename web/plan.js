@@ -160,9 +160,15 @@ var BrindlePlan = (function () {
     wide.forEach(function (table) { table.classList.add('stacked'); });
   }
 
-  function attach() {
-    // The panel index.html brings was left out of the window's first paint.
+  // The panel index.html brings was left out of the window's first paint. It
+  // is drawn once the page's font is there: its width follows its tables',
+  // which in another font would move the window beside it.
+  function release() {
     delete $('plan').dataset.held;
+    fitTables();
+  }
+
+  function attach() {
     BrindleSite.attach(changed);
     window.addEventListener('resize', fitTables);
     $('plan-hours').addEventListener('change', function (event) {
@@ -217,6 +223,7 @@ var BrindlePlan = (function () {
     // The program, once it runs: the panel tells it of every change.
     connect: function (module) { program = module; },
     attach: attach,
+    release: release,
     restore: restore,
     settings: settings,
     show: show,
