@@ -62,8 +62,7 @@ try {
 
   // The Plan panel as the program first fills it, so that the window does
   // not move when the panel appears beside it. It is held out of the first
-  // paint (brindle.css) in a box of the height it will have, and laid out
-  // once the window is on the screen (plan.js).
+  // paint (brindle.css) and drawn once the window is on the screen (plan.js).
   // An element's content box, which contain-intrinsic-size gives.
   await page.evaluate(() => {
     window.contentSize = (el) => {
@@ -93,7 +92,7 @@ try {
         }
       }
     }
-    return { plan: held.outerHTML, size: contentSize(panel), narrowBelow, queries };
+    return { plan: held.outerHTML, narrowBelow, queries };
   });
   const narrow = `(width < ${desktop.narrowBelow}px)`;
   if (!desktop.queries.includes(narrow)) {
@@ -135,10 +134,8 @@ try {
     return { html: copy.innerHTML, rules,
              narrowSize: contentSize(document.getElementById('plan')) };
   });
-  // The panel's size as the program first fills it, beside the window or
-  // under it on a phone (where it is drawn only once it comes into view).
-  rules.push(`#plan[data-held] { contain-intrinsic-size: ${desktop.size.width}px ` +
-             `${desktop.size.height}px; }`);
+  // The panel's height as the program first fills it on a phone, where it
+  // is drawn only once it comes into view.
   rules.push(`@media ${narrow} {\n` +
              `  #plan,\n  #plan[data-held] { contain-intrinsic-size: none auto ${narrowSize.height}px; }\n}`);
   if (problems.length > 0) throw new Error(`the page reported: ${problems.join('; ')}`);
