@@ -108,6 +108,11 @@ test('a site is built, renamed, updated, opened and removed, and the address kee
 
 test('the site\'s CSV is brindle-calc\'s for the same recorders', async () => {
   const { page, problems } = await threeRecorders(12);
+  // A name a link could bring to start a formula in a spreadsheet: the page
+  // keeps it as given, the CSV as text.
+  const formula = '=HYPERLINK("http://example.invalid/","Open")';
+  await rename(page, 1, formula);
+  assert.equal((await siteRows(page))[1][0], formula);
   const [download] = await Promise.all([
     page.waitForEvent('download'),
     page.locator('#site-csv').click(),
@@ -115,10 +120,11 @@ test('the site\'s CSV is brindle-calc\'s for the same recorders', async () => {
   assert.equal(download.suggestedFilename(), 'brindle-site.csv');
   const web = readFileSync(await download.path(), 'utf8');
 
-  const names = ['Gate, "north"', 'Recorder 2', 'Recorder 3'];
+  const names = ['Gate, "north"', formula, 'Recorder 3'];
   const batch = recorders.map((r, i) => [...r.args, '--name', shellQuoted(names[i])].join(' '));
   const expected = calc(['--batch', '-', '--csv', '--hours-per-day', '12'], batch.join('\n') + '\n');
   assert.equal(web, expected);
+  assert.match(web, /\r\n"'=HYPERLINK\(""http:\/\/example\.invalid\/"",""Open""\)",/);
   assert.deepEqual(problems, []);
   await page.close();
 });
