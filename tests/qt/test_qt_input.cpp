@@ -284,8 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
              [](QComboBox* list) {
                QTest::mouseClick(list, Qt::LeftButton);
                ASSERT_TRUE(list->view()->isVisible());
-               // The list ignores a release that comes too soon after it opened.
-               QTest::qWait(QApplication::doubleClickInterval() + 50);
+               // The list ignores a release that comes too soon after it opened,
+               // and on a loaded machine it opens late: the wait leaves a wide
+               // margin (with 50 ms to spare, 8 of 40 runs failed while four
+               // busy loops shared two cores; with 300, none).
+               QTest::qWait(QApplication::doubleClickInterval() + 300);
                QWidget* entries = list->view()->viewport();
                const QPoint entry = list->view()->visualRect(list->model()->index(1, 0)).center();
                QTest::mouseClick(entries, Qt::LeftButton, {}, entry);
