@@ -31,14 +31,21 @@ var BrindlePlan = (function () {
     return tr;
   }
 
-  // Each figure's cell carries its column's name, which a table laid out as
-  // blocks on a narrow screen shows beside the figure (brindle.css).
-  function fill(table, head, firstFigure, rows) {
-    rows.forEach(function (tr) {
-      Array.prototype.forEach.call(tr.cells, function (cell, i) {
-        if (i > 0 && head[i]) cell.dataset.label = head[i];
-      });
+  // Each cell after the row's name carries its column's name, which a table
+  // laid out as blocks shows beside it, and the cell in column `lead` (if
+  // given) is read first there (brindle.css). The site's table is labelled
+  // so too.
+  function labelCells(tr, heads, lead) {
+    var column = 0;
+    Array.prototype.forEach.call(tr.cells, function (cell) {
+      if (column > 0 && heads[column]) cell.dataset.label = heads[column];
+      if (column === lead) cell.dataset.lead = '';
+      column += cell.colSpan;
     });
+  }
+
+  function fill(table, head, firstFigure, rows, lead) {
+    rows.forEach(function (tr) { labelCells(tr, head, lead); });
     var thead = document.createElement('thead');
     thead.append(row(head, firstFigure, true));
     var tbody = document.createElement('tbody');
@@ -95,14 +102,13 @@ var BrindlePlan = (function () {
       var cells = [disk.disk, disk.result, disk.days];
       if (kept) cells.push(kept.disks[i] ? kept.disks[i].days : '');
       var tr = row(cells, 1);
-      // What the disk keeps is read first where the row is a block.
-      tr.cells[2].dataset.lead = '';
       tr.dataset.disk = disk.disk;
       if (disk.disk === now.disk) tr.setAttribute('aria-current', 'true');
       if (now.needed && disk.disk === now.needed.disk) tr.classList.add('needed');
       return tr;
     });
-    fill($('plan-disks'), heads, 1, rows);
+    // What the disk keeps is read first where a row is a block.
+    fill($('plan-disks'), heads, 1, rows, heads.indexOf('Days'));
   }
 
   function showChannels(now) {
@@ -224,6 +230,7 @@ var BrindlePlan = (function () {
     connect: function (module) { program = module; },
     attach: attach,
     release: release,
+    labelCells: labelCells,
     restore: restore,
     settings: settings,
     show: show,

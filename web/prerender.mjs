@@ -63,17 +63,6 @@ try {
   // The Plan panel as the program first fills it, so that the window does
   // not move when the panel appears beside it. It is held out of the first
   // paint (brindle.css) and drawn once the window is on the screen (plan.js).
-  // An element's content box, which contain-intrinsic-size gives.
-  await page.evaluate(() => {
-    window.contentSize = (el) => {
-      const style = getComputedStyle(el);
-      const sum = (...names) => names.reduce((total, name) => total + parseFloat(style[name]), 0);
-      return {
-        width: el.offsetWidth - sum('paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth'),
-        height: el.offsetHeight - sum('paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth'),
-      };
-    };
-  });
   const desktop = await page.evaluate(() => {
     const panel = document.getElementById('plan');
     const held = panel.cloneNode(true);
@@ -106,7 +95,7 @@ try {
   await page.setViewportSize({ width: 360, height: 740 });
   await page.waitForFunction(() => document.documentElement.classList.contains('narrow') &&
     document.querySelector('#window-view .dialog.main').style.getPropertyValue('--columns') !== '');
-  const { html, rules, narrowSize } = await page.evaluate(() => {
+  const { html, rules, narrowHeight } = await page.evaluate(() => {
     const view = document.getElementById('window-view');
     const copy = view.cloneNode(true);
     // What a list has selected and a box has checked are properties, which
@@ -131,13 +120,17 @@ try {
       rules.push(`[data-p="${count}"] { ${style} }`);
     }
     copy.querySelector('.dialog.main').dataset.prerendered = '';
-    return { html: copy.innerHTML, rules,
-             narrowSize: contentSize(document.getElementById('plan')) };
+    // The panel's content box, the size contain-intrinsic-size gives.
+    const panel = document.getElementById('plan');
+    const style = getComputedStyle(panel);
+    const edges = ['paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth']
+      .reduce((total, name) => total + parseFloat(style[name]), 0);
+    return { html: copy.innerHTML, rules, narrowHeight: panel.offsetHeight - edges };
   });
   // The panel's height as the program first fills it on a phone, where it
   // is drawn only once it comes into view.
   rules.push(`@media ${narrow} {\n` +
-             `  #plan,\n  #plan[data-held] { contain-intrinsic-size: none auto ${narrowSize.height}px; }\n}`);
+             `  #plan { contain-intrinsic-size: none auto ${narrowHeight}px; }\n}`);
   if (problems.length > 0) throw new Error(`the page reported: ${problems.join('; ')}`);
   const css = rules.join('\n') + '\n';
   const plan = desktop.plan;

@@ -61,19 +61,8 @@ var BrindleSite = (function () {
   }
 
   var heads = ['Name', 'Recorder', 'Disk Size', 'Hours', 'Days', 'Mbit/s', 'GB/day'];
+  // The days lead where a row is a block (BrindlePlan.labelCells).
   var kDays = heads.indexOf('Days');
-
-  // Each cell after the name carries its column's name, which a table laid
-  // out as blocks on a narrow screen shows beside it; the days lead there
-  // (brindle.css).
-  function labelCells(row) {
-    var column = 0;
-    Array.prototype.forEach.call(row.cells, function (c) {
-      if (column > 0) c.dataset.label = heads[column];
-      if (column === kDays) c.dataset.lead = '';
-      column += c.colSpan;
-    });
-  }
 
   function siteTable(recorders, total, forPaper) {
     var table = element('table', undefined, 'plan-table');
@@ -108,7 +97,7 @@ var BrindleSite = (function () {
       var f = r.figures;
       [f.model, f.disk, r.hours || '', r.day_count || '', f.mbps || '', r.gb_per_day || '']
         .forEach(function (text, c) { row.append(cell('td', text, c >= 2)); });
-      labelCells(row);
+      BrindlePlan.labelCells(row, heads, kDays);
       if (!forPaper) {
         // What can be done to the recorder, under its name.
         var actions = element('div', undefined, 'site-actions');
@@ -136,7 +125,7 @@ var BrindleSite = (function () {
       else shortest.colSpan = 3;
       sum.append(cell('td', total.shortest_days, true), cell('td', total.mbps, true),
                  cell('td', total.gb_per_day, true));
-      labelCells(sum);
+      BrindlePlan.labelCells(sum, heads, kDays);
       // "Shortest: NAME" says what it is.
       delete shortest.dataset.label;
       tbody.append(sum);
