@@ -1,13 +1,15 @@
 #include "base/format.h"
 
-#include <locale.h>
-
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#ifndef _WIN32
+#include <locale.h>
+#endif
 
 std::string FormatText(const char* format, ...) {
   va_list args;
@@ -21,8 +23,12 @@ std::string FormatText(const char* format, ...) {
     return std::string(digits, end);
   }
 
+#ifndef _WIN32
+  // A toolkit may have set the user's locale; the texts are the program's own.
+  // (On Windows nothing here calls setlocale, so the C runtime's stays "C".)
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   const locale_t previous = uselocale(cLocale);
+#endif
 
   // Most texts are short: one pass into a buffer on the stack, a second only
   // for a longer one.
@@ -41,7 +47,9 @@ std::string FormatText(const char* format, ...) {
   }
   va_end(args);
 
+#ifndef _WIN32
   uselocale(previous);
+#endif
   return text;
 }
 

@@ -1,6 +1,10 @@
 #include "framework/app.h"
 
+#ifdef _WIN32
+#include <cstdlib>
+#else
 #include <cerrno>
+#endif
 
 #include "framework/backend.h"
 #include "framework/dialog_template.h"
@@ -10,8 +14,15 @@ namespace {
 CWinApp* g_app = nullptr;
 
 std::string ExecutableName() {
-  const char* name = program_invocation_short_name;
-  return name != nullptr && *name != '\0' ? name : "brindle";
+#ifdef _WIN32
+  // The C runtime's name of the program, without its folder and ".exe".
+  std::string name = _pgmptr != nullptr ? _pgmptr : "";
+  name = name.substr(name.find_last_of("\\/") + 1);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0) name.resize(name.size() - 4);
+#else
+  const std::string name = program_invocation_short_name != nullptr ? program_invocation_short_name : "";
+#endif
+  return !name.empty() ? name : "brindle";
 }
 
 }  // namespace

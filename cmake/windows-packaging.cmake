@@ -1,0 +1,1 @@
+# brindle.exe's resources, the installer and the portable zip.
