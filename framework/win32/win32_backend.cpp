@@ -1,0 +1,361 @@
+#include "framework/win32/win32_backend.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+
+#include "framework/app.h"
+#include "framework/dialog.h"
+#include "framework/user_actions.h"
+#include "framework/window.h"
+
+namespace {
+
+win32::Handle Peer(const Window& window) {
+  return window.Peer();
+}
+
+Window& WindowOf(win32::Key key) {
+  return *static_cast<Window*>(key);
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+  const long long product = static_cast<long long>(number) * numerator;
+  const long long half = denominator / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                       : (product - half) / denominator);
+}
+
+// The dialog units a layer rectangle came from. The layer turned the
+// template's units into pixels with these base units, more than one pixel to
+// a unit, so rounding back gives the template's units again.
+struct Units {
+  int x, y, cx, cy;
+};
+Units ToDialogUnits(const Rect& pixels, const BaseUnits& base) {
+  const int left = MulDiv(pixels.left, 4, base.cx);
+  const int top = MulDiv(pixels.top, 8, base.cy);
+  return Units{left, top, MulDiv(pixels.right, 4, base.cx) - left,
+               MulDiv(pixels.bottom, 8, base.cy) - top};
+}
+
+win32::ControlClass ClassOf(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::PushButton: return win32::ControlClass::PushButton;
+    case WindowKind::CheckBox: return win32::ControlClass::CheckBox;
+    case WindowKind::GroupBox: return win32::ControlClass::GroupBox;
+    case WindowKind::ComboBox: return win32::ControlClass::ComboBox;
+    case WindowKind::TabControl: return win32::ControlClass::TabControl;
+    case WindowKind::Static:
+    case WindowKind::Dialog: break;
+  }
+  return win32::ControlClass::Static;
+}
+
+// The style a control is made with: its template's, and its state now.
+DWORD StyleNow(const Window& control) {
+  DWORD style = control.Style() & ~(WS_VISIBLE | WS_DISABLED);
+  if (control.IsVisibleFlag()) style |= WS_VISIBLE;
+  if (!control.IsEnabled()) style |= WS_DISABLED;
+  // Without Tab reaching the tab strip, no page but the first could be chosen
+  // from the keyboard.
+  if (control.Kind() == WindowKind::TabControl) style |= WS_TABSTOP;
+  return style;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// The tab strip a page lies on, among its siblings.
+const Window* StripUnder(const Window& page) {
+  if (page.Kind() != WindowKind::Dialog || page.Parent() == nullptr) return nullptr;
+  for (const auto& sibling : page.Parent()->Children()) {
+    if (sibling->Kind() == WindowKind::TabControl &&
+        Contains(sibling->Geometry(), page.Geometry())) {
+      return sibling.get();
+    }
+  }
+  return nullptr;
+}
+
+void ApplyEntries(const Window& list, win32::Handle handle) {
+  const std::vector<ListEntry>& entries = list.Entries();
+  const int count = static_cast<int>(entries.size());
+  const int shown = win32::ListCount(handle);
+  // The layer reports each entry it appends, each item data it sets and each
+  // emptying of the list, so the list follows it one step at a time.
+  if (count == 0) {
+    win32::ResetList(handle);
+  } else if (count == shown + 1) {
+    win32::AddListEntry(handle, entries.back().text, entries.back().data);
+  } else if (count == shown) {
+    for (int i = 0; i < count; ++i) {
+      win32::SetListEntryData(handle, i, entries[static_cast<std::size_t>(i)].data);
+    }
+  } else {
+    win32::ResetList(handle);
+    for (const ListEntry& entry : entries) win32::AddListEntry(handle, entry.text, entry.data);
+  }
+  win32::SetListSelection(handle, list.Selection());
+}
+
+void ApplyIcon(const Window& window, win32::Handle handle) {
+  if (IsTopLevelDialog(window)) {
+    if (window.Icon(true)) win32::SetWindowIcon(handle, window.Icon(true).resourceId, true);
+    if (window.Icon(false)) win32::SetWindowIcon(handle, window.Icon(false).resourceId, false);
+  } else if (IsStaticOfType(window, SS_ICON) && window.Icon(true)) {
+    win32::SetStaticIcon(handle, window.Icon(true).resourceId);
+  }
+}
+
+// What the template cannot say: a list's entries, a check, the tab items and
+// the icons.
+void ApplyContents(const Window& control, win32::Handle handle) {
+  switch (control.Kind()) {
+    case WindowKind::ComboBox: ApplyEntries(control, handle); break;
+    case WindowKind::CheckBox: win32::SetCheck(handle, control.CheckState() != BST_UNCHECKED); break;
+    case WindowKind::TabControl:
+      win32::SetTabItems(handle, control.TabItems(), control.TabSelection());
+      break;
+    case WindowKind::Static: ApplyIcon(control, handle); break;
+    case WindowKind::Dialog:
+    case WindowKind::PushButton:
+    case WindowKind::GroupBox: break;
+  }
+}
+
+}  // namespace
+
+Win32Backend::Win32Backend() {
+  win32::Start(this);
+}
+
+Win32Backend::~Win32Backend() {
+  win32::Start(nullptr);
+}
+
+BaseUnits Win32Backend::DialogBaseUnits(const std::string& face, int pointSize) {
+  for (const Measured& measured : m_baseUnits) {
+    if (measured.face == face && measured.pointSize == pointSize) return measured.units;
+  }
+  // Every template here asks for the shell's dialog font (DS_SETFONT with
+  // DS_FIXEDSYS), under which "MS Shell Dlg" is the system's current one.
+  const win32::BaseUnits units = win32::MeasureBaseUnits(face, pointSize, DS_SETFONT | DS_FIXEDSYS);
+  m_baseUnits.push_back(Measured{face, pointSize, BaseUnits{units.cx, units.cy}});
+  return m_baseUnits.back().units;
+}
+
+win32::Handle Win32Backend::Owner() const {
+  return m_modalLoops.empty() ? nullptr : Peer(*m_modalLoops.back()->dialog);
+}
+
+void Win32Backend::Created(Window& dialog) {
+  const BaseUnits base = DialogBaseUnits(dialog.FontFace(), dialog.FontPointSize());
+  win32::DialogSpec spec;
+  spec.id = dialog.Id();
+  spec.caption = IsTopLevelDialog(dialog) ? dialog.Text() : std::string();
+  spec.fontFace = dialog.FontFace();
+  spec.pointSize = dialog.FontPointSize();
+  spec.style = dialog.Style();
+  spec.key = &dialog;
+  const Units size = ToDialogUnits(dialog.Geometry(), base);
+  spec.cx = size.cx;
+  spec.cy = size.cy;
+  std::vector<Window*> controls;
+  for (const auto& child : dialog.Children()) {
+    if (child->Kind() == WindowKind::Dialog) continue;
+    const Units place = ToDialogUnits(child->Geometry(), base);
+    spec.controls.push_back(win32::ControlSpec{ClassOf(child->Kind()), child->Id(), child->Text(),
+                                               StyleNow(*child), place.x, place.y, place.cx,
+                                               place.cy, child.get()});
+    controls.push_back(child.get());
+  }
+  win32::Handle parent = dialog.Parent() != nullptr ? Peer(*dialog.Parent()) : Owner();
+  if (IsTopLevelDialog(dialog) && parent == nullptr) spec.exStyle |= WS_EX_APPWINDOW;
+
+  std::vector<win32::Handle> handles;
+  win32::Handle handle = win32::CreateDialogWindow(spec, parent, handles);
+  if (handle == nullptr) return;
+  dialog.SetPeer(handle);
+  for (std::size_t i = 0; i < handles.size() && i < controls.size(); ++i) {
+    controls[i]->SetPeer(handles[i]);
+    ApplyContents(*controls[i], handles[i]);
+  }
+  ApplyIcon(dialog, handle);
+  for (const MenuCommand& command : dialog.MenuCommands()) {
+    win32::AddMenuCommand(handle, command.id, command.text);
+  }
+}
+
+void Win32Backend::Changed(Window& window, Change what) {
+  if (Peer(window) == nullptr) return;
+  Apply(window, what);
+}
+
+void Win32Backend::Apply(Window& window, Change what) {
+  const win32::Handle handle = Peer(window);
+  switch (what) {
+    case Change::Text:
+      if (window.Kind() == WindowKind::Dialog ? IsTopLevelDialog(window)
+                                              : window.Kind() != WindowKind::ComboBox &&
+                                                    window.Kind() != WindowKind::TabControl &&
+                                                    !IsStaticOfType(window, SS_ICON)) {
+        win32::SetText(handle, window.Text());
+      }
+      break;
+    case Change::Visible: win32::Show(handle, window.IsVisibleFlag()); break;
+    case Change::Enabled: win32::Enable(handle, window.IsEnabled()); break;
+    case Change::Geometry: {
+      const Rect& rect = window.Geometry();
+      win32::Place(handle, IsTopLevelDialog(window), rect.left, rect.top, rect.Width(),
+                   rect.Height());
+      break;
+    }
+    case Change::Parent:
+      // The position stays in the new parent's coordinates.
+      if (window.Parent() != nullptr && Peer(*window.Parent()) != nullptr) {
+        win32::SetParent(handle, Peer(*window.Parent()));
+        const Rect& rect = window.Geometry();
+        win32::Place(handle, false, rect.left, rect.top, rect.Width(), rect.Height());
+      }
+      break;
+    case Change::ZOrder: {
+      const Window* strip = StripUnder(window);
+      win32::Raise(handle, strip != nullptr ? Peer(*strip) : nullptr);
+      break;
+    }
+    case Change::Entries:
+      if (window.Kind() == WindowKind::ComboBox) ApplyEntries(window, handle);
+      break;
+    case Change::Selection:
+      if (window.Kind() == WindowKind::ComboBox) {
+        win32::SetListSelection(handle, window.Selection());
+      } else if (window.Kind() == WindowKind::TabControl) {
+        win32::SetTabSelection(handle, window.TabSelection());
+      }
+      break;
+    case Change::Check:
+      if (window.Kind() == WindowKind::CheckBox) {
+        win32::SetCheck(handle, window.CheckState() != BST_UNCHECKED);
+      }
+      break;
+    case Change::TabItems:
+      if (window.Kind() == WindowKind::TabControl) {
+        win32::SetTabItems(handle, window.TabItems(), window.TabSelection());
+      }
+      break;
+    case Change::Icon: ApplyIcon(window, handle); break;
+    case Change::MenuCommands:
+      // Commands are only ever added, one at a time.
+      if (IsTopLevelDialog(window) && !window.MenuCommands().empty()) {
+        const MenuCommand& added = window.MenuCommands().back();
+        win32::AddMenuCommand(handle, added.id, added.text);
+      }
+      break;
+  }
+}
+
+void Win32Backend::Resync(Window& window) {
+  const win32::Handle handle = Peer(window);
+  if (handle == nullptr) return;
+  if (window.Kind() == WindowKind::ComboBox || window.Kind() == WindowKind::TabControl) {
+    Apply(window, Change::Selection);
+  } else if (window.Kind() == WindowKind::CheckBox) {
+    Apply(window, Change::Check);
+  }
+}
+
+template <class Action>
+void Win32Backend::Act(Window& window, Action action) {
+  action();  // a refused action leaves the layer as it was; the resync shows that
+  Resync(window);
+}
+
+void Win32Backend::Clicked(win32::Key control) {
+  Window& button = WindowOf(control);
+  Act(button, [&] { return ClickButton(button); });
+}
+
+void Win32Backend::ListPicked(win32::Key list, int position) {
+  Window& combo = WindowOf(list);
+  Act(combo, [&] { return SelectListEntry(combo, position); });
+}
+
+void Win32Backend::TabPicked(win32::Key tabs, int index) {
+  Window& strip = WindowOf(tabs);
+  Act(strip, [&] { return SelectTab(strip, index); });
+}
+
+void Win32Backend::CancelPressed(win32::Key dialog) {
+  if (dialog == nullptr) return;
+  Window& window = WindowOf(dialog);
+  Window* cancel = window.FindChild(IDCANCEL);
+  Act(cancel != nullptr ? *cancel : window, [&] { return ::PressEscape(window); });
+}
+
+void Win32Backend::CloseRequested(win32::Key dialog) {
+  if (dialog != nullptr) CloseDialog(WindowOf(dialog));
+}
+
+void Win32Backend::MenuCommandChosen(win32::Key dialog, unsigned command) {
+  if (dialog != nullptr) SendSystemCommand(WindowOf(dialog), command);
+}
+
+bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY) {
+  if (dialog == nullptr) return false;
+  Window& window = WindowOf(dialog);
+  if (window.MenuCommands().empty()) return false;
+  std::vector<win32::MenuEntry> entries;
+  for (const MenuCommand& command : window.MenuCommands()) {
+    entries.push_back(win32::MenuEntry{command.id, command.text});
+  }
+  if (const unsigned chosen = win32::TrackMenu(Peer(window), entries, screenX, screenY)) {
+    SendSystemCommand(window, chosen);
+  }
+  return true;
+}
+
+void Win32Backend::Destroying(Window& window) {
+  const win32::Handle handle = Peer(window);
+  if (handle == nullptr) return;
+  window.SetPeer(nullptr);
+  for (const auto& loop : m_modalLoops) {
+    if (loop->dialog == &window) loop->ended = true;
+  }
+  win32::Destroy(handle);
+}
+
+void Win32Backend::RunModalLoop(Window& dialog) {
+  const win32::Handle owner = Owner();
+  m_modalLoops.push_back(std::make_unique<ModalLoop>(ModalLoop{&dialog, false}));
+  ModalLoop* loop = m_modalLoops.back().get();
+  if (Peer(dialog) != nullptr) win32::RunModal(Peer(dialog), owner, &loop->ended);
+  std::erase_if(m_modalLoops, [&](const auto& running) { return running.get() == loop; });
+}
+
+void Win32Backend::EndModalLoop(Window& dialog) {
+  for (const auto& loop : m_modalLoops) {
+    if (loop->dialog == &dialog && !loop->ended) {
+      loop->ended = true;
+      if (Peer(dialog) != nullptr) win32::Wake(Peer(dialog));
+    }
+  }
+}
+
+void Win32Backend::ShowMessageBox(const std::string& caption, const std::string& text) {
+  win32::ShowMessageBox(Owner(), caption, text);
+}
+
+int RunWithWin32() {
+  Win32Backend backend;
+  InstallBackend(&backend);
+  const int exitCode = AfxWinMain();
+  InstallBackend(nullptr);
+  return exitCode;
+}
+
+bool UserInterfaceIsKorean() {
+  return win32::UserLanguageIsKorean();
+}

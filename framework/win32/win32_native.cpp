@@ -1,0 +1,487 @@
+// The system's side of the Win32 backend: dialog templates built in memory,
+// the dialog procedure that turns the controls' notifications into input, and
+// the calls that mirror the layer's state into the real controls. Nothing of
+// the window layer is seen here (see win32_native.h).
+
+#include "framework/win32/win32_native.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// windows.h first: the others need its types.
+#include <commctrl.h>
+#include <uxtheme.h>
+#include <windowsx.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace win32 {
+namespace {
+
+constexpr const wchar_t* kKeyProperty = L"Brindle.Key";
+constexpr const wchar_t* kMenuProperty = L"Brindle.MenuCommands";
+constexpr std::uint32_t kFontStyles = DS_SETFONT | DS_FIXEDSYS;
+
+InputSink* g_sink = nullptr;
+// While the backend writes into the controls, whatever they report is its own
+// echo, never the user's.
+int g_mirroring = 0;
+
+class Mirroring {
+ public:
+  Mirroring() { ++g_mirroring; }
+  ~Mirroring() { --g_mirroring; }
+  Mirroring(const Mirroring&) = delete;
+  Mirroring& operator=(const Mirroring&) = delete;
+};
+
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+HWND H(Handle handle) {
+  return static_cast<HWND>(handle);
+}
+
+Key KeyOf(HWND window) {
+  return window != nullptr ? static_cast<Key>(GetPropW(window, kKeyProperty)) : nullptr;
+}
+
+void SetKey(HWND window, Key key) {
+  if (window != nullptr && key != nullptr) SetPropW(window, kKeyProperty, key);
+}
+
+bool HasClass(HWND window, const wchar_t* name) {
+  wchar_t found[64] = {};
+  GetClassNameW(window, found, 64);
+  return lstrcmpiW(found, name) == 0;
+}
+
+// A DLGTEMPLATEEX and its items, written as the dialog manager reads them:
+// 16-bit words, each item on a 32-bit boundary.
+class TemplateWriter {
+ public:
+  void Word(std::uint16_t value) { m_words.push_back(value); }
+  void Dword(std::uint32_t value) {
+    Word(static_cast<std::uint16_t>(value & 0xFFFFu));
+    Word(static_cast<std::uint16_t>(value >> 16));
+  }
+  void Short(int value) { Word(static_cast<std::uint16_t>(static_cast<std::int16_t>(value))); }
+  void Text(const std::wstring& text) {
+    for (wchar_t ch : text) Word(static_cast<std::uint16_t>(ch));
+    Word(0);
+  }
+  void Ordinal(std::uint16_t value) {
+    Word(0xFFFF);
+    Word(value);
+  }
+  void AlignToDword() {
+    if (m_words.size() % 2 != 0) Word(0);
+  }
+  const DLGTEMPLATE* Template() const { return reinterpret_cast<const DLGTEMPLATE*>(m_words.data()); }
+
+ private:
+  std::vector<std::uint16_t> m_words;
+};
+
+void WriteClass(TemplateWriter& out, ControlClass kind) {
+  switch (kind) {
+    case ControlClass::PushButton:
+    case ControlClass::CheckBox:
+    case ControlClass::GroupBox: out.Ordinal(0x0080); break;  // Button
+    case ControlClass::Static: out.Ordinal(0x0082); break;
+    case ControlClass::ComboBox: out.Ordinal(0x0085); break;
+    case ControlClass::TabControl: out.Text(WC_TABCONTROLW); break;
+  }
+}
+
+void WriteTemplate(TemplateWriter& out, const DialogSpec& spec, std::uint32_t style) {
+  out.Word(1);       // version
+  out.Word(0xFFFF);  // extended template
+  out.Dword(0);      // help id
+  out.Dword(spec.exStyle);
+  out.Dword(style | DS_SETFONT);
+  out.Word(static_cast<std::uint16_t>(spec.controls.size()));
+  out.Short(0);
+  out.Short(0);
+  out.Short(spec.cx);
+  out.Short(spec.cy);
+  out.Word(0);  // no menu
+  out.Word(0);  // the dialog class
+  out.Text(Wide(spec.caption));
+  out.Word(static_cast<std::uint16_t>(spec.pointSize));
+  out.Word(FW_NORMAL);
+  out.Word(DEFAULT_CHARSET << 8);  // not italic, then the character set
+  out.Text(Wide(spec.fontFace));
+  for (const ControlSpec& control : spec.controls) {
+    out.AlignToDword();
+    out.Dword(0);  // help id
+    std::uint32_t exStyle = 0;
+    std::uint32_t controlStyle = control.style | WS_CHILD;
+    if (control.kind == ControlClass::TabControl) {
+      // The pages lie over the strip and are drawn above it.
+      controlStyle |= WS_CLIPSIBLINGS;
+    }
+    if (control.kind == ControlClass::Static && (controlStyle & SS_TYPEMASK) == SS_ICON) {
+      // The picture is set once the static exists: a missing icon would
+      // otherwise fail the whole dialog.
+      controlStyle |= SS_REALSIZECONTROL;
+    }
+    out.Dword(exStyle);
+    out.Dword(controlStyle);
+    out.Short(control.x);
+    out.Short(control.y);
+    out.Short(control.cx);
+    out.Short(control.cy);
+    out.Dword(static_cast<std::uint32_t>(control.id));
+    WriteClass(out, control.kind);
+    out.Text(control.kind == ControlClass::Static && (controlStyle & SS_TYPEMASK) == SS_ICON
+                 ? std::wstring()
+                 : Wide(control.text));
+    out.Word(0);  // no creation data
+  }
+}
+
+// Enter, Escape and the window menu reach the dialog procedure as commands.
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      SetKey(dialog, reinterpret_cast<Key>(lParam));
+      return (GetWindowLongW(dialog, GWL_STYLE) & WS_CHILD) == 0 ? TRUE : FALSE;
+    case WM_COMMAND: {
+      if (g_mirroring > 0 || g_sink == nullptr) return TRUE;
+      const int id = LOWORD(wParam);
+      const UINT code = HIWORD(wParam);
+      const HWND control = reinterpret_cast<HWND>(lParam);
+      // Escape comes as the Cancel command whether or not a Cancel button is
+      // there; the layer decides what it does.
+      if (id == IDCANCEL && code == BN_CLICKED) {
+        g_sink->CancelPressed(KeyOf(GetAncestor(dialog, GA_ROOT)));
+        return TRUE;
+      }
+      const Key key = KeyOf(control);
+      if (key == nullptr) return FALSE;
+      if (code == BN_CLICKED && HasClass(control, WC_BUTTONW)) {
+        g_sink->Clicked(key);
+      } else if (code == CBN_SELCHANGE && HasClass(control, WC_COMBOBOXW)) {
+        g_sink->ListPicked(key, static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+      }
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header->code == TCN_SELCHANGE && g_mirroring == 0 && g_sink != nullptr) {
+        if (const Key key = KeyOf(header->hwndFrom)) {
+          g_sink->TabPicked(key, TabCtrl_GetCurSel(header->hwndFrom));
+        }
+      }
+      // TCN_SELCHANGING: the change is allowed; the layer asks its own handler.
+      SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 0);
+      return TRUE;
+    }
+    case WM_CLOSE:
+      if (g_sink != nullptr) g_sink->CloseRequested(KeyOf(dialog));
+      return TRUE;
+    case WM_SYSCOMMAND:
+      // The system's own commands are 0xF000 and above; below are the program's.
+      if ((wParam & 0xFFF0u) < 0xF000u && g_sink != nullptr) {
+        g_sink->MenuCommandChosen(KeyOf(dialog), static_cast<unsigned>(wParam));
+        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 0);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_CONTEXTMENU: {
+      if (g_sink == nullptr) return FALSE;
+      int x = GET_X_LPARAM(lParam);
+      int y = GET_Y_LPARAM(lParam);
+      if (lParam == -1) KeyboardMenuPoint(dialog, x, y);
+      return g_sink->ContextMenu(KeyOf(dialog), x, y) ? TRUE : FALSE;
+    }
+    case WM_DESTROY:
+      RemovePropW(dialog, kKeyProperty);
+      RemovePropW(dialog, kMenuProperty);
+      return FALSE;
+    default: return FALSE;
+  }
+}
+
+}  // namespace
+
+void Start(InputSink* sink) {
+  g_sink = sink;
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+BaseUnits MeasureBaseUnits(const std::string& face, int pointSize, std::uint32_t dialogStyle) {
+  // An empty dialog of that font, never shown: the dialog manager's own
+  // conversion is the one every template goes through.
+  DialogSpec probe;
+  probe.fontFace = face;
+  probe.pointSize = pointSize;
+  probe.cx = 4;
+  probe.cy = 8;
+  TemplateWriter out;
+  WriteTemplate(out, probe, WS_POPUP | (dialogStyle & kFontStyles));
+  const HWND window =
+      CreateDialogIndirectParamW(GetModuleHandleW(nullptr), out.Template(), nullptr, DialogProc, 0);
+  if (window == nullptr) return BaseUnits{6, 13};
+  RECT rect{0, 0, 4, 8};
+  MapDialogRect(window, &rect);
+  DestroyWindow(window);
+  return BaseUnits{rect.right, rect.bottom};
+}
+
+Handle CreateDialogWindow(const DialogSpec& spec, Handle parent, std::vector<Handle>& controls) {
+  std::uint32_t style = spec.style & ~static_cast<std::uint32_t>(WS_VISIBLE);
+  const bool child = (style & WS_CHILD) != 0;
+  if (child) {
+    // A page: Tab and the arrows move into its controls as into the parent's.
+    style |= DS_CONTROL;
+  } else {
+    style |= DS_CENTER;
+  }
+  TemplateWriter out;
+  WriteTemplate(out, spec, style);
+  const HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), out.Template(),
+                                                 H(parent), DialogProc,
+                                                 reinterpret_cast<LPARAM>(spec.key));
+  if (window == nullptr) return nullptr;
+  if (child) {
+    SetWindowLongPtrW(window, GWLP_ID, spec.id);
+    // A page over a tab strip takes the strip's themed background.
+    EnableThemeDialogTexture(window, ETDT_ENABLETAB);
+  }
+  // The controls were made in template order; their stacking order is that
+  // order too.
+  std::size_t next = 0;
+  for (HWND control = GetWindow(window, GW_CHILD); control != nullptr && next < spec.controls.size();
+       control = GetWindow(control, GW_HWNDNEXT)) {
+    SetKey(control, spec.controls[next].key);
+    controls.push_back(control);
+    if (spec.controls[next].kind == ControlClass::PushButton &&
+        (spec.controls[next].style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+      SendMessageW(window, DM_SETDEFID, static_cast<WPARAM>(spec.controls[next].id), 0);
+    }
+    ++next;
+  }
+  return window;
+}
+
+void Destroy(Handle window) {
+  const Mirroring mirroring;
+  if (IsWindow(H(window))) {
+    RemovePropW(H(window), kKeyProperty);
+    DestroyWindow(H(window));
+  }
+}
+
+void SetText(Handle window, const std::string& text) {
+  const Mirroring mirroring;
+  SetWindowTextW(H(window), Wide(text).c_str());
+}
+
+void Show(Handle window, bool visible) {
+  const Mirroring mirroring;
+  ShowWindow(H(window), visible ? SW_SHOW : SW_HIDE);
+}
+
+void Enable(Handle window, bool enabled) {
+  const Mirroring mirroring;
+  EnableWindow(H(window), enabled ? TRUE : FALSE);
+}
+
+void Place(Handle window, bool topLevel, int left, int top, int width, int height) {
+  const Mirroring mirroring;
+  const HWND hwnd = H(window);
+  if (topLevel) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    if (client.right == width && client.bottom == height) return;
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+    SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetParent(Handle window, Handle parent) {
+  const Mirroring mirroring;
+  ::SetParent(H(window), H(parent));
+}
+
+void Raise(Handle window, Handle below) {
+  const Mirroring mirroring;
+  HWND after = HWND_TOP;
+  if (below != nullptr) {
+    const HWND previous = GetWindow(H(below), GW_HWNDPREV);
+    if (previous == H(window)) return;
+    if (previous != nullptr) after = previous;
+  }
+  SetWindowPos(H(window), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+int ListCount(Handle list) {
+  return static_cast<int>(SendMessageW(H(list), CB_GETCOUNT, 0, 0));
+}
+
+void ResetList(Handle list) {
+  const Mirroring mirroring;
+  SendMessageW(H(list), CB_RESETCONTENT, 0, 0);
+}
+
+void AddListEntry(Handle list, const std::string& text, std::uintptr_t data) {
+  const Mirroring mirroring;
+  const LRESULT index = SendMessageW(H(list), CB_ADDSTRING, 0,
+                                     reinterpret_cast<LPARAM>(Wide(text).c_str()));
+  if (index >= 0) {
+    SendMessageW(H(list), CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+  }
+}
+
+void SetListEntryData(Handle list, int index, std::uintptr_t data) {
+  const Mirroring mirroring;
+  SendMessageW(H(list), CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+}
+
+void SetListSelection(Handle list, int index) {
+  const Mirroring mirroring;
+  SendMessageW(H(list), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void SetCheck(Handle box, bool checked) {
+  const Mirroring mirroring;
+  SendMessageW(H(box), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void SetTabItems(Handle tabs, const std::vector<std::string>& items, int selection) {
+  const Mirroring mirroring;
+  const HWND hwnd = H(tabs);
+  TabCtrl_DeleteAllItems(hwnd);
+  int index = 0;
+  for (const std::string& text : items) {
+    std::wstring wide = Wide(text);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = wide.data();
+    SendMessageW(hwnd, TCM_INSERTITEMW, static_cast<WPARAM>(index++), reinterpret_cast<LPARAM>(&item));
+  }
+  TabCtrl_SetCurSel(hwnd, selection);
+}
+
+void SetTabSelection(Handle tabs, int index) {
+  const Mirroring mirroring;
+  TabCtrl_SetCurSel(H(tabs), index);
+}
+
+void SetWindowIcon(Handle window, int id, bool big) {
+  const int size = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
+  const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size,
+                                 size, LR_SHARED);
+  if (icon == nullptr) return;
+  const Mirroring mirroring;
+  SendMessageW(H(window), WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+void SetStaticIcon(Handle window, int id) {
+  const int size = GetSystemMetrics(SM_CXICON);
+  const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size,
+                                 size, LR_SHARED);
+  if (icon == nullptr) return;
+  const Mirroring mirroring;
+  SendMessageW(H(window), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+}
+
+void AddMenuCommand(Handle window, unsigned id, const std::string& text) {
+  const HMENU menu = GetSystemMenu(H(window), FALSE);
+  if (menu == nullptr) return;
+  // The program's commands follow the system's, after a separator.
+  if (GetPropW(H(window), kMenuProperty) == nullptr) {
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    SetPropW(H(window), kMenuProperty, reinterpret_cast<HANDLE>(1));
+  }
+  AppendMenuW(menu, MF_STRING, id, Wide(text).c_str());
+}
+
+unsigned TrackMenu(Handle owner, const std::vector<MenuEntry>& entries, int screenX, int screenY) {
+  const HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) return 0;
+  for (const MenuEntry& entry : entries) {
+    AppendMenuW(menu, MF_STRING, entry.id, Wide(entry.text).c_str());
+  }
+  const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screenX,
+                                     screenY, 0, H(owner), nullptr);
+  DestroyMenu(menu);
+  return static_cast<unsigned>(chosen);
+}
+
+void KeyboardMenuPoint(Handle window, int& screenX, int& screenY) {
+  POINT point{0, 0};
+  const HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(H(window), focus)) {
+    RECT rect{};
+    GetWindowRect(focus, &rect);
+    point = POINT{rect.left, rect.bottom};
+  } else {
+    ClientToScreen(H(window), &point);
+  }
+  screenX = point.x;
+  screenY = point.y;
+}
+
+void RunModal(Handle dialog, Handle owner, const bool* ended) {
+  const HWND hwnd = H(dialog);
+  const HWND ownerWindow = H(owner);
+  const bool ownerEnabled = ownerWindow != nullptr && IsWindowEnabled(ownerWindow);
+  if (ownerEnabled) EnableWindow(ownerWindow, FALSE);
+  if (!*ended) {
+    SetForegroundWindow(hwnd);
+    if (const HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE)) {
+      SendMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    }
+  }
+  MSG message;
+  while (!*ended) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the loop outside this one
+      break;
+    }
+    if (got < 0) break;
+    if (!IsWindow(hwnd) || !IsDialogMessageW(hwnd, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  // The owner takes input again before the dialog goes, so that it, and not
+  // another program, becomes the active window.
+  if (ownerEnabled) {
+    EnableWindow(ownerWindow, TRUE);
+    SetActiveWindow(ownerWindow);
+  }
+}
+
+void Wake(Handle dialog) {
+  PostMessageW(H(dialog), WM_NULL, 0, 0);
+}
+
+void ShowMessageBox(Handle owner, const std::string& caption, const std::string& text) {
+  MessageBoxW(H(owner), Wide(text).c_str(), Wide(caption).c_str(), MB_OK);
+}
+
+bool UserLanguageIsKorean() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_KOREAN;
+}
+
+}  // namespace win32

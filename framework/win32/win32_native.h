@@ -1,0 +1,136 @@
+#pragma once
+
+// The Windows side of the Win32 backend, in plain C++. Only win32_native.cpp
+// includes <windows.h>, and it sees nothing of the window layer: the layer's
+// DWORD, TRUE and message numbers (framework/types.h) and the system's never
+// meet in one file. win32_backend.cpp maps the layer's windows onto what is
+// declared here; a window is an opaque handle (an HWND), and input comes back
+// with the key the backend gave the window when it was made.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace win32 {
+
+using Handle = void*;  // a window of the system (HWND)
+using Key = void*;     // the backend's window that a system window shows
+
+enum class ControlClass { PushButton, CheckBox, GroupBox, Static, ComboBox, TabControl };
+
+// A control of a dialog template, in dialog units. Texts are UTF-8; styles are
+// the classic window and control styles, with WS_VISIBLE and WS_DISABLED as
+// the control is now.
+struct ControlSpec {
+  ControlClass kind = ControlClass::Static;
+  int id = 0;
+  std::string text;
+  std::uint32_t style = 0;
+  int x = 0, y = 0, cx = 0, cy = 0;
+  Key key = nullptr;
+};
+
+struct DialogSpec {
+  int id = 0;
+  std::string caption;
+  std::string fontFace;
+  int pointSize = 0;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  int cx = 0, cy = 0;  // dialog units
+  std::vector<ControlSpec> controls;
+  Key key = nullptr;
+};
+
+// What the user did, as the system reports it. Each call is one action of the
+// user's; the system's own echoes of what the backend set are never reported.
+class InputSink {
+ public:
+  // A push button or check box was clicked (mouse, Space, Enter, a mnemonic).
+  virtual void Clicked(Key control) = 0;
+  // A drop-down list's selection was changed to `position` (-1: none).
+  virtual void ListPicked(Key list, int position) = 0;
+  // A tab strip's selection was changed to `index`.
+  virtual void TabPicked(Key tabs, int index) = 0;
+  // Escape, or the dialog's Cancel command.
+  virtual void CancelPressed(Key dialog) = 0;
+  // The close box, Alt+F4 or Close on the window menu.
+  virtual void CloseRequested(Key dialog) = 0;
+  // A command the program added to the window menu.
+  virtual void MenuCommandChosen(Key dialog, unsigned command) = 0;
+  // The context menu key, Shift+F10 or a right click, at a point on the screen.
+  // False: the dialog has no menu of its own.
+  virtual bool ContextMenu(Key dialog, int screenX, int screenY) = 0;
+
+ protected:
+  ~InputSink() = default;
+};
+
+// Starts the common controls (the tab strip's class) and sets where input goes.
+void Start(InputSink* sink);
+
+// The dialog base units the dialog manager uses for a font: pixels per 4
+// horizontal and per 8 vertical dialog units.
+struct BaseUnits {
+  int cx = 0;
+  int cy = 0;
+};
+BaseUnits MeasureBaseUnits(const std::string& face, int pointSize, std::uint32_t dialogStyle);
+
+// Makes a dialog and its controls from a template built in memory, so that the
+// dialog manager gives them its keyboard, fonts and scaling. `parent` is the
+// window a child dialog lies in, or the owner of a top-level one (nullptr for
+// none). Nothing is shown yet. The handles of the controls, in template order,
+// are appended to `controls`.
+Handle CreateDialogWindow(const DialogSpec& spec, Handle parent, std::vector<Handle>& controls);
+void Destroy(Handle window);
+
+void SetText(Handle window, const std::string& text);
+void Show(Handle window, bool visible);
+void Enable(Handle window, bool enabled);
+// Client rectangle of a top-level window, or a child's place in its parent's
+// client area, in pixels.
+void Place(Handle window, bool topLevel, int left, int top, int width, int height);
+void SetParent(Handle window, Handle parent);
+// Puts a window at the top of its siblings' stacking order, or, when `below`
+// is given, just above that sibling (which is then drawn under it).
+void Raise(Handle window, Handle below);
+
+int ListCount(Handle list);
+void ResetList(Handle list);
+void AddListEntry(Handle list, const std::string& text, std::uintptr_t data);
+void SetListEntryData(Handle list, int index, std::uintptr_t data);
+void SetListSelection(Handle list, int index);
+void SetCheck(Handle box, bool checked);
+void SetTabItems(Handle tabs, const std::vector<std::string>& items, int selection);
+void SetTabSelection(Handle tabs, int index);
+
+// The program's icon resource `id` as a window's big or small icon, or as the
+// picture of an icon static.
+void SetWindowIcon(Handle window, int id, bool big);
+void SetStaticIcon(Handle window, int id);
+
+// Adds a command to a top-level window's window menu (the system menu).
+void AddMenuCommand(Handle window, unsigned id, const std::string& text);
+// A popup menu of these commands at a point on the screen; the chosen id or 0.
+struct MenuEntry {
+  unsigned id = 0;
+  std::string text;
+};
+unsigned TrackMenu(Handle owner, const std::vector<MenuEntry>& entries, int screenX, int screenY);
+// Where a context menu asked for by the keyboard opens: the focused control's
+// top-left corner, or the window's client origin, on the screen.
+void KeyboardMenuPoint(Handle window, int& screenX, int& screenY);
+
+// Runs the system's messages until `*ended` is true, with the dialog
+// manager's keyboard for `dialog`; its owner takes no input meanwhile.
+void RunModal(Handle dialog, Handle owner, const bool* ended);
+// Wakes the modal loop of `dialog` so that it sees its end.
+void Wake(Handle dialog);
+
+void ShowMessageBox(Handle owner, const std::string& caption, const std::string& text);
+
+// Whether the user's interface language is Korean.
+bool UserLanguageIsKorean();
+
+}  // namespace win32
