@@ -80,24 +80,32 @@ const Window* StripUnder(const Window& page) {
   return nullptr;
 }
 
+// A list's item data. The layer reports no change when the program sets an
+// entry's data, which it does right after adding the entry: the data is
+// brought up to date whenever the list changes next (its next entry, its
+// selection), as every fill of a list ends with a selection.
+void ApplyEntryData(const Window& list, win32::Handle handle) {
+  const std::vector<ListEntry>& entries = list.Entries();
+  const int shown = std::min(win32::ListCount(handle), static_cast<int>(entries.size()));
+  for (int i = 0; i < shown; ++i) {
+    win32::SetListEntryData(handle, i, entries[static_cast<std::size_t>(i)].data);
+  }
+}
+
 void ApplyEntries(const Window& list, win32::Handle handle) {
   const std::vector<ListEntry>& entries = list.Entries();
   const int count = static_cast<int>(entries.size());
-  const int shown = win32::ListCount(handle);
-  // The layer reports each entry it appends, each item data it sets and each
-  // emptying of the list, so the list follows it one step at a time.
+  // The layer reports each entry it appends and each emptying of the list, so
+  // the list follows it one entry at a time.
   if (count == 0) {
     win32::ResetList(handle);
-  } else if (count == shown + 1) {
+  } else if (count == win32::ListCount(handle) + 1) {
     win32::AddListEntry(handle, entries.back().text, entries.back().data);
-  } else if (count == shown) {
-    for (int i = 0; i < count; ++i) {
-      win32::SetListEntryData(handle, i, entries[static_cast<std::size_t>(i)].data);
-    }
   } else {
     win32::ResetList(handle);
     for (const ListEntry& entry : entries) win32::AddListEntry(handle, entry.text, entry.data);
   }
+  ApplyEntryData(list, handle);
   win32::SetListSelection(handle, list.Selection());
 }
 
@@ -231,6 +239,7 @@ void Win32Backend::Apply(Window& window, Change what) {
       break;
     case Change::Selection:
       if (window.Kind() == WindowKind::ComboBox) {
+        ApplyEntryData(window, handle);
         win32::SetListSelection(handle, window.Selection());
       } else if (window.Kind() == WindowKind::TabControl) {
         win32::SetTabSelection(handle, window.TabSelection());

@@ -1,0 +1,350 @@
+// brindle-drive.exe: drives brindle.exe's real window from another process,
+// as a test tool or a user's macro program would: each control gets its own
+// messages, and what the window shows is read back from the controls.
+//
+// Reads commands on standard input, one a line, and answers each with one
+// line on standard output:
+//
+//   start PROGRAM       starts PROGRAM (brindle.exe) and waits for its window
+//                       -> "ready" or "error: ..."
+//   tab N               the tab strip's own keyboard path (TCM_SETCURFOCUS)
+//   select ID POS       CB_SETCURSEL, then CBN_SELCHANGE to the list's dialog
+//   click ID            BM_CLICK
+//                       -> "done", or "closed" when the window went with it
+//   other words         (an action brindle-calc refuses to read) -> "done"
+//   state ID...         -> one JSON object: the tab, the pages shown (by
+//                       their numbers), the result label and each control:
+//                       a list's entries and data, selection and enabled
+//                       flag, a check box's check and enabled flag, a text's
+//                       text
+//   about               the window menu's About command (WM_SYSCOMMAND),
+//                       then waits for the box -> {"caption": ..., "texts": [...]}
+//   dismiss             BM_CLICK on the About box's button, then waits for
+//                       the box to go -> "done"
+//   close               WM_CLOSE to the window, then waits for the program
+//                       to end -> "closed"
+//
+// Controls are found by number in the main window, then in each page.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// windows.h first: commctrl.h needs its types.
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kStartTimeoutMs = 30000;
+constexpr DWORD kCloseTimeoutMs = 15000;
+constexpr int kTabStrip = 1000;
+constexpr int kResultLabel = 1003;
+
+PROCESS_INFORMATION g_program{};
+HWND g_window = nullptr;
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return std::string();
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), length,
+                      nullptr, nullptr);
+  return out;
+}
+
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), length);
+  return out;
+}
+
+std::string Json(const std::string& text) {
+  std::string out = "\"";
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (byte < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+          out += escaped;
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+std::string WindowText(HWND window) {
+  const auto length = static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(length) + 1,
+               reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return Utf8(text);
+}
+
+struct Search {
+  DWORD process;
+  HWND found;
+};
+
+BOOL CALLBACK FindShownDialog(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<Search*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  // A window of this program that is on the screen with its tab strip: not
+  // one still being made, nor one closing.
+  if (process == search->process && IsWindowVisible(window) && ClassName(window) == L"#32770" &&
+      GetDlgItem(window, kTabStrip) != nullptr) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The pages: the main window's children that are dialogs.
+std::vector<HWND> Pages() {
+  std::vector<HWND> pages;
+  for (HWND child = GetWindow(g_window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassName(child) == L"#32770") pages.push_back(child);
+  }
+  return pages;
+}
+
+HWND FindControl(int id) {
+  if (HWND control = GetDlgItem(g_window, id)) return control;
+  for (HWND page : Pages()) {
+    if (HWND control = GetDlgItem(page, id)) return control;
+  }
+  return nullptr;
+}
+
+bool WaitForEnd() {
+  if (g_program.hProcess == nullptr) return true;
+  const bool ended = WaitForSingleObject(g_program.hProcess, kCloseTimeoutMs) == WAIT_OBJECT_0;
+  CloseHandle(g_program.hProcess);
+  CloseHandle(g_program.hThread);
+  g_program = PROCESS_INFORMATION{};
+  g_window = nullptr;
+  return ended;
+}
+
+std::string Start(const std::string& program) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  std::wstring commandLine = L"\"" + Wide(program) + L"\"";
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &g_program)) {
+    return "error: cannot start " + program + " (error " + std::to_string(GetLastError()) + ")";
+  }
+  const DWORD started = GetTickCount();
+  while (GetTickCount() - started < kStartTimeoutMs) {
+    Search search{g_program.dwProcessId, nullptr};
+    EnumWindows(FindShownDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr) {
+      g_window = search.found;
+      return "ready";
+    }
+    if (WaitForSingleObject(g_program.hProcess, 50) == WAIT_OBJECT_0) {
+      DWORD code = 0;
+      GetExitCodeProcess(g_program.hProcess, &code);
+      WaitForEnd();
+      return "error: " + program + " ended with exit code " + std::to_string(code);
+    }
+  }
+  return "error: no window of " + program + " within " + std::to_string(kStartTimeoutMs / 1000) +
+         " s";
+}
+
+bool Number(const std::string& word, int& value) {
+  if (word.empty()) return false;
+  std::size_t used = 0;
+  try {
+    value = std::stoi(word, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == word.size();
+}
+
+// One action as a user's tool would take it; the program decides what it does.
+void Act(const std::vector<std::string>& words) {
+  int first = 0;
+  int second = 0;
+  if (words.size() == 2 && words[0] == "tab" && Number(words[1], first)) {
+    SendMessageW(GetDlgItem(g_window, kTabStrip), TCM_SETCURFOCUS, static_cast<WPARAM>(first), 0);
+  } else if (words.size() == 3 && words[0] == "select" && Number(words[1], first) &&
+             Number(words[2], second)) {
+    if (HWND list = FindControl(first)) {
+      SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(second), 0);
+      SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(first, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
+    }
+  } else if (words.size() == 2 && words[0] == "click" && Number(words[1], first)) {
+    if (HWND button = FindControl(first)) SendMessageW(button, BM_CLICK, 0, 0);
+  }
+}
+
+std::string ControlState(HWND control) {
+  const std::string enabled = IsWindowEnabled(control) ? "true" : "false";
+  const std::wstring kind = ClassName(control);
+  if (lstrcmpiW(kind.c_str(), L"ComboBox") == 0) {
+    std::string items = "[";
+    const auto count = static_cast<int>(SendMessageW(control, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      const auto length = static_cast<int>(SendMessageW(control, CB_GETLBTEXTLEN, i, 0));
+      std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
+      SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+      text.resize(static_cast<std::size_t>(std::max(length, 0)));
+      const auto data = static_cast<unsigned long long>(SendMessageW(control, CB_GETITEMDATA, i, 0));
+      items += (i > 0 ? "," : "") + std::string("[") + Json(Utf8(text)) + "," +
+               std::to_string(data) + "]";
+    }
+    const auto selection = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+    return "{\"items\":" + items + "],\"sel\":" + std::to_string(selection) +
+           ",\"enabled\":" + enabled + "}";
+  }
+  if (lstrcmpiW(kind.c_str(), L"Button") == 0) {
+    const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return std::string("{\"checked\":") + (checked ? "true" : "false") + ",\"enabled\":" + enabled +
+           "}";
+  }
+  return "{\"text\":" + Json(WindowText(control)) + "}";
+}
+
+std::string State(const std::vector<std::string>& ids) {
+  const HWND tabs = GetDlgItem(g_window, kTabStrip);
+  std::string visible;
+  for (HWND page : Pages()) {
+    if (!IsWindowVisible(page)) continue;
+    visible += (visible.empty() ? "" : ",") + std::to_string(GetDlgCtrlID(page));
+  }
+  std::string controls;
+  for (const std::string& word : ids) {
+    int id = 0;
+    if (!Number(word, id)) continue;
+    const HWND control = FindControl(id);
+    controls += (controls.empty() ? "" : ",") + Json(word) + ":" +
+                (control != nullptr ? ControlState(control) : "null");
+  }
+  return "{\"tab\":" + std::to_string(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)) + ",\"visible\":[" +
+         visible + "],\"label\":" + Json(WindowText(GetDlgItem(g_window, kResultLabel))) +
+         ",\"controls\":{" + controls + "}}";
+}
+
+constexpr UINT kAboutCommand = 0x0010;
+
+struct OwnedSearch {
+  HWND owner;
+  HWND found;
+};
+
+BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<OwnedSearch*>(data);
+  if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) &&
+      ClassName(window) == L"#32770") {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND OwnedDialog() {
+  OwnedSearch search{g_window, nullptr};
+  EnumWindows(FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string About() {
+  // Posted: the box runs its own loop until it is dismissed.
+  PostMessageW(g_window, WM_SYSCOMMAND, kAboutCommand, 0);
+  const DWORD started = GetTickCount();
+  HWND box = nullptr;
+  while ((box = OwnedDialog()) == nullptr && GetTickCount() - started < kStartTimeoutMs) Sleep(20);
+  if (box == nullptr) return "{\"error\":\"no About box\"}";
+  std::string texts;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::string text = WindowText(child);
+    if (!text.empty()) texts += (texts.empty() ? "" : ",") + Json(text);
+  }
+  return "{\"caption\":" + Json(WindowText(box)) + ",\"texts\":[" + texts + "]}";
+}
+
+std::string Dismiss() {
+  const HWND box = OwnedDialog();
+  if (box == nullptr) return "error: no About box";
+  SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  const DWORD started = GetTickCount();
+  while (IsWindow(box) && IsWindowVisible(box) && GetTickCount() - started < kCloseTimeoutMs) {
+    Sleep(20);
+  }
+  return IsWindow(box) && IsWindowVisible(box) ? "error: the About box stayed" : "done";
+}
+
+std::string Close() {
+  if (g_window != nullptr && IsWindow(g_window)) PostMessageW(g_window, WM_CLOSE, 0, 0);
+  return WaitForEnd() ? "closed" : "error: the program did not end";
+}
+
+std::string Answer(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  if (!words.empty() && words[0] == "start") {
+    return Start(line.substr(line.find("start") + 6));
+  }
+  if (!words.empty() && words[0] == "close") return Close();
+  if (g_window == nullptr || !IsWindow(g_window)) return "error: no window";
+  if (!words.empty() && words[0] == "about") return About();
+  if (!words.empty() && words[0] == "dismiss") return Dismiss();
+  if (!words.empty() && words[0] == "state") {
+    return State(std::vector<std::string>(words.begin() + 1, words.end()));
+  }
+  Act(words);
+  // Whatever the action set going has run once the window answers again; a
+  // window that ended its dialog is gone by then, or going.
+  SendMessageTimeoutW(g_window, WM_NULL, 0, 0, SMTO_NORMAL, kCloseTimeoutMs, nullptr);
+  if (!IsWindow(g_window) || !IsWindowVisible(g_window)) {
+    // The action ended the program's dialog: the program ends with it.
+    return WaitForEnd() ? "closed" : "error: the window went but the program did not end";
+  }
+  return "done";
+}
+
+}  // namespace
+
+int main() {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::cout << Answer(line) << std::endl;
+  }
+  if (g_window != nullptr) Close();
+  return 0;
+}
