@@ -17,6 +17,8 @@
 //                       a list's entries and data, selection and enabled
 //                       flag, a check box's check and enabled flag, a text's
 //                       text
+//   where ID            -> the control's rectangle on the screen: "LEFT TOP RIGHT BOTTOM"
+//   shown               -> "window", "window about" (the About box is open) or "none"
 //   about               the window menu's About command (WM_SYSCOMMAND),
 //                       then waits for the box -> {"caption": ..., "texts": [...]}
 //   dismiss             BM_CLICK on the About box's button, then waits for
@@ -322,6 +324,19 @@ std::string Answer(const std::string& line) {
   if (!words.empty() && words[0] == "close") return Close();
   if (g_window == nullptr || !IsWindow(g_window)) return "error: no window";
   if (!words.empty() && words[0] == "about") return About();
+  if (words.size() == 2 && words[0] == "where") {
+    int id = 0;
+    RECT rect{};
+    const HWND control = Number(words[1], id) ? FindControl(id) : nullptr;
+    if (control == nullptr || !GetWindowRect(control, &rect)) return "error: no control " + words[1];
+    return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+           std::to_string(rect.right) + " " + std::to_string(rect.bottom);
+  }
+  if (!words.empty() && words[0] == "shown") {
+    // Whether the main window and an About box over it are on the screen.
+    return std::string(IsWindowVisible(g_window) ? "window" : "none") +
+           (OwnedDialog() != nullptr ? " about" : "");
+  }
   if (!words.empty() && words[0] == "dismiss") return Dismiss();
   if (!words.empty() && words[0] == "state") {
     return State(std::vector<std::string>(words.begin() + 1, words.end()));
