@@ -18,6 +18,7 @@
 //                       flag, a check box's check and enabled flag, a text's
 //                       text
 //   where ID            -> the control's rectangle on the screen: "LEFT TOP RIGHT BOTTOM"
+//                       ("where window": the main window's, "where about": the About box's)
 //   shown               -> "window", "window about" (the About box is open) or "none"
 //   about               the window menu's About command (WM_SYSCOMMAND),
 //                       then waits for the box -> {"caption": ..., "texts": [...]}
@@ -327,7 +328,10 @@ std::string Answer(const std::string& line) {
   if (words.size() == 2 && words[0] == "where") {
     int id = 0;
     RECT rect{};
-    const HWND control = Number(words[1], id) ? FindControl(id) : nullptr;
+    const HWND control = words[1] == "window" ? g_window
+                         : words[1] == "about" ? OwnedDialog()
+                         : Number(words[1], id) ? FindControl(id)
+                                                : nullptr;
     if (control == nullptr || !GetWindowRect(control, &rect)) return "error: no control " + words[1];
     return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
            std::to_string(rect.right) + " " + std::to_string(rect.bottom);
