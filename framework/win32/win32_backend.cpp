@@ -160,6 +160,16 @@ win32::Handle Win32Backend::Owner() const {
 }
 
 void Win32Backend::Created(Window& dialog) {
+  // Only one page of a tab strip shows at a time: a hidden page's window is
+  // made when it is first shown, which keeps the window's start short.
+  if (dialog.Parent() != nullptr && !dialog.IsVisibleFlag()) {
+    m_pendingPages.push_back(&dialog);
+    return;
+  }
+  Make(dialog);
+}
+
+void Win32Backend::Make(Window& dialog) {
   const BaseUnits base = DialogBaseUnits(dialog.FontFace(), dialog.FontPointSize());
   win32::DialogSpec spec;
   spec.id = dialog.Id();
@@ -195,9 +205,21 @@ void Win32Backend::Created(Window& dialog) {
   for (const MenuCommand& command : dialog.MenuCommands()) {
     win32::AddMenuCommand(handle, command.id, command.text);
   }
+  if (dialog.Parent() != nullptr) {
+    // A page made late takes the place and stacking it was given meanwhile.
+    Apply(dialog, Change::Geometry);
+    Apply(dialog, Change::ZOrder);
+  }
 }
 
 void Win32Backend::Changed(Window& window, Change what) {
+  if (what == Change::Visible && window.IsVisibleFlag()) {
+    const auto pending = std::find(m_pendingPages.begin(), m_pendingPages.end(), &window);
+    if (pending != m_pendingPages.end()) {
+      m_pendingPages.erase(pending);
+      Make(window);
+    }
+  }
   if (Peer(window) == nullptr) return;
   Apply(window, what);
 }
@@ -327,6 +349,7 @@ bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY) {
 }
 
 void Win32Backend::Destroying(Window& window) {
+  std::erase(m_pendingPages, &window);
   const win32::Handle handle = Peer(window);
   if (handle == nullptr) return;
   window.SetPeer(nullptr);

@@ -17,6 +17,8 @@
 // session's restart (nothing to restore), and everything the program's look
 // does not need: no owner drawing, no themes of its own.
 //
+// A page's windows are made when it is first shown.
+//
 // A page that lies over a tab strip is stacked just above the strip, so it is
 // drawn over it; the dialog manager's Tab order is the stacking order, so a
 // page's controls come right before the strip's. The strip takes Tab, as on
@@ -64,6 +66,8 @@ class Win32Backend : public Backend, private win32::InputSink {
   void MenuCommandChosen(win32::Key dialog, unsigned command) override;
   bool ContextMenu(win32::Key dialog, int screenX, int screenY) override;
 
+  // Makes a dialog's window and its controls' windows.
+  void Make(Window& dialog);
   // Takes a user action, then shows what the layer holds afterwards, also
   // when the action was refused or a handler undid it.
   template <class Action>
@@ -75,6 +79,7 @@ class Win32Backend : public Backend, private win32::InputSink {
 
   std::vector<Measured> m_baseUnits;
   std::vector<std::unique_ptr<ModalLoop>> m_modalLoops;  // innermost last
+  std::vector<Window*> m_pendingPages;                   // pages not shown yet: no windows
 };
 
 // Starts the Win32 backend, runs the application object and returns the

@@ -245,7 +245,8 @@ Handle CreateDialogWindow(const DialogSpec& spec, Handle parent, std::vector<Han
   const bool child = (style & WS_CHILD) != 0;
   if (child) {
     // A page: Tab and the arrows move into its controls as into the parent's.
-    style |= DS_CONTROL;
+    // A child has no window menu, whatever its template says.
+    style = (style | DS_CONTROL) & ~static_cast<std::uint32_t>(WS_SYSMENU);
   } else {
     style |= DS_CENTER;
   }

@@ -19,6 +19,7 @@
 //                       text
 //   where ID            -> the control's rectangle on the screen: "LEFT TOP RIGHT BOTTOM"
 //                       ("where window": the main window's, "where about": the About box's)
+//   count               -> how many windows the main window holds, pages included
 //   shown               -> "window", "window about" (the About box is open) or "none"
 //   about               the window menu's About command (WM_SYSCOMMAND),
 //                       then waits for the box -> {"caption": ..., "texts": [...]}
@@ -160,7 +161,11 @@ bool WaitForEnd() {
 std::string Start(const std::string& program) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
-  std::wstring commandLine = L"\"" + Wide(program) + L"\"";
+  // "PROGRAM.exe ARGUMENTS": the program's path may hold spaces.
+  const std::size_t exe = program.rfind(".exe");
+  const std::string path = exe == std::string::npos ? program : program.substr(0, exe + 4);
+  const std::string arguments = exe == std::string::npos ? "" : program.substr(exe + 4);
+  std::wstring commandLine = L"\"" + Wide(path) + L"\"" + Wide(arguments);
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &g_program)) {
     return "error: cannot start " + program + " (error " + std::to_string(GetLastError()) + ")";
@@ -320,7 +325,9 @@ std::string Answer(const std::string& line) {
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
   if (!words.empty() && words[0] == "start") {
-    return Start(line.substr(line.find("start") + 6));
+    // The program, then the words it is given (after the path's last ".exe").
+    const std::string rest = line.substr(line.find("start") + 6);
+    return Start(rest);
   }
   if (!words.empty() && words[0] == "close") return Close();
   if (g_window == nullptr || !IsWindow(g_window)) return "error: no window";
@@ -335,6 +342,14 @@ std::string Answer(const std::string& line) {
     if (control == nullptr || !GetWindowRect(control, &rect)) return "error: no control " + words[1];
     return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
            std::to_string(rect.right) + " " + std::to_string(rect.bottom);
+  }
+  if (!words.empty() && words[0] == "count") {
+    // The controls of the whole window, pages included.
+    int count = 0;
+    EnumChildWindows(
+        g_window, [](HWND, LPARAM data) { return ++*reinterpret_cast<int*>(data), TRUE; },
+        reinterpret_cast<LPARAM>(&count));
+    return std::to_string(count);
   }
   if (!words.empty() && words[0] == "shown") {
     // Whether the main window and an About box over it are on the screen.
