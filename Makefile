@@ -5,10 +5,12 @@
 # make fuzz  build the fuzzers (clang, with both sanitizers) and run each for
 #            FUZZ_SECONDS
 # make web   build the web face in build/web and serve it at localhost:8080
+# make windows  cross-build brindle.exe, brindle-calc.exe, the installer and
+#            the zip into build/windows (mingw-w64)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-dev test-asan test-fuzz test-web fuzz web web-build package install clean
+.PHONY: all deps build run test test-dev test-asan test-fuzz test-web test-windows fuzz web web-build windows package install clean
 
 all: build
 
@@ -22,7 +24,7 @@ build: deps
 run: build
 	./build/dev/app/brindle
 
-test: test-dev test-asan test-fuzz test-web
+test: test-dev test-asan test-fuzz test-web test-windows
 
 test-dev: build
 	ctest --preset dev
@@ -42,6 +44,14 @@ web: web-build
 # The browser tests compare the page with brindle-calc from the dev build.
 test-web: build web-build
 	./scripts/test-web
+
+windows: deps
+	cmake --preset windows
+	cmake --build --preset windows
+
+# The Windows programs under Wine, against brindle-calc from the dev build.
+test-windows: build windows
+	./scripts/test-windows
 
 test-fuzz:
 	$(MAKE) fuzz FUZZ_SECONDS=30
