@@ -84,6 +84,38 @@ const Window* StripUnder(const Window& page) {
 // entry's data, which it does right after adding the entry: the data is
 // brought up to date whenever the list changes next (its next entry, its
 // selection), as every fill of a list ends with a selection.
+// The windows Tab reaches, in order: the dialog's controls in template order,
+// and a page lying on a tab strip right after that strip.
+void CollectTabChain(const Window& dialog, std::vector<win32::Handle>& chain) {
+  std::vector<const Window*> placed;
+  const auto addPage = [&](const Window& page) {
+    placed.push_back(&page);
+    CollectTabChain(page, chain);
+  };
+  for (const auto& child : dialog.Children()) {
+    if (child->Kind() == WindowKind::Dialog) {
+      if (std::find(placed.begin(), placed.end(), child.get()) == placed.end()) addPage(*child);
+      continue;
+    }
+    if (Peer(*child) != nullptr) chain.push_back(Peer(*child));
+    if (child->Kind() != WindowKind::TabControl) continue;
+    for (const auto& sibling : dialog.Children()) {
+      if (sibling->Kind() == WindowKind::Dialog &&
+          Contains(child->Geometry(), sibling->Geometry())) {
+        addPage(*sibling);
+      }
+    }
+  }
+}
+
+void ApplyTabOrder(const Window& anyWindow) {
+  const Window& top = TopLevelOf(anyWindow);
+  if (Peer(top) == nullptr) return;
+  std::vector<win32::Handle> chain;
+  CollectTabChain(top, chain);
+  win32::SetTabOrder(Peer(top), chain);
+}
+
 void ApplyEntryData(const Window& list, win32::Handle handle) {
   const std::vector<ListEntry>& entries = list.Entries();
   const int shown = std::min(win32::ListCount(handle), static_cast<int>(entries.size()));
@@ -210,6 +242,7 @@ void Win32Backend::Make(Window& dialog) {
     Apply(dialog, Change::Geometry);
     Apply(dialog, Change::ZOrder);
   }
+  ApplyTabOrder(dialog);
 }
 
 void Win32Backend::Changed(Window& window, Change what) {
@@ -222,6 +255,11 @@ void Win32Backend::Changed(Window& window, Change what) {
   }
   if (Peer(window) == nullptr) return;
   Apply(window, what);
+  // A page takes its place in the Tab order once it lies on its tab strip.
+  if ((what == Change::Parent || what == Change::Geometry) && window.Kind() == WindowKind::Dialog &&
+      window.Parent() != nullptr) {
+    ApplyTabOrder(window);
+  }
 }
 
 void Win32Backend::Apply(Window& window, Change what) {

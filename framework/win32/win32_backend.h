@@ -20,9 +20,11 @@
 // A page's windows are made when it is first shown.
 //
 // A page that lies over a tab strip is stacked just above the strip, so it is
-// drawn over it; the dialog manager's Tab order is the stacking order, so a
-// page's controls come right before the strip's. The strip takes Tab, as on
-// the other desktops, so that the arrows can switch the recorder.
+// drawn over it. The dialog manager's Tab order is the stacking order, which
+// would put a page's controls before the strip's: Tab and Shift+Tab follow the
+// template order instead, a page's controls right after the strip they lie
+// on, as on the other desktops. The strip takes Tab, so that the arrows can
+// switch the recorder.
 
 #include <memory>
 #include <string>

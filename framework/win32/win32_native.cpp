@@ -14,6 +14,7 @@
 #include <uxtheme.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ constexpr const wchar_t* kMenuProperty = L"Brindle.MenuCommands";
 constexpr std::uint32_t kFontStyles = DS_SETFONT | DS_FIXEDSYS;
 
 InputSink* g_sink = nullptr;
+struct TabOrder {
+  HWND dialog;
+  std::vector<HWND> order;
+};
+std::vector<TabOrder> g_tabOrders;
 // While the backend writes into the controls, whatever they report is its own
 // echo, never the user's.
 int g_mirroring = 0;
@@ -279,6 +285,7 @@ Handle CreateDialogWindow(const DialogSpec& spec, Handle parent, std::vector<Han
 
 void Destroy(Handle window) {
   const Mirroring mirroring;
+  std::erase_if(g_tabOrders, [&](const TabOrder& order) { return order.dialog == H(window); });
   if (IsWindow(H(window))) {
     RemovePropW(H(window), kKeyProperty);
     DestroyWindow(H(window));
@@ -441,6 +448,57 @@ void KeyboardMenuPoint(Handle window, int& screenX, int& screenY) {
   screenY = point.y;
 }
 
+void SetTabOrder(Handle dialog, const std::vector<Handle>& order) {
+  for (TabOrder& known : g_tabOrders) {
+    if (known.dialog == H(dialog)) {
+      known.order.assign(order.size(), nullptr);
+      for (std::size_t i = 0; i < order.size(); ++i) known.order[i] = H(order[i]);
+      return;
+    }
+  }
+  TabOrder added{H(dialog), {}};
+  for (Handle handle : order) added.order.push_back(H(handle));
+  g_tabOrders.push_back(std::move(added));
+}
+
+namespace {
+
+bool TakesTab(HWND window) {
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  return IsWindowVisible(window) && IsWindowEnabled(window) && (style & WS_TABSTOP) != 0;
+}
+
+// Tab or Shift+Tab in a dialog with an order of its own: the focus moves to
+// the next control of that order that takes it. False: the dialog manager's
+// own order applies (a dialog without one, or the focus outside it).
+bool MoveFocusInOrder(HWND dialog, const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if ((GetKeyState(VK_CONTROL) & 0x8000) != 0 || (GetKeyState(VK_MENU) & 0x8000) != 0) {
+    return false;
+  }
+  const auto known = std::find_if(g_tabOrders.begin(), g_tabOrders.end(),
+                                  [&](const TabOrder& order) { return order.dialog == dialog; });
+  if (known == g_tabOrders.end() || known->order.empty()) return false;
+  const std::vector<HWND>& order = known->order;
+  const HWND focus = GetFocus();
+  std::size_t at = order.size();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == focus || IsChild(order[i], focus)) at = i;  // a list's edit field, say
+  }
+  if (at == order.size()) return false;
+  const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  for (std::size_t step = 1; step <= order.size(); ++step) {
+    const std::size_t next = back ? (at + order.size() - step) % order.size() : (at + step) % order.size();
+    if (TakesTab(order[next])) {
+      SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(order[next]), TRUE);
+      return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void RunModal(Handle dialog, Handle owner, const bool* ended) {
   const HWND hwnd = H(dialog);
   const HWND ownerWindow = H(owner);
@@ -460,6 +518,7 @@ void RunModal(Handle dialog, Handle owner, const bool* ended) {
       break;
     }
     if (got < 0) break;
+    if (MoveFocusInOrder(hwnd, message)) continue;
     if (!IsWindow(hwnd) || !IsDialogMessageW(hwnd, &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);

@@ -122,6 +122,11 @@ unsigned TrackMenu(Handle owner, const std::vector<MenuEntry>& entries, int scre
 // top-left corner, or the window's client origin, on the screen.
 void KeyboardMenuPoint(Handle window, int& screenX, int& screenY);
 
+// The order Tab and Shift+Tab move the focus in, through a top-level dialog's
+// controls and those of its pages. The dialog manager's own order is the
+// stacking order, in which a page must lie above the strip it is drawn on.
+void SetTabOrder(Handle dialog, const std::vector<Handle>& order);
+
 // Runs the system's messages until `*ended` is true, with the dialog
 // manager's keyboard for `dialog`; its owner takes no input meanwhile.
 void RunModal(Handle dialog, Handle owner, const bool* ended);

@@ -19,6 +19,7 @@
 //                       text
 //   where ID            -> the control's rectangle on the screen: "LEFT TOP RIGHT BOTTOM"
 //                       ("where window": the main window's, "where about": the About box's)
+//   focus               -> "ID PAGE": the focused control and its page (0: the main window)
 //   count               -> how many windows the main window holds, pages included
 //   shown               -> "window", "window about" (the About box is open) or "none"
 //   about               the window menu's About command (WM_SYSCOMMAND),
@@ -342,6 +343,15 @@ std::string Answer(const std::string& line) {
     if (control == nullptr || !GetWindowRect(control, &rect)) return "error: no control " + words[1];
     return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
            std::to_string(rect.right) + " " + std::to_string(rect.bottom);
+  }
+  if (!words.empty() && words[0] == "focus") {
+    // The control with the keyboard focus, and the page it lies on (0: none).
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(g_window, nullptr), &info);
+    const HWND parent = info.hwndFocus != nullptr ? GetParent(info.hwndFocus) : nullptr;
+    return std::to_string(info.hwndFocus != nullptr ? GetDlgCtrlID(info.hwndFocus) : 0) + " " +
+           std::to_string(parent != nullptr && parent != g_window ? GetDlgCtrlID(parent) : 0);
   }
   if (!words.empty() && words[0] == "count") {
     // The controls of the whole window, pages included.

@@ -63,6 +63,17 @@ def check(driver, expected, what):
 def run(driver, calc, program):
     if driver.ask("start " + program) != "ready":
         raise win32_replay.Failure("brindle.exe did not start")
+    # Tab order: from the tab strip into the page, and back.
+    click_at(centre(driver, 1000, dx=20, dy=10))
+    xdotool("key", "Tab")
+    focus, page = driver.ask("focus").split()
+    if page != "130":
+        raise win32_replay.Failure(f"Tab from the tab strip went to control {focus} of {page}")
+    xdotool("key", "shift+Tab")
+    if driver.ask("focus").split()[0] != "1000":
+        raise win32_replay.Failure("Shift+Tab from the page's first control missed the tab strip")
+    print("ok   Tab goes from the tab strip into the page, Shift+Tab back")
+
     # The user's path, and the action lines that say the same.
     steps = [
         ("the first tab clicked, then Right twice", ["tab 2"],
