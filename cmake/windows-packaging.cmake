@@ -2,9 +2,15 @@
 #
 # Both programs land at the top of the build folder (build/windows/brindle.exe,
 # build/windows/brindle-calc.exe), where the tests and scripts/wine-run find
-# them.
+# them. The build then makes, beside them,
+#   brindle-VERSION-setup.exe     the installer (NSIS)
+#   brindle-VERSION-windows.zip   the same files to unpack anywhere
+# from one folder of stripped copies, package/brindle-VERSION/. Until the
+# window's target exists both hold brindle-calc.exe alone.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(BRINDLE_MAKENSIS makensis REQUIRED)
+find_program(BRINDLE_ZIP zip REQUIRED)
 
 # The maker and the copyright line are those of the LICENSE.
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE BRINDLE_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
@@ -54,3 +60,58 @@ if(TARGET brindle)
   set(window_target brindle)
 endif()
 brindle_add_windows_resources(brindle-calc brindle-calc.rc)
+
+# The folder both packages are made from: the programs without their symbols,
+# the LICENSE and the README with Windows line ends, for Notepad.
+set(package_name brindle-${PROJECT_VERSION})
+set(stage ${CMAKE_BINARY_DIR}/package/${package_name})
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt
+               @ONLY NEWLINE_STYLE CRLF)
+configure_file(${windows_res}/README.txt.in ${CMAKE_BINARY_DIR}/package/README.txt
+               @ONLY NEWLINE_STYLE CRLF)
+
+set(stage_files ${stage}/brindle-calc.exe ${stage}/LICENSE.txt ${stage}/README.txt)
+set(stage_commands
+  COMMAND ${CMAKE_STRIP} -o ${stage}/brindle-calc.exe $<TARGET_FILE:brindle-calc>)
+set(nsis_window "")
+if(window_target)
+  list(APPEND stage_files ${stage}/brindle.exe)
+  list(APPEND stage_commands
+    COMMAND ${CMAKE_STRIP} -o ${stage}/brindle.exe $<TARGET_FILE:brindle>)
+  set(nsis_window -DWINDOW)
+endif()
+add_custom_command(OUTPUT ${stage_files}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
+  ${stage_commands}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/package/LICENSE.txt
+          ${CMAKE_BINARY_DIR}/package/README.txt ${stage}
+  DEPENDS brindle-calc ${window_target} ${CMAKE_BINARY_DIR}/package/LICENSE.txt
+          ${CMAKE_BINARY_DIR}/package/README.txt
+  COMMENT "Gathering the files of ${package_name}"
+  VERBATIM)
+add_custom_target(windows-stage ALL DEPENDS ${stage_files})
+
+set(installer ${CMAKE_BINARY_DIR}/brindle-${PROJECT_VERSION}-setup.exe)
+add_custom_command(OUTPUT ${installer}
+  COMMAND ${BRINDLE_MAKENSIS} -V2 -INPUTCHARSET UTF8 -WX
+          -DVERSION=${PROJECT_VERSION} -DVERSION4=${PROJECT_VERSION}.0
+          -DPUBLISHER=${BRINDLE_PUBLISHER} -DCOPYRIGHT=${BRINDLE_COPYRIGHT}
+          -DSTAGE=${stage} -DICON=${brindle_ico} -DOUTFILE=${installer} ${nsis_window}
+          ${windows_res}/brindle.nsi
+  DEPENDS ${windows_res}/brindle.nsi ${stage_files} ${brindle_ico}
+  COMMENT "Making brindle-${PROJECT_VERSION}-setup.exe"
+  VERBATIM)
+add_custom_target(windows-installer ALL DEPENDS ${installer})
+add_dependencies(windows-installer windows-stage brindle_windows_icon)
+
+set(zip ${CMAKE_BINARY_DIR}/brindle-${PROJECT_VERSION}-windows.zip)
+add_custom_command(OUTPUT ${zip}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
+  COMMAND ${BRINDLE_ZIP} -q -X -r ${zip} ${package_name}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/package
+  DEPENDS ${stage_files}
+  COMMENT "Making brindle-${PROJECT_VERSION}-windows.zip"
+  VERBATIM)
+add_custom_target(windows-zip ALL DEPENDS ${zip})
+add_dependencies(windows-zip windows-stage)
