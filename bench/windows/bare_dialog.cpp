@@ -2,7 +2,10 @@
 // dialog manager with as many controls, made from a template in memory, with
 // the tab strip the driver looks for. It shows itself and runs until closed.
 //
-//   bare-dialog.exe CONTROLS
+//   bare-dialog.exe CONTROLS LISTS
+//
+// LISTS of the controls are drop-down lists, as many as the window has: a
+// list costs the dialog manager several times what a button or a text does.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -11,6 +14,7 @@
 // windows.h first: commctrl.h needs its types.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -70,6 +74,7 @@ INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 int main(int argc, char** argv) {
   const int controls = argc > 1 ? std::max(2, std::atoi(argv[1])) : 200;
+  const int lists = argc > 2 ? std::atoi(argv[2]) : controls / 3;
   INITCOMMONCONTROLSEX init{sizeof(init), ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&init);
 
@@ -90,13 +95,14 @@ int main(int argc, char** argv) {
   Text(L"MS Shell Dlg");
   Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 202, 166, 97, 14, IDOK, nullptr, 0x0080, L"Close");
   Item(WS_TABSTOP, 4, 3, 195, 178, 1000, WC_TABCONTROLW, 0, L"");
-  // The rest as the pages have them: lists, check boxes and texts in rows.
+  // The rest as the pages have them: lists first, then check boxes and texts,
+  // in rows.
   for (int i = 2; i < controls; ++i) {
     const int x = 10 + (i % 4) * 45;
     const int y = 30 + (i / 4 % 12) * 12;
-    if (i % 3 == 0) {
+    if (i - 2 < lists) {
       Item(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, x, y, 40, 60, 1100 + i, nullptr, 0x0085, L"");
-    } else if (i % 3 == 1) {
+    } else if (i % 2 == 1) {
       Item(BS_AUTOCHECKBOX | WS_TABSTOP, x, y, 40, 10, 1100 + i, nullptr, 0x0080, L"CH");
     } else {
       Item(SS_LEFT, x, y, 40, 8, 1100 + i, nullptr, 0x0082, L"Text");

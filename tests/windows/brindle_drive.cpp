@@ -20,7 +20,8 @@
 //   where ID            -> the control's rectangle on the screen: "LEFT TOP RIGHT BOTTOM"
 //                       ("where window": the main window's, "where about": the About box's)
 //   focus               -> "ID PAGE": the focused control and its page (0: the main window)
-//   count               -> how many windows the main window holds, pages included
+//   count               -> "WINDOWS LISTS": how many windows the main window holds,
+//                       pages included, and how many of them are drop-down lists
 //   shown               -> "window", "window about" (the About box is open) or "none"
 //   about               the window menu's About command (WM_SYSCOMMAND),
 //                       then waits for the box -> {"caption": ..., "texts": [...]}
@@ -354,12 +355,23 @@ std::string Answer(const std::string& line) {
            std::to_string(parent != nullptr && parent != g_window ? GetDlgCtrlID(parent) : 0);
   }
   if (!words.empty() && words[0] == "count") {
-    // The controls of the whole window, pages included.
-    int count = 0;
+    // The windows the main window holds, pages included, and how many of
+    // them are drop-down lists. (A list's open part is a window of the
+    // desktop's, not counted.)
+    struct Count {
+      int windows = 0;
+      int lists = 0;
+    } count;
     EnumChildWindows(
-        g_window, [](HWND, LPARAM data) { return ++*reinterpret_cast<int*>(data), TRUE; },
+        g_window,
+        [](HWND child, LPARAM data) {
+          auto* counted = reinterpret_cast<Count*>(data);
+          ++counted->windows;
+          if (lstrcmpiW(ClassName(child).c_str(), L"ComboBox") == 0) ++counted->lists;
+          return TRUE;
+        },
         reinterpret_cast<LPARAM>(&count));
-    return std::to_string(count);
+    return std::to_string(count.windows) + " " + std::to_string(count.lists);
   }
   if (!words.empty() && words[0] == "shown") {
     // Whether the main window and an About box over it are on the screen.
