@@ -44,11 +44,13 @@ add_custom_command(OUTPUT ${brindle_ico}
 add_custom_target(brindle_windows_icon DEPENDS ${brindle_ico})
 
 # windres finds the icon and the manifests, like the headers, on the include
-# path: res/windows/... under the generated folder.
+# path: res/windows/... under the generated folder. The build sees a change
+# of its #includes by itself, not one of the files they name.
 function(brindle_add_windows_resources target rc)
+  get_filename_component(name ${rc} NAME_WE)
   target_sources(${target} PRIVATE ${windows_res}/${rc})
   set_source_files_properties(${windows_res}/${rc} TARGET_DIRECTORY ${target}
-    PROPERTIES OBJECT_DEPENDS "${brindle_ico};${windows_generated}/version.h")
+    PROPERTIES OBJECT_DEPENDS "${brindle_ico};${windows_generated}/${name}.manifest")
   add_dependencies(${target} brindle_windows_icon)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
