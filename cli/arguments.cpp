@@ -264,8 +264,12 @@ Reading Read(const std::vector<std::string>& args) {
     const std::string argument = argv[optind - 1] != nullptr ? argv[optind - 1] : "";
     if (value == ':') {
       const OptionSpec& spec = *SpecOfValue(optopt);
+      // The getopt_long of mingw-w64 (Windows) answers ':' for a flag given
+      // a value as well; glibc's answers '?', as below.
       if (reading.fault.empty()) {
-        reading.fault = Named(spec) + " needs a value: " + spec.description;
+        reading.fault = Named(spec) +
+                        (spec.kind == Kind::Flag ? " takes no value: " : " needs a value: ") +
+                        spec.description;
       }
       continue;
     }
