@@ -1,19 +1,15 @@
 #include "cli/calc.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/format.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/input_file.h"
 #include "cli/io.h"
 #include "cli/output.h"
 #include "cli/replay.h"
@@ -25,8 +21,8 @@
 
 namespace {
 
-[[noreturn]] void CannotRead(const std::string& argument) {
-  throw InputError(argument + ": cannot read the file (" + std::strerror(errno) + ")");
+[[noreturn]] void CannotRead(const std::string& argument, const std::string& reason) {
+  throw InputError(argument + ": cannot read the file (" + reason + ")");
 }
 
 // A file named on the command line, open for reading and closed however the
@@ -34,22 +30,24 @@ namespace {
 // e.g. "--batch days.txt".
 class OpenFile {
  public:
-  OpenFile(const std::string& path, const std::string& argument) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) CannotRead(argument);
-    m_stream = ::fdopen(fd, "r");
-    if (m_stream == nullptr) {
-      ::close(fd);
-      CannotRead(argument);
-    }
+  OpenFile(const std::string& path, const std::string& argument) : m_argument(argument) {
+    std::string reason;
+    m_stream = OpenForReading(path, reason);
+    if (m_stream == nullptr) CannotRead(m_argument, reason);
   }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { std::fclose(m_stream); }
-  int fd() const { return ::fileno(m_stream); }
   std::FILE* stream() const { return m_stream; }
+  bool IsFolder() const {
+    std::string reason;
+    const std::optional<bool> folder = ReadsAFolder(m_stream, reason);
+    if (!folder) CannotRead(m_argument, reason);
+    return *folder;
+  }
 
  private:
+  std::string m_argument;
   std::FILE* m_stream = nullptr;
 };
 
@@ -61,9 +59,7 @@ int RunReplay(const std::string& file, std::FILE* in, std::FILE* out) {
       return 0;
     }
     const OpenFile opened(file, argument);
-    struct stat status {};
-    if (::fstat(opened.fd(), &status) != 0) CannotRead(argument);
-    if (S_ISDIR(status.st_mode)) {
+    if (opened.IsFolder()) {
       throw InputError(argument + ": is a folder, not a file of actions");
     }
     Replay(opened.stream(), out);
