@@ -3,6 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef _WIN32
+// The Windows C runtime's name for a getc that takes no lock.
+#define getc_unlocked _getc_nolock
+#endif
+
 namespace {
 
 [[noreturn]] void WriteFailed() {
