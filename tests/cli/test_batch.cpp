@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/calc_command.h"
 #include "tests/support/golden_files.h"
 
 namespace {
@@ -69,7 +70,7 @@ class BatchTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(m_dir); }
 
   Outcome Calc(const std::string& args) {
-    const std::string command = std::string(BRINDLE_CALC) + " " + args + " >" +
+    const std::string command = CalcCommand(BRINDLE_CALC) + " " + args + " >" +
                                 (m_dir / "out").string() + " 2>" + (m_dir / "err").string();
     const int status = std::system(command.c_str());
     Outcome run;

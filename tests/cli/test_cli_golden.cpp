@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/calc_command.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -99,13 +101,38 @@ int RunInto(const std::string& command, const fs::path& dir) {
   return status;
 }
 
+// Why a case cannot be run against brindle-calc.exe under Wine, or "" when
+// it can. Either its arguments cannot reach a Windows program as they are,
+// or Wine cannot give it the input Linux gives.
+std::string CannotRunOnWindows(const GoldenCase& c) {
+  if (c.args.find("<(") != std::string::npos) {
+    return "bash's <(...) hands the program a pipe by its name, /dev/fd/N, and Wine often reads "
+           "a pipe opened by name as empty; a batch file with --hours-per-day is checked under "
+           "Wine by BatchTest.TakesTheScheduleForEveryLine";
+  }
+  // The arguments as bash expands them for the run, one space after each.
+  const TempFolder dir;
+  const int status = RunInto("printf '%s ' " + c.args, dir.Path());
+  const std::uintmax_t length = status == 0 ? fs::file_size(dir.Path() / "out") : std::uintmax_t{0};
+  constexpr std::uintmax_t kWindowsCommandLine = 32767;
+  if (length > kWindowsCommandLine) {
+    return "a Windows command line holds at most " + std::to_string(kWindowsCommandLine) +
+           " characters, and these arguments are " + std::to_string(length);
+  }
+  return "";
+}
+
 class CliGolden : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(CliGolden, MatchesItsCase) {
   const GoldenCase c = ReadCase(GetParam());
+  if (CalcRunsOnWindows()) {
+    const std::string reason = CannotRunOnWindows(c);
+    if (!reason.empty()) GTEST_SKIP() << reason;
+  }
   const TempFolder dir;
   ASSERT_FALSE(dir.Path().empty()) << "cannot make a temporary folder";
-  const std::string command = std::string(BRINDLE_CALC) + " " + c.args;
+  const std::string command = CalcCommand(BRINDLE_CALC) + " " + c.args;
   const int status = RunInto(command, dir.Path());
   ASSERT_TRUE(status != -1 && WIFEXITED(status)) << "could not run: " << command;
   const std::string out = ReadAll(dir.Path() / "out");

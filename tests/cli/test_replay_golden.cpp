@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/calc_command.h"
 #include "tests/support/golden_files.h"
 
 namespace {
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 std::vector<json> RunReplay(const fs::path& file, int* exitCode) {
-  const std::string command = std::string(BRINDLE_CALC) + " --replay " + file.string();
+  const std::string command = CalcCommand(BRINDLE_CALC) + " --replay " + file.string();
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[4096];
