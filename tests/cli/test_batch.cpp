@@ -69,9 +69,12 @@ class BatchTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(m_dir); }
 
-  Outcome Calc(const std::string& args) {
-    const std::string command = CalcCommand(BRINDLE_CALC) + " " + args + " >" +
-                                (m_dir / "out").string() + " 2>" + (m_dir / "err").string();
+  Outcome Calc(const std::string& args) { return Run(CalcCommand(BRINDLE_CALC), args); }
+
+  // `program` (a command for the shell) with `args`.
+  Outcome Run(const std::string& program, const std::string& args) {
+    const std::string command =
+        program + " " + args + " >" + (m_dir / "out").string() + " 2>" + (m_dir / "err").string();
     const int status = std::system(command.c_str());
     Outcome run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -415,6 +418,82 @@ TEST_F(BatchTest, TakesTheScheduleForEveryLine) {
   EXPECT_EQ(run.err,
             "brindle-calc: line 1: --hours-per-day is not taken in a batch line (give it with "
             "--batch, for every line)\n");
+}
+
+// Windows takes file names and arguments in UTF-16: a batch file named in
+// Hangul, with a space, is read as any other, and the Hangul names its lines
+// give come out as the UTF-8 they went in as, a refused line's too.
+TEST_F(BatchTest, ReadsAFileNamedInHangulAndKeepsItsHangulNames) {
+  const fs::path file = m_dir / "정문 카메라.batch";
+  std::ofstream(file) << "MQ4 --name 정문 --ch 1=720p,30,high --ch 2=off\n"
+                      << "LQ2 --name '뒷문 2층' --audio\n"
+                      << "MQ8 --name 창고\n";
+  const std::string batch = "--batch '" + file.string() + "'";
+
+  const Outcome csv = Calc(batch + " --csv");
+  EXPECT_EQ(csv.out,
+            "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
+            "gb_per_day,pal_gb_per_day\r\n"
+            "정문,MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,\r\n"
+            "뒷문 2층,LQ2,64GB,About 28.1 hours,28.1,,24,1.2,,5.35,,57.8,\r\n"
+            "창고,,,,,,,,,,,,\r\n");
+  EXPECT_EQ(csv.exitCode, 2);
+  EXPECT_EQ(csv.err,
+            "brindle-calc: line 3: MODEL \"MQ8\": unknown model (models: TRV8010, TRV8110, MQ4, "
+            "MQ4X, MQ2, LQ2)\n");
+
+  const Outcome asJson = Calc(batch + " --json");
+  const std::vector<std::string> records = Lines(asJson.out);
+  ASSERT_EQ(records.size(), 3u) << asJson.err;
+  EXPECT_EQ(json::parse(records[0])["name"], "정문");
+  EXPECT_EQ(json::parse(records[1])["name"], "뒷문 2층");
+  EXPECT_EQ(records[2], "");
+}
+
+// The first line where `actual` and `expected` differ, shown as it is and
+// as it should be; "" when they are the same bytes.
+std::string FirstDifference(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return "";
+  const std::vector<std::string> is = Lines(actual);
+  const std::vector<std::string> should = Lines(expected);
+  for (size_t i = 0; i < std::max(is.size(), should.size()); ++i) {
+    const std::string a = i < is.size() ? is[i] : "(no line)";
+    const std::string b = i < should.size() ? should[i] : "(no line)";
+    if (a != b) {
+      return "line " + std::to_string(i + 1) + "\n  is        " + a + "\n  should be " + b;
+    }
+  }
+  return "the same lines, but the last one ends differently";
+}
+
+// Run against another build of brindle-calc (BRINDLE_CALC_COMMAND, e.g. the
+// Windows one under Wine), a batch of the golden configurations and a
+// thousand drawn at random, some with Hangul names, gives in every form the
+// bytes that this build's program gives: the other build's numbers are
+// printed by another C library, and its names come through UTF-16.
+TEST_F(BatchTest, GivesTheBytesThisBuildsProgramGives) {
+  const std::string other = CalcCommand(BRINDLE_CALC);
+  if (other == BRINDLE_CALC) GTEST_SKIP() << "BRINDLE_CALC_COMMAND names no other build";
+  std::vector<std::string> lines = GoldenConfigurations();
+  const std::vector<std::string> drawn = RandomConfigurations(1000);
+  lines.insert(lines.end(), drawn.begin(), drawn.end());
+  for (size_t i = 0; i < lines.size(); i += 7) {
+    lines[i] += " --name '카메라 " + std::to_string(i) + "'";
+  }
+  std::ofstream input(m_dir / "in");
+  for (const std::string& line : lines) input << line << "\n";
+  input.close();
+
+  for (const char* options : {"", "--json", "--csv", "--hours-per-day 9",
+                              "--json --hours-per-day 9", "--csv --hours-per-day 9"}) {
+    SCOPED_TRACE(*options != '\0' ? options : "plain");
+    const std::string args = "--batch " + (m_dir / "in").string() + " " + options;
+    const Outcome built = Run(BRINDLE_CALC, args);
+    const Outcome run = Calc(args);
+    EXPECT_EQ(run.exitCode, built.exitCode);
+    EXPECT_EQ(FirstDifference(run.out, built.out), "") << "stdout";
+    EXPECT_EQ(FirstDifference(run.err, built.err), "") << "stderr";
+  }
 }
 
 }  // namespace

@@ -161,4 +161,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliGolden,
                          ::testing::ValuesIn(GoldenFiles(BRINDLE_CLI_CASES, ".case")),
                          GoldenFileTestName<::testing::TestParamInfo<fs::path>>);
 
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunCommand(const std::string& command) {
+  const TempFolder dir;
+  Outcome run;
+  run.status = RunInto(command, dir.Path());
+  run.out = ReadAll(dir.Path() / "out");
+  run.err = ReadAll(dir.Path() / "err");
+  return run;
+}
+
+// Run against another build (BRINDLE_CALC_COMMAND), arguments reach the
+// program as bash gave them to this build's: Windows hands a program one
+// command line in UTF-16, which its C runtime splits again by rules of
+// quotes and backslashes. The messages show the values, so the runs must
+// give the same bytes.
+TEST(CliArguments, ReachAnotherBuildAsThisOne) {
+  if (CalcCommand(BRINDLE_CALC) == BRINDLE_CALC) {
+    GTEST_SKIP() << "BRINDLE_CALC_COMMAND names no other build";
+  }
+  const char* const cases[] = {
+      "MQ4 --disk 정문",                 // Hangul
+      "MQ4 --disk '카메라 1'",           // and a space
+      "MQ4 --disk 😀",                    // beyond the BMP: a surrogate pair in UTF-16
+      "MQ4 --disk '\"512 GB\"'",         // quotes
+      R"(MQ4 --disk 'back\slash\')",     // a backslash, one at the end
+      R"(MQ4 --disk 'a\" b\\"')",        // backslashes before quotes
+      "MQ4 --disk ''",                   // nothing
+      "MQ4 --disk $'tab\\tand\\nline'",  // a tab and a line break
+      "MQ4 --disk '*.txt'",              // a wildcard, which nothing expands
+      "MQ4 --ch '1=?,30,high'",          // and another
+      "MQ4 --disk '%PATH%'",             // no variable either
+      "'MQ4 ' --disk 512GB",             // a space at the end
+      "--batch '없는 파일.batch'",       // a file that is not there, in Hangul
+      "--replay 없는/동작.replay",       // in a folder that is not there
+      "--batch .",                       // a folder
+  };
+
+  for (const char* args : cases) {
+    SCOPED_TRACE(args);
+    const Outcome built = RunCommand(std::string(BRINDLE_CALC) + " " + args);
+    const Outcome run = RunCommand(CalcCommand(BRINDLE_CALC) + " " + args);
+    EXPECT_EQ(run.status, built.status);
+    EXPECT_EQ(run.out, built.out);
+    EXPECT_EQ(run.err, built.err);
+    EXPECT_FALSE(built.err.empty());
+  }
+}
+
 }  // namespace

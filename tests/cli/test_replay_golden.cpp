@@ -21,6 +21,7 @@
 
 #include "tests/support/calc_command.h"
 #include "tests/support/golden_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 std::vector<json> RunReplay(const fs::path& file, int* exitCode) {
-  const std::string command = CalcCommand(BRINDLE_CALC) + " --replay " + file.string();
+  const std::string command = CalcCommand(BRINDLE_CALC) + " --replay '" + file.string() + "'";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[4096];
@@ -88,5 +89,21 @@ TEST_P(ReplayGolden, ReachesTheStatesItNames) {
 INSTANTIATE_TEST_SUITE_P(Stories, ReplayGolden,
                          ::testing::ValuesIn(GoldenFiles(BRINDLE_REPLAYS, ".replay")),
                          GoldenFileTestName<::testing::TestParamInfo<fs::path>>);
+
+// Windows opens a file by its name in UTF-16: a story saved under a Hangul
+// name, with a space, replays as it does under its own.
+TEST(ReplayFile, NamedInHangulReplaysAsAnyOther) {
+  const TempFolder dir;
+  ASSERT_FALSE(dir.Path().empty()) << "cannot make a temporary folder";
+  const fs::path story = fs::path(BRINDLE_REPLAYS) / "mq4_frame_budget.replay";
+  const fs::path copy = dir.Path() / "야간 녹화.replay";
+  fs::copy_file(story, copy);
+  int storyExit = -1;
+  int copyExit = -1;
+  const std::vector<json> expected = RunReplay(story, &storyExit);
+  EXPECT_EQ(RunReplay(copy, &copyExit), expected);
+  EXPECT_EQ(copyExit, 0);
+  EXPECT_GT(expected.size(), 1u);
+}
 
 }  // namespace
