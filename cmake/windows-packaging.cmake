@@ -94,13 +94,17 @@ add_custom_command(OUTPUT ${stage_files}
   VERBATIM)
 add_custom_target(windows-stage ALL DEPENDS ${stage_files})
 
+# Written beside its name and then renamed: a test that runs the installer
+# while it is being made gets the whole previous one, never half of this one
+# (which fails its own integrity check and exits with 2).
 set(installer ${CMAKE_BINARY_DIR}/brindle-${PROJECT_VERSION}-setup.exe)
 add_custom_command(OUTPUT ${installer}
   COMMAND ${BRINDLE_MAKENSIS} -V2 -INPUTCHARSET UTF8 -WX
           -DVERSION=${PROJECT_VERSION} -DVERSION4=${PROJECT_VERSION}.0
           -DPUBLISHER=${BRINDLE_PUBLISHER} -DCOPYRIGHT=${BRINDLE_COPYRIGHT}
-          -DSTAGE=${stage} -DICON=${brindle_ico} -DOUTFILE=${installer} ${nsis_window}
+          -DSTAGE=${stage} -DICON=${brindle_ico} -DOUTFILE=${installer}.part ${nsis_window}
           ${windows_res}/brindle.nsi
+  COMMAND ${CMAKE_COMMAND} -E rename ${installer}.part ${installer}
   DEPENDS ${windows_res}/brindle.nsi ${stage_files} ${brindle_ico}
   COMMENT "Making brindle-${PROJECT_VERSION}-setup.exe"
   VERBATIM)
