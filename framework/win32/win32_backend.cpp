@@ -173,7 +173,7 @@ Win32Backend::Win32Backend() {
 }
 
 Win32Backend::~Win32Backend() {
-  win32::Start(nullptr);
+  win32::Stop();
 }
 
 BaseUnits Win32Backend::DialogBaseUnits(const std::string& face, int pointSize) {

@@ -227,6 +227,10 @@ void Start(InputSink* sink) {
   InitCommonControlsEx(&controls);
 }
 
+void Stop() {
+  g_sink = nullptr;
+}
+
 BaseUnits MeasureBaseUnits(const std::string& face, int pointSize, std::uint32_t dialogStyle) {
   // An empty dialog of that font, never shown: the dialog manager's own
   // conversion is the one every template goes through.

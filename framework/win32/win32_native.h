@@ -66,8 +66,10 @@ class InputSink {
   ~InputSink() = default;
 };
 
-// Starts the common controls (the tab strip's class) and sets where input goes.
+// Starts the common controls (the tab strip's class) and sets where input
+// goes; Stop sends it nowhere again.
 void Start(InputSink* sink);
+void Stop();
 
 // The dialog base units the dialog manager uses for a font: pixels per 4
 // horizontal and per 8 vertical dialog units.
