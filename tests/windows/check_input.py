@@ -3,8 +3,8 @@
 
 xdotool clicks and types on the window as a user does (a tab chosen with the
 mouse and the arrows, a Disk Size picked from its open list, a check box
-clicked, "Calculation" pressed, Escape, the window menu's About entry by its
-access key); after each, brindle-drive.exe reads the window back, and it must
+clicked, "Calculation" pressed, Escape, the About entry of the window menu
+and of the context menu by its access key); after each, brindle-drive.exe reads the window back, and it must
 show what brindle-calc --replay shows for the same actions.
 
     check_input.py --calc build/dev/cli/brindle-calc \\
@@ -26,6 +26,7 @@ import win32_replay  # noqa: E402  (beside this file)
 
 SKIP = 77
 SETTLE = 0.4  # seconds for real input to reach the window and be handled
+SETTLE_LIMIT = 5  # seconds a step may take to show, on a machine under load
 
 
 def xdotool(*words):
@@ -51,10 +52,32 @@ def expected_states(calc, actions):
         return [s for s in win32_replay.replay_states(calc, story.name) if "refused" not in s]
 
 
+def settled(ask, done):
+    """The driver's answer to `ask` once `done` holds for it, or the last one."""
+    deadline = time.monotonic() + SETTLE_LIMIT
+    while True:
+        answer = ask()
+        if done(answer) or time.monotonic() > deadline:
+            return answer
+        time.sleep(0.1)
+
+
+def shows(driver, want):
+    """Whether the screen comes to show `want` ("window", "window about")."""
+    return settled(lambda: driver.ask("shown"), lambda shown: shown == want) == want
+
+
 def check(driver, expected, what):
+    # Real input goes through the program's queue after the driver's own
+    # messages: the window is read until it shows the state, or for a while.
     view = win32_replay.expected_view(expected)
-    shown = win32_replay.json.loads(driver.ask("state " + " ".join(view["controls"])))
-    problems = win32_replay.differences(view, shown)
+    deadline = time.monotonic() + SETTLE_LIMIT
+    while True:
+        shown = win32_replay.json.loads(driver.ask("state " + " ".join(view["controls"])))
+        problems = win32_replay.differences(view, shown)
+        if not problems or time.monotonic() > deadline:
+            break
+        time.sleep(0.1)
     if problems:
         raise win32_replay.Failure(f"after {what}:\n" + "\n".join(problems))
     print(f"ok   {what}")
@@ -66,11 +89,11 @@ def run(driver, calc, program):
     # Tab order: from the tab strip into the page, and back.
     click_at(centre(driver, 1000, dx=20, dy=10))
     xdotool("key", "Tab")
-    focus, page = driver.ask("focus").split()
+    focus, page = settled(lambda: driver.ask("focus").split(), lambda f: f[1] == "130")
     if page != "130":
         raise win32_replay.Failure(f"Tab from the tab strip went to control {focus} of {page}")
     xdotool("key", "shift+Tab")
-    if driver.ask("focus").split()[0] != "1000":
+    if settled(lambda: driver.ask("focus").split(), lambda f: f[0] == "1000")[0] != "1000":
         raise win32_replay.Failure("Shift+Tab from the page's first control missed the tab strip")
     print("ok   Tab goes from the tab strip into the page, Shift+Tab back")
 
@@ -93,14 +116,31 @@ def run(driver, calc, program):
     # The About entry of the window menu, by its access key, and Escape to close it.
     xdotool("key", "alt+space")
     xdotool("key", "a")
-    if driver.ask("shown") != "window about":
+    if not shows(driver, "window about"):
         raise win32_replay.Failure("Alt+Space, A did not open the About box")
     print("ok   the window menu's About entry (Alt+Space, A)")
     xdotool("key", "Escape")
-    if driver.ask("shown") != "window":
+    if not shows(driver, "window"):
         raise win32_replay.Failure("Escape did not close the About box")
     print("ok   Escape closes the About box")
     check(driver, expected_states(calc, actions)[-1], "the About box")
+
+    # The same entry on the context menu: a right click on the window's
+    # background (below the result, inside the group), and Shift+F10.
+    left, top, right, bottom = map(int, driver.ask("where 1001").split())
+    for what, open_menu in [
+        ("a right click", lambda: (xdotool("mousemove", (left + right) // 2, bottom - 12),
+                                   xdotool("click", "3"))),
+        ("Shift+F10", lambda: xdotool("key", "shift+F10")),
+    ]:
+        open_menu()
+        xdotool("key", "a")
+        if not shows(driver, "window about"):
+            raise win32_replay.Failure(f"{what}, A did not open the About box")
+        xdotool("key", "Escape")
+        if not shows(driver, "window"):
+            raise win32_replay.Failure("Escape did not close the About box")
+        print(f"ok   the context menu's About entry ({what}, A)")
 
     click_at(centre(driver, 1))
     if driver.ask("close") != "closed":
