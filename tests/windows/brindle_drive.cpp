@@ -27,6 +27,9 @@
 //                       then waits for the box -> {"caption": ..., "texts": [...]}
 //   dismiss             BM_CLICK on the About box's button, then waits for
 //                       the box to go -> "done"
+//   answer PROGRAM ARGS starts PROGRAM with ARGS, waits for the message box it
+//                       answers with, presses its button and waits for the
+//                       program to end -> {"text": ..., "exit": N}
 //   close               WM_CLOSE to the window, then waits for the program
 //                       to end -> "closed"
 //
@@ -160,7 +163,7 @@ bool WaitForEnd() {
   return ended;
 }
 
-std::string Start(const std::string& program) {
+std::string Start(const std::string& program, WNDENUMPROC find) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   // "PROGRAM.exe ARGUMENTS": the program's path may hold spaces.
@@ -175,7 +178,7 @@ std::string Start(const std::string& program) {
   const DWORD started = GetTickCount();
   while (GetTickCount() - started < kStartTimeoutMs) {
     Search search{g_program.dwProcessId, nullptr};
-    EnumWindows(FindShownDialog, reinterpret_cast<LPARAM>(&search));
+    EnumWindows(find, reinterpret_cast<LPARAM>(&search));
     if (search.found != nullptr) {
       g_window = search.found;
       return "ready";
@@ -317,6 +320,35 @@ std::string Dismiss() {
   return IsWindow(box) && IsWindowVisible(box) ? "error: the About box stayed" : "done";
 }
 
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<Search*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == search->process && IsWindowVisible(window) && ClassName(window) == L"#32770") {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+std::string AnswerOf(const std::string& program) {
+  if (g_window != nullptr) return "{\"error\":\"a window is open\"}";
+  const std::string started = Start(program, FindMessageBox);
+  if (started != "ready") return "{\"error\":" + Json(started) + "}";
+  // The box's text is its static control (number 0xFFFF in a message box).
+  std::string text;
+  for (HWND child = GetWindow(g_window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassName(child) == L"Static" && !WindowText(child).empty()) text = WindowText(child);
+  }
+  SendMessageW(GetDlgItem(g_window, IDOK), BM_CLICK, 0, 0);
+  DWORD code = STILL_ACTIVE;
+  const HANDLE process = g_program.hProcess;
+  if (WaitForSingleObject(process, kCloseTimeoutMs) == WAIT_OBJECT_0) GetExitCodeProcess(process, &code);
+  WaitForEnd();
+  return "{\"text\":" + Json(text) + ",\"exit\":" + std::to_string(code) + "}";
+}
+
 std::string Close() {
   if (g_window != nullptr && IsWindow(g_window)) PostMessageW(g_window, WM_CLOSE, 0, 0);
   return WaitForEnd() ? "closed" : "error: the program did not end";
@@ -329,9 +361,10 @@ std::string Answer(const std::string& line) {
   if (!words.empty() && words[0] == "start") {
     // The program, then the words it is given (after the path's last ".exe").
     const std::string rest = line.substr(line.find("start") + 6);
-    return Start(rest);
+    return Start(rest, FindShownDialog);
   }
   if (!words.empty() && words[0] == "close") return Close();
+  if (!words.empty() && words[0] == "answer") return AnswerOf(line.substr(line.find("answer") + 7));
   if (g_window == nullptr || !IsWindow(g_window)) return "error: no window";
   if (!words.empty() && words[0] == "about") return About();
   if (words.size() == 2 && words[0] == "where") {

@@ -12,7 +12,8 @@ same actions (a refused action leaves the window as it was).
         tests/cli/replays/*.replay
 
 --program may be a Windows path (C:\\Program Files\\Brindle\\brindle.exe).
---about checks the About box that the window menu's command opens, in the
+--command-line checks what brindle.exe answers to --version, --help and an
+argument it does not take. --about checks the About box that the window menu's command opens, in the
 language the environment names (BRINDLE_WINE_LANG): its caption, texts and
 button. (Wine keeps a menu to its own process, so the entry itself is checked
 by real input, in tests/windows/check-input.)
@@ -143,12 +144,32 @@ def check_about(driver, program, language):
         raise Failure("; ".join(problems))
 
 
+def check_command_line(driver, calc, program):
+    """brindle.exe answers --version, --help and an argument it does not take in
+    a message box, with the exit code the Linux window gives them."""
+    version = subprocess.run([calc, "--version"], capture_output=True, text=True,
+                             check=True).stdout.split()[-1]
+    cases = [
+        ("--version", 0, lambda text: text == f"brindle {version}"),
+        ("--help", 0, lambda text: text.startswith("Usage: brindle.exe")),
+        ("--bogus", 2, lambda text: text.startswith('brindle: unexpected argument "--bogus"')),
+    ]
+    problems = []
+    for argument, code, good in cases:
+        answer = json.loads(driver.ask(f"answer {program} {argument}"))
+        if answer.get("exit") != code or not good(answer.get("text", "")):
+            problems.append(f"{argument}: {answer}")
+    if problems:
+        raise Failure("; ".join(problems))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--calc", required=True)
     parser.add_argument("--drive", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--about", choices=sorted(ABOUT))
+    parser.add_argument("--command-line", action="store_true")
     parser.add_argument("stories", nargs="*")
     args = parser.parse_args()
     if shutil.which("wine") is None:
@@ -164,6 +185,13 @@ def main():
                 print(f"ok   About box from the window menu ({args.about})")
             except Failure as failure:
                 print(f"FAIL About box ({args.about}): {failure}")
+                failed += 1
+        if args.command_line:
+            try:
+                check_command_line(driver, args.calc, program)
+                print("ok   --version, --help and a refused argument")
+            except Failure as failure:
+                print(f"FAIL command line: {failure}")
                 failed += 1
         for story in args.stories:
             name = os.path.basename(story)
