@@ -418,6 +418,10 @@ void Win32Backend::ShowMessageBox(const std::string& caption, const std::string&
   win32::ShowMessageBox(Owner(), caption, text);
 }
 
+void Win32Backend::RequestRestartBySession() {
+  win32::RegisterForRestart();
+}
+
 int RunWithWin32() {
   Win32Backend backend;
   InstallBackend(&backend);

@@ -11,11 +11,12 @@
 // mirrored into the controls without notifying; the window-menu commands a
 // dialog adds, in its system menu, and on a context menu (Shift+F10, the menu
 // key, a right click); modal loops that disable the owner; message boxes; the
-// program's icon resource as the window's and the About box's icon.
+// program's icon resource as the window's and the About box's icon; the
+// Restart Manager's restart of the program.
 //
 // Leaves out: painting a minimised window's icon (the task bar shows it), the
-// session's restart (nothing to restore), and everything the program's look
-// does not need: no owner drawing, no themes of its own.
+// organisation's registry key (nothing is ever written there), and everything
+// the program's look does not need: no owner drawing, no themes of its own.
 //
 // A page's windows are made when it is first shown.
 //
@@ -47,6 +48,7 @@ class Win32Backend : public Backend, private win32::InputSink {
   void RunModalLoop(Window& dialog) override;
   void EndModalLoop(Window& dialog) override;
   void ShowMessageBox(const std::string& caption, const std::string& text) override;
+  void RequestRestartBySession() override;
 
  private:
   struct ModalLoop {

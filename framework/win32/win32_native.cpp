@@ -544,6 +544,10 @@ void ShowMessageBox(Handle owner, const std::string& caption, const std::string&
   MessageBoxW(H(owner), Wide(text).c_str(), Wide(caption).c_str(), MB_OK);
 }
 
+void RegisterForRestart() {
+  RegisterApplicationRestart(L"", 0);
+}
+
 bool UserLanguageIsKorean() {
   return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_KOREAN;
 }

@@ -137,6 +137,10 @@ void Wake(Handle dialog);
 
 void ShowMessageBox(Handle owner, const std::string& caption, const std::string& text);
 
+// Asks the system to start the program again after an update or a crash
+// restarts the session (the Restart Manager), with no arguments.
+void RegisterForRestart();
+
 // Whether the user's interface language is Korean.
 bool UserLanguageIsKorean();
 
