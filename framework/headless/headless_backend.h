@@ -3,6 +3,11 @@
 // The backend without a display: for tests and for the command line. It keeps
 // nothing but what a test may want to look at afterwards, and uses fixed dialog
 // base units so that pixel positions are the same on every machine.
+//
+// Implements: fixed base units, modal loops run by a test's driver (a dialog
+// the driver leaves open is closed as by its close box), and a record of the
+// message boxes, the icons drawn and the start-up services asked for. Leaves
+// out: anything shown; input comes from the tests through user actions.
 
 #include <functional>
 #include <string>

@@ -9,6 +9,14 @@
 // matches it (framework/user_actions.h). Tab moves through a dialog's controls in template
 // order, a page's controls right after the tab strip it lies on; screen readers
 // get each control's name from the layout (framework/control_names.h).
+//
+// Implements: widgets for every window (a hidden page's when it is first
+// shown), input from the mouse, the keyboard and assistive tools as user
+// actions, the Tab order, names for screen readers, the window-menu commands
+// on a context menu, modal loops, message boxes, the session's restart hint
+// and the organisation's name. Leaves out: painting a minimised window's icon
+// (the desktop shows it), a system menu of the program's own (this desktop
+// offers none to extend), and component services, which are always there.
 
 #include <QAccessible>
 #include <map>

@@ -15,6 +15,14 @@
 // Whatever the page adds around the windows is the application's: the backend
 // only tells it, through BrowserHooks, when the main window starts, which
 // actions the user took and when the layer has settled after each event.
+//
+// Implements: the windows as elements (a hidden page's controls made when it
+// is first shown), taking over the start state index.html already shows,
+// input as user actions, modal loops, message boxes, the window-menu commands
+// on the window's context menu, the icons' images, and the hooks above.
+// Leaves out: painting a minimised window's icon (a page has no such
+// window), the session's restart and the organisation's name (a page keeps
+// nothing), and component services, which are always there.
 
 #include <functional>
 #include <string>
