@@ -75,10 +75,7 @@ class ReusedSession {
       : m_session(model), m_recorder(recorder) {
     InstallBackend(&m_recorder);  // the session installed a backend of its own
     Capture(*m_session.Dialog().GetSafeHwnd());
-    DevicePages& pages = m_session.Dialog().Pages();
-    m_mq4Rates = pages.mq4.StoredFps();
-    m_mq2Rates = pages.mq2.StoredFps();
-    m_lq2Rates = pages.lq2.StoredFps();
+    m_hiddenState = Page().SaveHiddenState();
     m_activeTab = m_session.Dialog().ActiveTab();
   }
 
@@ -102,14 +99,14 @@ class ReusedSession {
     }
     m_recorder.m_restoring = false;
     changed.clear();
-    DevicePages& pages = m_session.Dialog().Pages();
-    pages.mq4.RestoreStoredFps(m_mq4Rates);
-    pages.mq2.RestoreStoredFps(m_mq2Rates);
-    pages.lq2.RestoreStoredFps(m_lq2Rates);
+    Page().RestoreHiddenState(m_hiddenState);
     return true;
   }
 
  private:
+  // The one page the session's window builds: a line changes no other.
+  CDevicePage& Page() { return m_session.Model().recorder->page(m_session.Dialog().Pages()); }
+
   void Capture(const Window& window) {
     WindowState& state = m_states[&window];
     state.text = window.Text();
@@ -142,9 +139,7 @@ class ReusedSession {
   Session m_session;
   ChangeRecorder& m_recorder;
   std::unordered_map<const Window*, WindowState> m_states;
-  CDlgMQ4::StoredRates m_mq4Rates{};
-  CDlgMQ2::StoredRates m_mq2Rates{};
-  CDlgLQ2::StoredRates m_lq2Rates{};
+  CDevicePage::HiddenState m_hiddenState;
   int m_activeTab = 0;
 };
 

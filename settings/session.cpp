@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "settings/text.h"
 #include "framework/action_lines.h"
@@ -98,9 +99,12 @@ void Session::Apply(const Request& request) {
   if (!m_refusal) Verify(request);
 }
 
+const CDevicePage& Session::Page() const {
+  return *m_dlg.PageOfTab(m_model.tab);
+}
+
 std::string Session::WhyCannotRecord(int channel) const {
-  std::string why;
-  if (m_model.tab == kTabTRV8010) why = m_dlg.Pages().trv8010.WhyChannelCannotRecord(channel);
+  const std::string why = Page().WhyChannelCannotRecord(channel);
   return "channel " + std::to_string(channel) + " cannot record " +
          (why.empty() ? "with these settings" : why);
 }
@@ -137,50 +141,24 @@ int Session::FindFps(const Window& list, const std::string& text) const {
   return -1;
 }
 
-unsigned Session::FrameLoad() const {
-  unsigned load = 0;
-  for (const RowControls& row : m_controls.rows) {
-    if (!Records(row) || row.fps->Selection() < 0 || row.resolution->Selection() < 0) continue;
-    const auto rate = static_cast<DWORD>(SelectedData(*row.fps));
-    const auto code = static_cast<DWORD>(SelectedData(*row.resolution));
-    load += rate * CDlgMQ4::FrameWeight(code);
-  }
-  return load;
-}
-
 void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) {
   const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
   const std::string resolution = SelectedText(*row.resolution);
-  if (m_model.tab == kTabMQ4 && IsNumber(fps)) {
-    // A rate the Video Type offers but the shared frame budget has no room for.
-    const bool pal = m_controls.videoType->Selection() > 0;
-    const auto rate = static_cast<DWORD>(std::stoul(fps));
-    const auto candidates = CDlgMQ4::FpsCandidates(pal);
-    if (std::find(candidates.begin(), candidates.end(), rate) != candidates.end()) {
-      const auto code = static_cast<DWORD>(SelectedData(*row.resolution));
-      const unsigned load = FrameLoad() + rate * CDlgMQ4::FrameWeight(code);
-      return Fail(c.argument + ": channel " + std::to_string(c.channel) + " at " + fps +
-                       ": the frame budget of " + std::to_string(CDlgMQ4::kFrameBudget) +
-                       " D1 frames per second is exceeded (load " + std::to_string(load) + ")");
+  if (IsNumber(fps)) {
+    const std::string refusal =
+        Page().FrameBudgetRefusal(c.channel, static_cast<std::uint32_t>(std::stoul(fps)));
+    if (!refusal.empty()) {
+      return Fail(c.argument + ": channel " + std::to_string(c.channel) + " at " + fps + ": " +
+                  refusal);
     }
   }
-  std::string where = "for " + resolution;
-  if (m_model.tab == kTabTRV8010) {
-    where += " " + m_dlg.Pages().trv8010.FpsListCondition();
-  } else if (m_model.tab == kTabMQ2) {
-    where += " " + m_dlg.Pages().mq2.FpsListCondition(c.channel);
-  } else if (m_model.hasVideoType) {
-    where += " on channel " + std::to_string(c.channel) + " under " +
-             SelectedText(*m_controls.videoType);
-  } else {
-    where += " on channel " + std::to_string(c.channel);
-  }
-  Fail(c.argument + ": frame rate " + ShownValue(fps) + " is not offered " + where +
-                   " (offered: " + CommaList(OfferedRates(*row.fps)) + ")");
+  Fail(c.argument + ": frame rate " + ShownValue(fps) + " is not offered for " + resolution + " " +
+       Page().FpsListCondition(c.channel) + " (offered: " + CommaList(OfferedRates(*row.fps)) +
+       ")");
 }
 
 void Session::ApplyFrameRates(const Request& request) {
-  const bool budget = m_model.tab == kTabMQ4;
+  const bool budget = Page().SharesFrameBudget();
   std::vector<DWORD> before(m_controls.rows.size(), 0);
   if (budget) {
     // Every checked rate drops to "0" first, so that the frame budget refuses

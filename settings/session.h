@@ -73,9 +73,9 @@ class Session {
   void ApplyQualitiesAndAudio(const Request& request);
   void Verify(const Request& request);
   int FindFps(const Window& list, const std::string& text) const;
+  const CDevicePage& Page() const;
   std::string WhyCannotRecord(int channel) const;
   void FpsNotOffered(const ChannelRequest& c, const std::string& fps);
-  unsigned FrameLoad() const;
 
   ScopedHeadlessBackend m_headless;  // before the window, which uses it
   CBrindleDlg m_dlg;

@@ -169,10 +169,7 @@ class EightChannelPageFixture : public MainWindowFixture {
     return rows;
   }
 
-  const CDialogEx& Page() const {
-    return m_ids.tab == kTabTRV8010 ? static_cast<const CDialogEx&>(dlg.Pages().trv8010)
-                                    : static_cast<const CDialogEx&>(dlg.Pages().trv8110);
-  }
+  const CDialogEx& Page() const { return *dlg.PageOfTab(m_ids.tab); }
   Window& PageWindow() const { return *Page().GetSafeHwnd(); }
 
   // One thing a user could do now on the page or in the Disk Size list,

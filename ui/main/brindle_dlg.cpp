@@ -35,12 +35,12 @@ void CBrindleDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_STATIC_RESULT, m_labelResult);
 }
 
-CDialogEx* CBrindleDlg::MutablePageOfTab(int tab) {
+CDevicePage* CBrindleDlg::MutablePageOfTab(int tab) {
   const RecorderModel* recorder = RecorderOfTab(tab);
   return recorder != nullptr ? &recorder->page(m_pages) : nullptr;
 }
 
-const CDialogEx* CBrindleDlg::PageOfTab(int tab) const {
+const CDevicePage* CBrindleDlg::PageOfTab(int tab) const {
   return const_cast<CBrindleDlg*>(this)->MutablePageOfTab(tab);
 }
 

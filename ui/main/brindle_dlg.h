@@ -21,7 +21,7 @@ class CBrindleDlg : public CDialogEx {
   const DevicePages& Pages() const { return m_pages; }
   DevicePages& Pages() { return m_pages; }
   // The device page of a tab, or nullptr outside the tab strip.
-  const CDialogEx* PageOfTab(int tab) const;
+  const CDevicePage* PageOfTab(int tab) const;
   // What "Calculation" would show now, with the figures behind it; empty
   // when the active page cannot be estimated.
   std::optional<CalculationResult> Calculate() const;
@@ -52,7 +52,7 @@ class CBrindleDlg : public CDialogEx {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CDialogEx* MutablePageOfTab(int tab);
+  CDevicePage* MutablePageOfTab(int tab);
   bool Builds(const RecorderModel& recorder) const {
     return m_onlyPageTab < 0 || recorder.tab == m_onlyPageTab;
   }

@@ -4,7 +4,8 @@
 // the tab's text, its device page and that page's controls, its Disk Size
 // list, how "Calculation" reads the page and estimates, and the names
 // brindle-calc accepts. A new recorder is a page pair, a template, a member of
-// DevicePages and a row here.
+// DevicePages and a row here; whatever else is asked of its page, the page
+// answers as a CDevicePage.
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "estimate/calculation.h"
 #include "estimate/disk_size.h"
 #include "res/resource.h"
+#include "ui/pages/device_page.h"
 #include "ui/pages/dlg_lq2.h"
 #include "ui/pages/dlg_mq2.h"
 #include "ui/pages/dlg_mq4.h"
@@ -50,7 +52,7 @@ struct RecorderName {
 struct RecorderModel {
   RecorderTab tab;
   const char* tabText;
-  CDialogEx& (*page)(DevicePages& pages);
+  CDevicePage& (*page)(DevicePages& pages);
   PageControlIds controls;
   DiskSizeFamily diskSizes;
   // Reads the page and estimates. Empty when the page cannot be estimated;

@@ -1,28 +1,22 @@
 #include "ui/pages/dlg_mq4.h"
 
-#include "base/format.h"
-#include "res/resources.h"
-#include "ui/pages/page_lists.h"
+#include <algorithm>
 
 namespace {
 
 constexpr std::size_t kCh2 = 1;
 constexpr std::size_t kCh3 = 2;
 
-constexpr DWORD kVideoTypeNtsc = 0;
 constexpr DWORD kModelMQ4X = 1;
 
 // What every checked channel falls back to when a change overdraws the budget.
 constexpr DWORD kResetFpsMQ4 = 10;
 constexpr DWORD kResetFpsMQ4X = 5;
 
-constexpr DWORD kNtscRates[] = {0, 1, 2, 3, 4, 5, 10, 15, 30};
 constexpr DWORD kPalRates[] = {0, 1, 2, 3, 4, 5, 10, 12, 25};
 constexpr int kInitialFpsPosition = 6;  // "10"
-constexpr DWORD kInitialFps = 10;
 
 constexpr ListItem kResolutions[] = {{"D1", kResD1}, {"720p", kRes720p}, {"1080p", kRes1080p}};
-constexpr ListItem kVideoTypes[] = {{"NTSC", 0}, {"PAL", 1}};
 constexpr ListItem kModels[] = {{"MQ4", 0}, {"MQ4X", 1}};
 
 // Which of "D1", "720p", "1080p" each channel's input takes. The MQ4's CH2
@@ -44,10 +38,6 @@ bool Offers(const Offer& offer, DWORD code) {
     case kRes1080p: return offer.hd1080;
     default: return false;
   }
-}
-
-std::string RateText(DWORD rate) {
-  return FormatText("%d", static_cast<int>(rate));
 }
 
 // NTSC and PAL cameras run at 30/15 and 25/12 frames per second.
@@ -73,7 +63,7 @@ DWORD CDlgMQ4::FrameWeight(DWORD resolutionCode) {
 
 std::span<const DWORD> CDlgMQ4::FpsCandidates(bool pal) {
   if (pal) return kPalRates;
-  return kNtscRates;
+  return kSmallModelRates;
 }
 
 const MessageMap* CDlgMQ4::GetThisMessageMap() {
@@ -97,14 +87,12 @@ const MessageMap* CDlgMQ4::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CDlgMQ4::CDlgMQ4() : CDialogEx(IDD_DLG_MQ4, BrindleResources()) {}
+CDlgMQ4::CDlgMQ4() : CSmallModelPage(IDD_DLG_MQ4, IDC_MQ4_ROWS, IDC_MQ4_AUDIO) {}
 
 CDlgMQ4::~CDlgMQ4() = default;
 
 void CDlgMQ4::DoDataExchange(CDataExchange* pDX) {
-  CDialogEx::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_MQ4_AUDIO, m_checkAudio);
-  BindRows(pDX, IDC_MQ4_ROWS, m_rows);
+  CSmallModelPage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MQ4_FPS_HEADER, m_labelFps);
   DDX_Control(pDX, IDC_MQ4_VIDEO_TYPE, m_comboVideoType);
   DDX_Control(pDX, IDC_MQ4_MODEL, m_comboModel);
@@ -118,13 +106,13 @@ BOOL CDlgMQ4::OnInitDialog() {
     row.comboFps.ResetContent();
     row.comboQuality.ResetContent();
     row.checkEnable.SetCheck(k <= kCh2 ? BST_CHECKED : BST_UNCHECKED);
-    for (DWORD rate : kNtscRates) AddItem(row.comboFps, RateText(rate), rate);
+    AddRates(row.comboFps, kSmallModelRates);
     row.comboFps.SetCurSel(kInitialFpsPosition);
     m_storedFps[k] = kInitialFps;
     AddItems(row.comboQuality, kSmallModelQualityItems);
     row.comboQuality.SetCurSel(0);
   }
-  AddItems(m_comboVideoType, kVideoTypes);
+  AddItems(m_comboVideoType, kSmallModelVideoTypes);
   m_comboVideoType.SetCurSel(0);
   AddItems(m_comboModel, kModels);
   m_comboModel.SetCurSel(0);
@@ -137,22 +125,8 @@ BOOL CDlgMQ4::OnInitDialog() {
   return TRUE;
 }
 
-void CDlgMQ4::OnResolutionChange() {
-  RefreshFpsLists();
-}
-
 void CDlgMQ4::OnVideoTypeChange() {
   RefreshFpsLists();
-}
-
-void CDlgMQ4::OnFpsChange(int id) {
-  const std::size_t channel = ChannelOf(IDC_MQ4_ROWS, &ChannelRowIds::fps, id);
-  m_storedFps[channel] = SelectedItemData(m_rows[channel].comboFps);
-  RefreshFpsLists();
-}
-
-void CDlgMQ4::OnChannelCheck() {
-  UpdateRowStates();
 }
 
 void CDlgMQ4::OnCh3Check() {
@@ -192,9 +166,9 @@ void CDlgMQ4::FillCh2Resolutions() {
 }
 
 void CDlgMQ4::RefreshFpsLists() {
-  const bool pal = SelectedItemData(m_comboVideoType) != kVideoTypeNtsc;
+  const bool pal = IsPalSelected(m_comboVideoType);
   const bool mq4x = SelectedItemData(m_comboModel) == kModelMQ4X;
-  m_labelFps.SetWindowText(pal ? "PAL\nFPS" : "NTSC\nFPS");
+  ShowRateFamily(m_labelFps, pal);
 
   std::array<DWORD, kChannelCount> weight{};
   for (std::size_t k = 0; k < kChannelCount; ++k) {
@@ -231,13 +205,33 @@ void CDlgMQ4::RefreshFpsLists() {
     const DWORD room = (kFrameBudget - others) / weight[k];
     CComboBox& list = m_rows[k].comboFps;
     for (DWORD rate : rates) {
-      if (rate <= room) AddItem(list, RateText(rate), rate);
+      if (rate <= room) AddRate(list, rate);
     }
     SelectItemByDataOrFirst(list, m_storedFps[k]);
   }
 }
 
-void CDlgMQ4::UpdateRowStates() {
-  for (ChannelRow& row : m_rows) EnableRowControls(row, IsChecked(row.checkEnable));
-  RefreshFpsLists();
+DWORD CDlgMQ4::FrameLoad() const {
+  DWORD load = 0;
+  for (const ChannelRow& row : m_rows) {
+    if (!IsChecked(row.checkEnable) || row.comboFps.GetCurSel() < 0 ||
+        row.comboResolution.GetCurSel() < 0) {
+      continue;
+    }
+    load += SelectedItemData(row.comboFps) * FrameWeight(SelectedItemData(row.comboResolution));
+  }
+  return load;
+}
+
+std::string CDlgMQ4::FpsListCondition(int channel) const {
+  return FpsListConditionUnder(channel, m_comboVideoType);
+}
+
+std::string CDlgMQ4::FrameBudgetRefusal(int channel, std::uint32_t rate) const {
+  const std::span<const DWORD> candidates = FpsCandidates(IsPalSelected(m_comboVideoType));
+  if (std::find(candidates.begin(), candidates.end(), rate) == candidates.end()) return {};
+  const ChannelRow& row = m_rows[static_cast<std::size_t>(channel - 1)];
+  const DWORD load = FrameLoad() + rate * FrameWeight(SelectedItemData(row.comboResolution));
+  return "the frame budget of " + std::to_string(kFrameBudget) +
+         " D1 frames per second is exceeded (load " + std::to_string(load) + ")";
 }

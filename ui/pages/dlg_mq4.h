@@ -1,20 +1,18 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
-#include "framework/dialog.h"
 #include "res/resource.h"
-#include "ui/pages/channel_rows.h"
+#include "ui/pages/small_model_page.h"
 
 // The MQ4/MQ4X device page: four channels that share one encoder, so their
 // frame rates come out of one budget, and a Model list that decides which
 // resolutions each channel's input takes.
-class CDlgMQ4 : public CDialogEx {
+class CDlgMQ4 : public CSmallModelPage<IDC_MQ4_ROWS.size()> {
  public:
-  static constexpr std::size_t kChannelCount = IDC_MQ4_ROWS.size();
   // The encoder's capacity, counted in D1 frames per second.
   static constexpr DWORD kFrameBudget = 120;
 
@@ -27,40 +25,35 @@ class CDlgMQ4 : public CDialogEx {
   CDlgMQ4();
   ~CDlgMQ4() override;
 
-  // The estimate reads these controls directly.
-  CButton m_checkAudio;
+  // "on channel 2 under PAL".
+  std::string FpsListCondition(int channel) const override;
+  bool SharesFrameBudget() const override { return true; }
+  // A rate the Video Type offers that the channels recording now leave no
+  // room for.
+  std::string FrameBudgetRefusal(int channel, std::uint32_t rate) const override;
+
   CStatic m_labelFps;
-  std::array<ChannelRow, kChannelCount> m_rows;
   CComboBox m_comboVideoType;
   CComboBox m_comboModel;
-
-  // What the page keeps beyond its controls: the rate stored per channel. A
-  // page reused from its start state (brindle-calc --batch) gets its start
-  // rates back through these.
-  using StoredRates = std::array<std::uint32_t, kChannelCount>;
-  const StoredRates& StoredFps() const { return m_storedFps; }
-  void RestoreStoredFps(const StoredRates& rates) { m_storedFps = rates; }
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
 
-  void OnResolutionChange();
   void OnVideoTypeChange();
-  void OnFpsChange(int id);
-  void OnChannelCheck();
   void OnCh3Check();
   void OnModelChange();
 
   void FillResolutionLists();
   void FillCh2Resolutions();
-  void RefreshFpsLists();
-  void UpdateRowStates();
+  void RefreshFpsLists() override;
 
-  // The frame rate each channel keeps across refills of its FPS list.
-  StoredRates m_storedFps{};
   // The resolution code a refilled Resolution list returns to.
   std::array<std::int32_t, kChannelCount> m_defaultResolution{};
 
   DECLARE_MESSAGE_MAP()
+
+ private:
+  // What the channels that record cost the encoder at the rates they show.
+  DWORD FrameLoad() const;
 };

@@ -38,7 +38,7 @@ const MessageMap* CDlgTRV8010::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CDlgTRV8010::CDlgTRV8010() : CDialogEx(IDD_DLG_TRV8010, BrindleResources()) {}
+CDlgTRV8010::CDlgTRV8010() : CDevicePage(IDD_DLG_TRV8010, BrindleResources()) {}
 
 CDlgTRV8010::~CDlgTRV8010() = default;
 
@@ -147,6 +147,6 @@ std::string CDlgTRV8010::WhyChannelCannotRecord(int channel) const {
   return {};
 }
 
-std::string CDlgTRV8010::FpsListCondition() const {
+std::string CDlgTRV8010::FpsListCondition(int) const {
   return "in " + m_comboSchema.GetLBText(m_comboSchema.GetCurSel());
 }

@@ -55,7 +55,7 @@ const MessageMap* CDlgTRV8110::GetMessageMap() const {
   return GetThisMessageMap();
 }
 
-CDlgTRV8110::CDlgTRV8110() : CDialogEx(IDD_DLG_TRV8110, BrindleResources()) {}
+CDlgTRV8110::CDlgTRV8110() : CDevicePage(IDD_DLG_TRV8110, BrindleResources()) {}
 
 CDlgTRV8110::~CDlgTRV8110() = default;
 

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "framework/dialog.h"
 #include "res/resource.h"
 #include "ui/pages/channel_rows.h"
+#include "ui/pages/device_page.h"
 
 // The TRV8110 device page: eight channels, the first ones with the
 // multi-megapixel resolutions, each resolution with its own top frame rate.
-class CDlgTRV8110 : public CDialogEx {
+class CDlgTRV8110 : public CDevicePage {
  public:
   CDlgTRV8110();
   ~CDlgTRV8110() override;
