@@ -31,6 +31,96 @@ std::string BothFigures(const std::string& ntsc, const std::optional<std::string
   return pal ? ntsc + " (" + *pal + ")" : ntsc;
 }
 
+// The panel's hours per day, or the default when it gives none it can take.
+int HoursPerDayIn(const std::string& panelSettings) {
+  if (const auto hours = SettingOf(panelSettings, "hours")) {
+    return HoursPerDayFrom(*hours).value_or(kDefaultHoursPerDay);
+  }
+  return kDefaultHoursPerDay;
+}
+
+// What the site's total adds up over the recorders that have a result.
+struct SiteTotal {
+  double ntsc = 0.0, pal = 0.0;  // bytes per second
+  bool anyEightChannel = false;
+  std::optional<double> shortestDays;
+  std::string shortestName;
+
+  void Add(const std::string& name, const CalculationResult& result, int hoursPerDay) {
+    const bool both = result.eightChannel;
+    anyEightChannel = anyEightChannel || both;
+    ntsc += TotalRate(result);
+    pal += both ? PalTotalRate(result) : TotalRate(result);
+    const double days = ShownDays(result, hoursPerDay);
+    if (!shortestDays || days < *shortestDays) {
+      shortestDays = days;
+      shortestName = name;
+    }
+  }
+};
+
+// A recorder's hours, days and gigabytes a day, as the label and the days
+// line show them.
+void WriteShownFigures(JsonLine& json, const CalculationResult& result, int hoursPerDay) {
+  const bool both = result.eightChannel;
+  const ResultFigures shown = ResultFiguresOf(result, hoursPerDay);
+  json.Key("hours");
+  json.String(BothFigures(shown.hours, both ? std::optional(shown.palHours) : std::nullopt));
+  json.Key("day_count");
+  json.String(BothFigures(shown.days, both ? std::optional(shown.palDays) : std::nullopt));
+  const PartFigures whole =
+      FiguresOfPart(result, TotalRate(result), PalTotalRate(result), hoursPerDay);
+  json.Key("gb_per_day");
+  json.String(whole.gigabytesPerDay);
+}
+
+void WriteChoices(JsonLine& json, const std::vector<std::pair<std::string, std::string>>& choices) {
+  json.Key("choices");
+  json.BeginArray();
+  for (const auto& [name, value] : choices) {
+    json.BeginObject();
+    json.Key("name");
+    json.String(name);
+    json.Key("value");
+    json.String(value);
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+void WriteChannelSettingsList(JsonLine& json, const std::vector<ChannelSettings>& channels) {
+  json.Key("settings");
+  json.BeginArray();
+  for (const ChannelSettings& channel : channels) {
+    json.BeginObject();
+    json.Key("channel");
+    json.String("CH" + std::to_string(channel.channel));
+    json.Key("records");
+    json.String(channel.records ? "yes" : "no");
+    WriteChannelSettings(json, channel);
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+void WriteTotal(JsonLine& json, const SiteTotal& total, int hoursPerDay) {
+  json.Key("total");
+  json.BeginObject();
+  const auto both = [&](const std::string& ntscFigure, const std::string& palFigure) {
+    return BothFigures(ntscFigure, total.anyEightChannel ? std::optional(palFigure) : std::nullopt);
+  };
+  json.Key("mbps");
+  json.String(both(MbpsFigure(total.ntsc), MbpsFigure(total.pal)));
+  json.Key("gb_per_day");
+  json.String(both(GigabytesPerDayFigure(total.ntsc, hoursPerDay),
+                   GigabytesPerDayFigure(total.pal, hoursPerDay)));
+  json.Key("shortest_days");
+  json.String(DaysFigure(*total.shortestDays));
+  json.Key("shortest_name");
+  json.String(total.shortestName);
+  json.EndObject();
+}
+
 }  // namespace
 
 SiteText ReadSite(const std::string& text) {
@@ -98,11 +188,27 @@ const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay)
   return m_recorders.emplace(key, std::move(recorder)).first->second;
 }
 
-std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettings) {
-  int hoursPerDay = kDefaultHoursPerDay;
-  if (const auto hours = SettingOf(panelSettings, "hours")) {
-    hoursPerDay = HoursPerDayFrom(*hours).value_or(kDefaultHoursPerDay);
+void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder& recorder,
+                         int hoursPerDay) {
+  json.BeginObject();
+  json.Key("name");
+  json.String(entry.name);
+  json.Key("configuration");
+  json.String(entry.configuration);
+  json.Key("actions");
+  json.String(recorder.actions);
+  if (const std::optional<CalculationResult>& result = recorder.figures.result) {
+    WriteShownFigures(json, *result, hoursPerDay);
   }
+  WriteChoices(json, recorder.choices);
+  WriteChannelSettingsList(json, recorder.figures.channels);
+  json.Key("figures");
+  WritePlanFigures(json, recorder.figures, hoursPerDay);
+  json.EndObject();
+}
+
+std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettings) {
+  const int hoursPerDay = HoursPerDayIn(panelSettings);
   SiteText site = ReadSite(SettingOf(panelSettings, "site").value_or(""));
 
   JsonLine json;
@@ -115,10 +221,7 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
   json.String(BRINDLE_VERSION);
 
   std::string csv = SiteCsvHeader();
-  double ntsc = 0.0, pal = 0.0;  // bytes per second
-  bool anyEightChannel = false;
-  std::optional<double> shortestDays;
-  std::string shortestName;
+  SiteTotal total;
   json.Key("recorders");
   json.BeginArray();
   for (const SiteEntry& entry : site.entries) {
@@ -129,80 +232,12 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
       continue;
     }
     csv += recorder.csvRow;
-    json.BeginObject();
-    json.Key("name");
-    json.String(entry.name);
-    json.Key("configuration");
-    json.String(entry.configuration);
-    json.Key("actions");
-    json.String(recorder.actions);
-    if (const std::optional<CalculationResult>& result = recorder.figures.result) {
-      const bool both = result->eightChannel;
-      anyEightChannel = anyEightChannel || both;
-      ntsc += TotalRate(*result);
-      pal += both ? PalTotalRate(*result) : TotalRate(*result);
-      const double days = ShownDays(*result, hoursPerDay);
-      if (!shortestDays || days < *shortestDays) {
-        shortestDays = days;
-        shortestName = entry.name;
-      }
-      // As the label and the days line show them.
-      const ResultFigures shown = ResultFiguresOf(*result, hoursPerDay);
-      json.Key("hours");
-      json.String(BothFigures(shown.hours, both ? std::optional(shown.palHours) : std::nullopt));
-      json.Key("day_count");
-      json.String(BothFigures(shown.days, both ? std::optional(shown.palDays) : std::nullopt));
-      const PartFigures whole =
-          FiguresOfPart(*result, TotalRate(*result), PalTotalRate(*result), hoursPerDay);
-      json.Key("gb_per_day");
-      json.String(whole.gigabytesPerDay);
-    }
-    json.Key("choices");
-    json.BeginArray();
-    for (const auto& [name, value] : recorder.choices) {
-      json.BeginObject();
-      json.Key("name");
-      json.String(name);
-      json.Key("value");
-      json.String(value);
-      json.EndObject();
-    }
-    json.EndArray();
-    json.Key("settings");
-    json.BeginArray();
-    for (const ChannelSettings& channel : recorder.figures.channels) {
-      json.BeginObject();
-      json.Key("channel");
-      json.String("CH" + std::to_string(channel.channel));
-      json.Key("records");
-      json.String(channel.records ? "yes" : "no");
-      WriteChannelSettings(json, channel);
-      json.EndObject();
-    }
-    json.EndArray();
-    json.Key("figures");
-    WritePlanFigures(json, recorder.figures, hoursPerDay);
-    json.EndObject();
+    if (recorder.figures.result) total.Add(entry.name, *recorder.figures.result, hoursPerDay);
+    WriteRecorder(json, entry, recorder, hoursPerDay);
   }
   json.EndArray();
 
-  if (shortestDays) {
-    json.Key("total");
-    json.BeginObject();
-    const auto total = [&](const std::string& ntscFigure, const std::string& palFigure) {
-      return BothFigures(ntscFigure, anyEightChannel ? std::optional(palFigure) : std::nullopt);
-    };
-    json.Key("mbps");
-    json.String(total(MbpsFigure(ntsc), MbpsFigure(pal)));
-    json.Key("gb_per_day");
-    json.String(
-        total(GigabytesPerDayFigure(ntsc, hoursPerDay), GigabytesPerDayFigure(pal, hoursPerDay)));
-    json.Key("shortest_days");
-    json.String(DaysFigure(*shortestDays));
-    json.Key("shortest_name");
-    json.String(shortestName);
-    json.EndObject();
-  }
+  if (total.shortestDays) WriteTotal(json, total, hoursPerDay);
   json.Key("notes");
   json.BeginArray();
   for (const std::string& note : site.notes) json.String(note);

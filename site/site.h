@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/json_line.h"
 #include "ui/main/brindle_dlg.h"
 #include "ui/main/plan_panel.h"
 
@@ -55,6 +56,9 @@ class Site {
     std::string csvRow;
   };
   const Recorder& RecorderFor(const SiteEntry& entry, int hoursPerDay);
+  // A recorder the rules take, as an element of the answer's "recorders".
+  static void WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder& recorder,
+                            int hoursPerDay);
 
   // The recorders as last estimated: a site is answered after every event,
   // and its recorders change only when the user changes them.
