@@ -25,6 +25,107 @@ void WritePart(JsonLine& line, bool pal, double bytesPerSecond, double total, in
   line.Double(total > 0.0 ? bytesPerSecond / total : 0.0);
 }
 
+// What the window shows of the configuration: the model, the disk and the
+// label, and the page's own choices.
+void WriteChosen(JsonLine& line, const Session& session, const Calculation& calculation) {
+  const PageControls& controls = session.Controls();
+  line.Key("model");
+  line.String(session.Model().name);
+  line.Key("disk");
+  line.String(session.SelectedDisk());
+  line.Key("result");
+  line.String(calculation.label);
+  if (controls.schema != nullptr) {
+    line.Key("schema");
+    line.String(SelectedText(*controls.schema));
+  }
+  if (controls.videoType != nullptr) {
+    line.Key("video_type");
+    line.String(SelectedText(*controls.videoType));
+  }
+}
+
+// A channel's row as its controls hold it and, when the channel has a part
+// of the data rate, that part.
+void WriteChannel(JsonLine& line, const Session& session, const CalculationResult& details,
+                  size_t i, int hoursPerDay) {
+  const ModelInfo& model = session.Model();
+  const RowControls& row = session.Controls().rows[i];
+  line.BeginObject();
+  line.Key("channel");
+  line.Unsigned(i + 1);
+  line.Key("records");
+  line.Bool(IsChecked(row.enable));
+  line.Key("resolution");
+  line.String(SelectedText(*row.resolution));
+  line.Key("fps");
+  line.Unsigned(SelectedData(*row.fps));
+  line.Key("fps_text");
+  line.String(SelectedText(*row.fps));
+  line.Key("quality");
+  line.String(SelectedText(*row.quality));
+  if (row.audio != nullptr) {
+    line.Key("audio");
+    line.Bool(IsChecked(row.audio));
+  }
+  if (i < details.channelParts.size()) {
+    const double total = model.eightChannel ? details.totals.ntsc : details.totalByteRate;
+    WritePart(line, false, details.channelParts[i], total, hoursPerDay);
+    if (model.eightChannel)
+      WritePart(line, true, details.palChannelParts[i], details.totals.pal, hoursPerDay);
+  }
+  line.EndObject();
+}
+
+// An eight-channel recorder's totals: NTSC and PAL side by side.
+void WriteNtscAndPalTotals(JsonLine& line, const CalculationResult& details, int hoursPerDay) {
+  line.Key("ntsc_total");
+  line.Unsigned(details.totals.ntsc);
+  line.Key("pal_total");
+  line.Unsigned(details.totals.pal);
+  line.Key("ntsc_hours");
+  line.Integer(details.eightChannelHours.ntsc);
+  line.Key("pal_hours");
+  line.Integer(details.eightChannelHours.pal);
+  line.Key("ntsc_mbps");
+  line.Double(Mbps(details.totals.ntsc));
+  line.Key("pal_mbps");
+  line.Double(Mbps(details.totals.pal));
+  line.Key("ntsc_days");
+  line.Double(Days(details.eightChannelHours.ntsc, hoursPerDay));
+  line.Key("pal_days");
+  line.Double(Days(details.eightChannelHours.pal, hoursPerDay));
+}
+
+// The other recorders' totals, with the Audio box of the whole recorder.
+void WriteTotals(JsonLine& line, const Session& session, const CalculationResult& details,
+                 int hoursPerDay) {
+  line.Key("audio");
+  line.Bool(IsChecked(session.Controls().audio));
+  line.Key("total_byte_rate");
+  line.Unsigned(details.totalByteRate);
+  line.Key("hours");
+  line.Double(static_cast<double>(details.hours));
+  line.Key("mbps");
+  line.Double(Mbps(details.totalByteRate));
+  line.Key("days");
+  line.Double(Days(static_cast<double>(details.hours), hoursPerDay));
+}
+
+// What belongs to no channel, as a part of the data rate.
+void WriteOverhead(JsonLine& line, bool eightChannel, const CalculationResult& details,
+                   int hoursPerDay) {
+  line.Key("overhead");
+  line.BeginObject();
+  if (eightChannel) {
+    WritePart(line, false, details.Overhead(), details.totals.ntsc, hoursPerDay);
+    WritePart(line, true, details.PalOverhead(), details.totals.pal, hoursPerDay);
+  } else {
+    WritePart(line, false, details.Overhead(), details.totalByteRate, hoursPerDay);
+  }
+  line.EndObject();
+}
+
 }  // namespace
 
 std::string DaysLine(const CalculationResult& result, int hoursPerDay) {
@@ -67,8 +168,7 @@ std::string BreakdownText(const Session& session, const Calculation& calculation
 
 void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,
                      int hoursPerDay, const std::optional<std::string>& name) {
-  const ModelInfo& model = session.Model();
-  const PageControls& controls = session.Controls();
+  const bool eightChannel = session.Model().eightChannel;
   const CalculationResult& details = calculation.result;
 
   line.Clear();
@@ -77,90 +177,21 @@ void WriteResultJson(JsonLine& line, const Session& session, const Calculation& 
     line.Key("name");
     line.String(*name);
   }
-  line.Key("model");
-  line.String(model.name);
-  line.Key("disk");
-  line.String(session.SelectedDisk());
-  line.Key("result");
-  line.String(calculation.label);
-  if (controls.schema != nullptr) {
-    line.Key("schema");
-    line.String(SelectedText(*controls.schema));
-  }
-  if (controls.videoType != nullptr) {
-    line.Key("video_type");
-    line.String(SelectedText(*controls.videoType));
-  }
+  WriteChosen(line, session, calculation);
   line.Key("channels");
   line.BeginArray();
-  for (size_t i = 0; i < controls.rows.size(); ++i) {
-    const RowControls& row = controls.rows[i];
-    line.BeginObject();
-    line.Key("channel");
-    line.Unsigned(i + 1);
-    line.Key("records");
-    line.Bool(IsChecked(row.enable));
-    line.Key("resolution");
-    line.String(SelectedText(*row.resolution));
-    line.Key("fps");
-    line.Unsigned(SelectedData(*row.fps));
-    line.Key("fps_text");
-    line.String(SelectedText(*row.fps));
-    line.Key("quality");
-    line.String(SelectedText(*row.quality));
-    if (row.audio != nullptr) {
-      line.Key("audio");
-      line.Bool(IsChecked(row.audio));
-    }
-    if (i < details.channelParts.size()) {
-      const double total = model.eightChannel ? details.totals.ntsc : details.totalByteRate;
-      WritePart(line, false, details.channelParts[i], total, hoursPerDay);
-      if (model.eightChannel)
-        WritePart(line, true, details.palChannelParts[i], details.totals.pal, hoursPerDay);
-    }
-    line.EndObject();
+  for (size_t i = 0; i < session.Controls().rows.size(); ++i) {
+    WriteChannel(line, session, details, i, hoursPerDay);
   }
   line.EndArray();
-  if (model.eightChannel) {
-    line.Key("ntsc_total");
-    line.Unsigned(details.totals.ntsc);
-    line.Key("pal_total");
-    line.Unsigned(details.totals.pal);
-    line.Key("ntsc_hours");
-    line.Integer(details.eightChannelHours.ntsc);
-    line.Key("pal_hours");
-    line.Integer(details.eightChannelHours.pal);
-    line.Key("ntsc_mbps");
-    line.Double(Mbps(details.totals.ntsc));
-    line.Key("pal_mbps");
-    line.Double(Mbps(details.totals.pal));
-    line.Key("ntsc_days");
-    line.Double(Days(details.eightChannelHours.ntsc, hoursPerDay));
-    line.Key("pal_days");
-    line.Double(Days(details.eightChannelHours.pal, hoursPerDay));
+  if (eightChannel) {
+    WriteNtscAndPalTotals(line, details, hoursPerDay);
   } else {
-    line.Key("audio");
-    line.Bool(IsChecked(controls.audio));
-    line.Key("total_byte_rate");
-    line.Unsigned(details.totalByteRate);
-    line.Key("hours");
-    line.Double(static_cast<double>(details.hours));
-    line.Key("mbps");
-    line.Double(Mbps(details.totalByteRate));
-    line.Key("days");
-    line.Double(Days(static_cast<double>(details.hours), hoursPerDay));
+    WriteTotals(line, session, details, hoursPerDay);
   }
   line.Key("hours_per_day");
   line.Integer(hoursPerDay);
-  line.Key("overhead");
-  line.BeginObject();
-  if (model.eightChannel) {
-    WritePart(line, false, details.Overhead(), details.totals.ntsc, hoursPerDay);
-    WritePart(line, true, details.PalOverhead(), details.totals.pal, hoursPerDay);
-  } else {
-    WritePart(line, false, details.Overhead(), details.totalByteRate, hoursPerDay);
-  }
-  line.EndObject();
+  WriteOverhead(line, eightChannel, details, hoursPerDay);
   line.EndObject();
 }
 
