@@ -121,100 +121,118 @@ int RunBatch(const CommandLine& command, std::FILE* standardInput, std::FILE* ou
   return Batch(opened.stream(), out, err, answer, parse);
 }
 
-int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
-  if (line.Given(kList)) {
-    const std::string& listModel = line.Text(kList);
-    Write(out, ListText(listModel.empty() ? nullptr : &RequireModel(listModel, "--list")));
+// --list: the models, or one model's page as it starts.
+int RunList(const std::string& listModel, std::FILE* out) {
+  Write(out, ListText(listModel.empty() ? nullptr : &RequireModel(listModel, "--list")));
+  return 0;
+}
+
+std::string IndentedResultJson(const Session& session, const Calculation& calculation,
+                               int hoursPerDay) {
+  return ResultJson(session, calculation, hoursPerDay).dump(2) + "\n";
+}
+
+// --all-disks: every Disk Size's result, one line (or row, or element) each.
+int AnswerAllDisks(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out) {
+  const std::vector<std::string> disks = session.DiskEntries();
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  std::string lines = request.csv ? DisksCsvHeader() : "";
+  for (size_t i = 0; i < disks.size(); ++i) {
+    session.SelectDiskPosition(static_cast<int>(i));
+    const Calculation calculation = session.Calculate();
+    if (request.json) {
+      all.push_back(ResultJson(session, calculation, hoursPerDay));
+    } else if (request.csv) {
+      lines += DisksCsvRow(disks[i], calculation, hoursPerDay);
+    } else {
+      lines += disks[i] + "\t" + LabelOnOneLine(calculation.label);
+      if (request.hoursPerDay) lines += "\t" + DaysText(calculation.result, hoursPerDay);
+      lines += "\n";
+    }
+  }
+  Write(out, request.json ? all.dump(2) + "\n" : lines);
+  return 0;
+}
+
+// --need-days: the smallest Disk Size that keeps the days asked for.
+int AnswerNeedDays(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out,
+                   std::FILE* err) {
+  const std::vector<DiskResult> disks = ResultsForEveryDisk(session.Dialog());
+  if (const DiskResult* disk = FirstDiskKeeping(disks, request.amount, hoursPerDay)) {
+    session.SelectDiskPosition(static_cast<int>(disk - disks.data()));
+    const Calculation calculation = session.Calculate();
+    Write(out, request.json ? IndentedResultJson(session, calculation, hoursPerDay)
+                            : disk->disk + "\t" + LabelOnOneLine(calculation.label) + "\t" +
+                                  DaysLine(calculation.result, hoursPerDay) + "\n");
     return 0;
   }
-  const CalcRequest request = ReadCalcRequest(line);
-  const int hoursPerDay = request.hoursPerDay.value_or(kDefaultHoursPerDay);
-  const bool json = request.json;
-  Session session(*request.settings.model);
-  session.Apply(request.settings);
-  const auto resultJson = [&](const Calculation& calculation) {
-    return ResultJson(session, calculation, hoursPerDay).dump(2) + "\n";
-  };
+  const DiskResult& largest = disks.back();
+  Write(err, "brindle-calc: no disk size of " + std::string(request.settings.model->name) +
+                 " keeps " + ShownValue(request.amountText) + " days at " +
+                 std::to_string(hoursPerDay) +
+                 " hours a day with these settings (largest: " + largest.disk + ", " +
+                 DaysLine(largest.result.value_or(CalculationResult{}), hoursPerDay) + ")\n");
+  return kExitNotMet;
+}
 
-  switch (request.question) {
-    case CalcRequest::Question::AllDisks: {
-      const std::vector<std::string> disks = session.DiskEntries();
-      nlohmann::ordered_json all = nlohmann::ordered_json::array();
-      std::string lines = request.csv ? DisksCsvHeader() : "";
-      for (size_t i = 0; i < disks.size(); ++i) {
-        session.SelectDiskPosition(static_cast<int>(i));
-        const Calculation calculation = session.Calculate();
-        if (json) {
-          all.push_back(ResultJson(session, calculation, hoursPerDay));
-        } else if (request.csv) {
-          lines += DisksCsvRow(disks[i], calculation, hoursPerDay);
-        } else {
-          lines += disks[i] + "\t" + LabelOnOneLine(calculation.label);
-          if (request.hoursPerDay) lines += "\t" + DaysText(calculation.result, hoursPerDay);
-          lines += "\n";
-        }
-      }
-      Write(out, json ? all.dump(2) + "\n" : lines);
+// --need-hours: the smallest Disk Size whose label shows the hours asked for.
+int AnswerNeedHours(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out,
+                    std::FILE* err) {
+  const std::vector<std::string> disks = session.DiskEntries();
+  Calculation calculation;
+  for (size_t i = 0; i < disks.size(); ++i) {
+    session.SelectDiskPosition(static_cast<int>(i));
+    calculation = session.Calculate();
+    if (ShownHours(calculation.result) >= request.amount) {
+      Write(out, request.json ? IndentedResultJson(session, calculation, hoursPerDay)
+                              : disks[i] + "\t" + LabelOnOneLine(calculation.label) + "\n");
       return 0;
     }
-    case CalcRequest::Question::NeedDays: {
-      const std::vector<DiskResult> disks = ResultsForEveryDisk(session.Dialog());
-      if (const DiskResult* disk = FirstDiskKeeping(disks, request.amount, hoursPerDay)) {
-        session.SelectDiskPosition(static_cast<int>(disk - disks.data()));
-        const Calculation calculation = session.Calculate();
-        Write(out, json ? resultJson(calculation)
-                        : disk->disk + "\t" + LabelOnOneLine(calculation.label) + "\t" +
-                              DaysLine(calculation.result, hoursPerDay) + "\n");
-        return 0;
-      }
-      const DiskResult& largest = disks.back();
-      Write(err, "brindle-calc: no disk size of " + std::string(request.settings.model->name) +
-                     " keeps " + ShownValue(request.amountText) + " days at " +
-                     std::to_string(hoursPerDay) +
-                     " hours a day with these settings (largest: " + largest.disk + ", " +
-                     DaysLine(largest.result.value_or(CalculationResult{}), hoursPerDay) + ")\n");
-      return kExitNotMet;
-    }
-    case CalcRequest::Question::NeedHours: {
-      const std::vector<std::string> disks = session.DiskEntries();
-      Calculation calculation;
-      for (size_t i = 0; i < disks.size(); ++i) {
-        session.SelectDiskPosition(static_cast<int>(i));
-        calculation = session.Calculate();
-        if (ShownHours(calculation.result) >= request.amount) {
-          Write(out, json ? resultJson(calculation)
-                          : disks[i] + "\t" + LabelOnOneLine(calculation.label) + "\n");
-          return 0;
-        }
-      }
-      Write(err, "brindle-calc: no disk size of " + std::string(request.settings.model->name) +
-                     " keeps " + ShownValue(request.amountText) +
-                     " hours with these settings (largest: " + disks.back() + ", " +
-                     LabelOnOneLine(calculation.label) + ")\n");
-      return kExitNotMet;
-    }
-    case CalcRequest::Question::Result:
-    case CalcRequest::Question::Breakdown: break;
   }
+  Write(err, "brindle-calc: no disk size of " + std::string(request.settings.model->name) +
+                 " keeps " + ShownValue(request.amountText) +
+                 " hours with these settings (largest: " + disks.back() + ", " +
+                 LabelOnOneLine(calculation.label) + ")\n");
+  return kExitNotMet;
+}
 
+// The result on the chosen Disk Size, with --breakdown its channels' parts.
+int AnswerResult(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out) {
   const Calculation calculation = session.Calculate();
-  if (json) {
-    Write(out, resultJson(calculation));
+  const bool breakdown = request.question == CalcRequest::Question::Breakdown;
+  if (request.json) {
+    Write(out, IndentedResultJson(session, calculation, hoursPerDay));
     return 0;
   }
   if (request.csv) {
-    Write(out, request.question == CalcRequest::Question::Breakdown
+    Write(out, breakdown
                    ? BreakdownCsvHeader() + BreakdownCsvRows(session, calculation, hoursPerDay)
                    : SiteCsvHeader() + SiteCsvRow("", session, calculation, hoursPerDay));
     return 0;
   }
   std::string text = calculation.label + "\n";
   if (request.hoursPerDay) text += DaysLine(calculation.result, hoursPerDay) + "\n";
-  if (request.question == CalcRequest::Question::Breakdown) {
-    text += BreakdownText(session, calculation, hoursPerDay);
-  }
+  if (breakdown) text += BreakdownText(session, calculation, hoursPerDay);
   Write(out, text);
   return 0;
+}
+
+int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
+  if (line.Given(kList)) return RunList(line.Text(kList), out);
+  const CalcRequest request = ReadCalcRequest(line);
+  const int hoursPerDay = request.hoursPerDay.value_or(kDefaultHoursPerDay);
+  Session session(*request.settings.model);
+  session.Apply(request.settings);
+  switch (request.question) {
+    case CalcRequest::Question::AllDisks: return AnswerAllDisks(session, request, hoursPerDay, out);
+    case CalcRequest::Question::NeedDays:
+      return AnswerNeedDays(session, request, hoursPerDay, out, err);
+    case CalcRequest::Question::NeedHours:
+      return AnswerNeedHours(session, request, hoursPerDay, out, err);
+    case CalcRequest::Question::Result:
+    case CalcRequest::Question::Breakdown: break;
+  }
+  return AnswerResult(session, request, hoursPerDay, out);
 }
 
 }  // namespace
