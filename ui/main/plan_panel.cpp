@@ -13,7 +13,8 @@
 
 namespace {
 
-struct Request {
+// The panel's part of the address ("hours=12&keep=30&pin=..."), read.
+struct PanelSettings {
   int hoursPerDay = kDefaultHoursPerDay;
   std::optional<double> keepDays;
   std::string keepText;
@@ -23,8 +24,8 @@ struct Request {
 
 // A value the panel cannot take is named in its notes and left out, so the
 // rest of the answer still comes.
-Request ParseRequest(const std::string& text) {
-  Request request;
+PanelSettings ReadPanelSettings(const std::string& text) {
+  PanelSettings settings;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('&', start), text.size());
     const std::string pair = text.substr(start, end - start);
@@ -34,36 +35,38 @@ Request ParseRequest(const std::string& text) {
     const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
     if (key == "hours") {
       if (const std::optional<int> hours = HoursPerDayFrom(value)) {
-        request.hoursPerDay = *hours;
+        settings.hoursPerDay = *hours;
       } else {
-        request.notes.push_back("Hours per day \"" + ShownValue(value) +
-                                "\" is not taken: " + kHoursPerDayAccepted + ".");
+        settings.notes.push_back("Hours per day \"" + ShownValue(value) +
+                                 "\" is not taken: " + kHoursPerDayAccepted + ".");
       }
     } else if (key == "keep") {
       if (const std::optional<double> days = DaysToKeepFrom(value)) {
-        request.keepDays = days;
-        request.keepText = value;
+        settings.keepDays = days;
+        settings.keepText = value;
       } else if (!value.empty()) {
-        request.notes.push_back("Days to keep \"" + ShownValue(value) +
-                                "\" is not taken: " + kDaysToKeepAccepted + ".");
+        settings.notes.push_back("Days to keep \"" + ShownValue(value) +
+                                 "\" is not taken: " + kDaysToKeepAccepted + ".");
       }
     } else if (key == "pin") {
-      request.pinned = value;  // empty: the window as it starts
+      settings.pinned = value;  // empty: the window as it starts
     }
   }
-  return request;
+  return settings;
 }
 
-double Rounded(const std::string& figure) {
+// A figure's value read back from its text, so that a difference is taken of
+// the figures as rounded for showing.
+double ParseFigure(const std::string& figure) {
   return std::strtod(figure.c_str(), nullptr);
 }
 
 // A difference of two figures as they are shown, so that it agrees with
 // them: "+1.2", "-0.34", or "0.0" when they are the same.
 std::string Difference(const std::string& now, const std::string& kept, int decimals) {
-  const double difference = Rounded(now) - Rounded(kept);
+  const double difference = ParseFigure(now) - ParseFigure(kept);
   const std::string magnitude = FormatText("%.*f", decimals, std::abs(difference));
-  if (Rounded(magnitude) == 0.0) return magnitude;
+  if (ParseFigure(magnitude) == 0.0) return magnitude;
   return (difference > 0 ? "+" : "-") + magnitude;
 }
 
@@ -116,8 +119,7 @@ void Part(JsonLine& json, const char* key, const PartFigures& figures) {
   json.EndObject();
 }
 
-void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep,
-            int hoursPerDay) {
+void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep, int hoursPerDay) {
   json.Key("needed");
   json.BeginObject();
   json.Key("disk");
@@ -152,7 +154,7 @@ void WriteChannelSettings(JsonLine& json, const ChannelSettings& channel) {
 }
 
 void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDay,
-                     const KeepQuestion* keep) {
+                      const KeepQuestion* keep) {
   json.BeginObject();
   json.Key("model");
   json.String(figures.model);
@@ -249,36 +251,36 @@ const PlanPanel::Kept& PlanPanel::KeptFor(const std::string& actions) {
   return *m_kept;
 }
 
-std::string PlanPanel::Answer(const CBrindleDlg& main, const std::string& requestText) {
-  Request request = ParseRequest(requestText);
+std::string PlanPanel::Answer(const CBrindleDlg& main, const std::string& panelSettings) {
+  PanelSettings settings = ReadPanelSettings(panelSettings);
   const PlanFigures now = PlanFiguresOf(main);
-  const Kept* kept = request.pinned ? &KeptFor(*request.pinned) : nullptr;
+  const Kept* kept = settings.pinned ? &KeptFor(*settings.pinned) : nullptr;
   if (kept != nullptr) {
     for (const std::string& refused : kept->refused) {
-      request.notes.push_back("Not taken into the kept configuration: " + refused);
+      settings.notes.push_back("Not taken into the kept configuration: " + refused);
     }
   }
 
   JsonLine json;
   json.BeginObject();
   json.Key("hours_per_day");
-  json.Integer(request.hoursPerDay);
+  json.Integer(settings.hoursPerDay);
   json.Key("keep_days");
-  json.String(request.keepText);
+  json.String(settings.keepText);
   json.Key("notes");
   json.BeginArray();
-  for (const std::string& note : request.notes) json.String(note);
+  for (const std::string& note : settings.notes) json.String(note);
   json.EndArray();
   std::optional<KeepQuestion> keep;
-  if (request.keepDays) keep = KeepQuestion{*request.keepDays, request.keepText};
+  if (settings.keepDays) keep = KeepQuestion{*settings.keepDays, settings.keepText};
   json.Key("now");
-  WritePlanFigures(json, now, request.hoursPerDay, keep ? &*keep : nullptr);
+  WritePlanFigures(json, now, settings.hoursPerDay, keep ? &*keep : nullptr);
   if (kept != nullptr) {
     json.Key("kept");
-    WritePlanFigures(json, kept->figures, request.hoursPerDay, keep ? &*keep : nullptr);
+    WritePlanFigures(json, kept->figures, settings.hoursPerDay, keep ? &*keep : nullptr);
     if (now.result && kept->figures.result) {
-      const std::vector<Shown> a = ShownFigures(*now.result, request.hoursPerDay);
-      const std::vector<Shown> b = ShownFigures(*kept->figures.result, request.hoursPerDay);
+      const std::vector<Shown> a = ShownFigures(*now.result, settings.hoursPerDay);
+      const std::vector<Shown> b = ShownFigures(*kept->figures.result, settings.hoursPerDay);
       json.Key("difference");
       json.BeginObject();
       json.Key("hours");

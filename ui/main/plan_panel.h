@@ -48,8 +48,9 @@ void WriteChannelSettings(JsonLine& json, const ChannelSettings& channel);
 
 class PlanPanel {
  public:
-  // The answer to a request, for the main window as it stands now.
-  std::string Answer(const CBrindleDlg& main, const std::string& request);
+  // The answer to the panel's settings (its part of the address), for the
+  // main window as it stands now.
+  std::string Answer(const CBrindleDlg& main, const std::string& panelSettings);
 
  private:
   struct Kept {
