@@ -106,7 +106,7 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
   return request;
 }
 
-std::string CheckedRequest(const ModelInfo& model, const SettingTexts& texts, Request& request) {
+std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts, Request& request) {
   request = Request{};
   request.model = &model;
   request.disk = texts.disk;
@@ -157,7 +157,7 @@ std::string CheckedRequest(const ModelInfo& model, const SettingTexts& texts, Re
 
 Request RequestOf(const ModelInfo& model, const SettingTexts& texts) {
   Request request;
-  if (std::string refusal = CheckedRequest(model, texts, request); !refusal.empty()) {
+  if (std::string refusal = RequestRefusal(model, texts, request); !refusal.empty()) {
     throw InputError(refusal);
   }
   return request;

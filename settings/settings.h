@@ -51,8 +51,9 @@ struct SettingTexts {
 // throws InputError naming the first that does not fit.
 Request RequestOf(const ModelInfo& model, const SettingTexts& texts);
 // The same without exceptions, which the web face's build cannot catch: the
-// message RequestOf would throw, or empty with `request` filled in.
-std::string CheckedRequest(const ModelInfo& model, const SettingTexts& texts, Request& request);
+// refusal, as the message RequestOf would throw, or empty with `request`
+// filled in.
+std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts, Request& request);
 
 // Parses "N=off" or "N=RES,FPS,QUALITY[,audio]" for a model; throws InputError.
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model);

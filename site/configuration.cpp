@@ -153,7 +153,7 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
                              (audio ? ",audio" : ""));
   }
   Request request;
-  if (std::string refusal = CheckedRequest(model, texts, request); !refusal.empty()) {
+  if (std::string refusal = RequestRefusal(model, texts, request); !refusal.empty()) {
     return refuse(refusal);
   }
   session.Apply(request);
