@@ -37,6 +37,13 @@ if(BRINDLE_BUILD_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-nanum")
 endif()
 
+# brindle-calc as a static PIE is a position-independent ELF file that names
+# no library, which lintian takes for a shared library missing its own.
+if(BRINDLE_CALC_STATIC_PIE)
+  set(CPACK_BRINDLE_LINTIAN_OVERRIDES
+    "shared-library-lacks-prerequisites [usr/${CMAKE_INSTALL_BINDIR}/brindle-calc]")
+endif()
+
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-staging.cmake)
 
 set(CPACK_GENERATOR DEB)
