@@ -9,18 +9,10 @@
 //   Modal boxes, message boxes and context menus open over the whole page,
 //   and while a modal box is open nothing else on the page takes input.
 //   The container may hold a copy of the main window as this view made it
-//   (its element marked data-prerendered; the places may be in a style sheet
-//   rather than in style attributes): the main window then takes the copy's
-//   elements over as it makes its own, page by page and control by control
-//   in the order it makes them, so that a window already on the screen is not
-//   made and drawn again. An element that does not match what the window
-//   makes is left for one made anew, and whatever the window has not taken
-//   when it first waits for the user is removed, the mark with it. Until
-//   then the copy is what the user sees and acts on: the view takes no input
-//   from it (the page may keep what the user does and do it again once the
-//   window waits), it lets the browser run between the steps of the
-//   program's start-up, and it holds what the program does to the window
-//   until then, to do it all in one step: each step shows the copy as it is.
+//   (its element marked data-prerendered), which the main window takes over
+//   (web_takeover.js): until the window first waits for the user, the view
+//   takes no input, lets the browser run between the steps of the program's
+//   start-up and holds its changes to the page (later()).
 // - onWindowCommands(commands): called with the main window's window-menu
 //   commands, [{text, choose}], whenever they change, and with none once the
 //   window has gone; choose() performs one as the window's context menu does.
@@ -39,8 +31,9 @@
 // disabled attribute.
 
 mergeInto(LibraryManager.library, {
+  $BrindleView__deps: ['$BrindleTakeover'],
   $BrindleView: {
-    windows: [],       // by handle: {el, control, kind, tabs?, frame, copied?, fromCopy?}
+    windows: [],       // by handle: {el, control, kind, tabs?, frame}
     queue: [],
     waiter: null,
     main: 0,           // the handle of the main window
@@ -48,9 +41,6 @@ mergeInto(LibraryManager.library, {
     kinds: ['dialog', 'push', 'check', 'group', 'static', 'icon', 'list', 'tabs'],
     events: {select: 1, click: 2, tab: 3, close: 4, enter: 5, escape: 6, command: 7, messageOk: 8},
     inertOutside: null,  // what a modal box made inert, to give back when it closes
-    copy: null,          // the copy of the main window being taken over (see the top)
-    held: null,          // meanwhile, the changes to the page held for later
-    untaken: null,       // the copy's pages not taken over yet
 
     // A text for the program, which frees it.
     newCString: function(value) {
@@ -60,7 +50,7 @@ mergeInto(LibraryManager.library, {
       return text;
     },
     push: function(kind, handle, value) {
-      if (BrindleView.copy) return;  // see the top
+      if (BrindleTakeover.copy) return;  // see the top
       var event = [kind, handle, value || 0];
       var waiter = BrindleView.waiter;
       if (waiter) {
@@ -84,35 +74,13 @@ mergeInto(LibraryManager.library, {
       BrindleView.setStyle(el, 'width', width + 'px');
       BrindleView.setStyle(el, 'height', height + 'px');
     },
-    // A copy of the window (see the top) may keep its elements' places and
-    // fonts in style sheet rules ([data-p="N"] selectors) rather than in style
-    // attributes: a value that is the same stays there, since writing it again
-    // would have the browser style the element again.
-    copyRules: null,  // data-p → the rule's style, once looked for
-    copiedStyle: function(el) {
-      if (!el.dataset.p) return null;
-      if (!BrindleView.copyRules) {
-        BrindleView.copyRules = {};
-        Array.prototype.forEach.call(document.styleSheets, function(sheet) {
-          var rules;
-          try {
-            rules = sheet.cssRules;
-          } catch (e) {
-            return;  // a sheet from elsewhere, which the copy does not use
-          }
-          Array.prototype.forEach.call(rules, function(rule) {
-            var number = /^\[data-p="(\d+)"\]$/.exec(rule.selectorText || '');
-            if (number) BrindleView.copyRules[number[1]] = rule.style;
-          });
-        });
-      }
-      return BrindleView.copyRules[el.dataset.p] || null;
-    },
     // The value of a style property (named as CSSOM names it) the element
-    // shows: its own, or its copy's rule's.
+    // shows: its own, or, on an element of a copy of the window (see the top),
+    // its style sheet rule's. A value that is the same stays where it is,
+    // since writing it again would have the browser style the element again.
     styleOf: function(el, name) {
       if (el.style[name]) return el.style[name];
-      var rule = BrindleView.copiedStyle(el);
+      var rule = BrindleTakeover.ruleOf(el);
       return rule ? rule[name] : '';
     },
     setStyle: function(el, name, value) {
@@ -146,59 +114,10 @@ mergeInto(LibraryManager.library, {
       BrindleView.setStyle(el, 'fontFamily', '"' + family + '", var(--hangul)');
     },
 
-    // The copy of the main window in the container, if it holds one.
-    takeCopy: function() {
-      var container = Module['container'];
-      var copy = container && container.querySelector(':scope > .dialog.main[data-prerendered]');
-      if (!copy) return null;
-      BrindleView.copy = copy;
-      BrindleView.untaken = new Set(copy.querySelectorAll('.dialog'));
-      BrindleView.held = [];
-      return copy;
-    },
-    // A change to the page, made now or, while the copy is taken over, held
-    // until the window first waits (see the top).
+    // A change to the page, made now or, while a copy of the window is taken
+    // over, held until the window first waits (see the top).
     later: function(change) {
-      if (BrindleView.held) BrindleView.held.push(change);
-      else change();
-    },
-    // The copy's page for a page the program makes: the view names each page
-    // by its handle, which is the same for the same window made again.
-    copiedPage: function(handle, id) {
-      var copy = BrindleView.copy;
-      var page = copy && document.getElementById('page-' + handle);
-      if (!page || !BrindleView.untaken.has(page) ||
-          (page.dataset.id || '') !== (id > 0 ? String(id) : '')) {
-        return null;
-      }
-      BrindleView.untaken.delete(page);
-      return page;
-    },
-    // The controls of a dialog of the copy, in the order the view made them.
-    copiedControls: function(dialog) {
-      return Array.prototype.filter.call(dialog.children, function(el) {
-        return el.classList.contains('w') && !el.classList.contains('dialog');
-      });
-    },
-    // The dialog's next control of the copy, if it is the one the program
-    // makes now; once one is not, the rest are made anew.
-    copiedControl: function(owner, name, id, marked) {
-      var el = owner.copied && owner.copied[0];
-      if (!el) return null;
-      var control = name === 'check' ? el.querySelector('input[type="checkbox"]') : el;
-      var mark = {push: 'default', static: 'centred'}[name];
-      if (el.classList.contains(name) && control &&
-          (control.dataset.id || '') === (id > 0 ? String(id) : '') &&
-          (!mark || el.classList.contains(mark) === !!marked)) {
-        owner.copied.shift();
-        return el;
-      }
-      var rest = owner.copied;
-      owner.copied = null;
-      BrindleView.later(function() {
-        rest.forEach(function(other) { other.remove(); });
-      });
-      return null;
+      if (!BrindleTakeover.hold(change)) change();
     },
     // The strip's tabs in its element, unless they are there already.
     showTabs: function(entry) {
@@ -207,24 +126,6 @@ mergeInto(LibraryManager.library, {
           entry.tabs.some(function(tab, i) { return shown[i] !== tab; })) {
         entry.el.replaceChildren.apply(entry.el, entry.tabs);
       }
-    },
-    // The window waits for the user: what it has not taken of the copy goes.
-    finishCopy: function() {
-      var copy = BrindleView.copy;
-      if (!copy) return;
-      var held = BrindleView.held;
-      BrindleView.held = null;
-      held.forEach(function(change) { change(); });
-      BrindleView.windows.forEach(function(entry) {
-        if (entry.copied) entry.copied.forEach(function(el) { el.remove(); });
-        entry.copied = null;
-        if (entry.fromCopy && entry.kind === 'tabs') BrindleView.showTabs(entry);
-        entry.fromCopy = false;
-      });
-      BrindleView.untaken.forEach(function(page) { page.remove(); });
-      copy.removeAttribute('data-prerendered');
-      BrindleView.copy = null;
-      BrindleView.untaken = null;
     },
 
     topLevel: function(handle, family, pointSize, copy) {
@@ -413,7 +314,7 @@ mergeInto(LibraryManager.library, {
     var copy = null;
     family = UTF8ToString(family);
     if (topLevel) {
-      if (!BrindleView.main) copy = BrindleView.takeCopy();
+      if (!BrindleView.main) copy = BrindleTakeover.takeCopy(handle);
       var el = BrindleView.topLevel(handle, family, pointSize, copy);
       entry.el = el;
       if (!BrindleView.main) {
@@ -426,7 +327,7 @@ mergeInto(LibraryManager.library, {
         entry.modal = true;
       }
     } else {
-      copy = BrindleView.copiedPage(handle, id);
+      copy = BrindleTakeover.copiedPage(handle, id);
       var page = copy || document.createElement('div');
       var owner = BrindleView.windows[parent];
       entry.el = entry.frame = page;
@@ -438,7 +339,6 @@ mergeInto(LibraryManager.library, {
         if (owner && !copy) owner.el.append(page);
       });
     }
-    if (copy) entry.copied = BrindleView.copiedControls(copy);
     BrindleView.windows[handle] = entry;
   },
 
@@ -446,7 +346,7 @@ mergeInto(LibraryManager.library, {
   brindle_view_control: function(handle, dialog, kind, id, marked) {
     var name = BrindleView.kinds[kind];
     var owner = BrindleView.windows[dialog];
-    var el = BrindleView.copiedControl(owner, name, id, marked);
+    var el = BrindleTakeover.copiedControl(handle, dialog, name, id, marked);
     var copied = !!el;
     var control;
     switch (name) {
@@ -514,7 +414,7 @@ mergeInto(LibraryManager.library, {
         control = el;
         break;
     }
-    var entry = {kind: name, el: el, control: control, tabs: [], frame: el, fromCopy: copied};
+    var entry = {kind: name, el: el, control: control, tabs: [], frame: el};
     BrindleView.windows[handle] = entry;
     if (copied) return;
     el.classList.add('w', name);
@@ -652,9 +552,7 @@ mergeInto(LibraryManager.library, {
     var entry = BrindleView.windows[handle];
     var parts = UTF8ToString(texts).split('\x1f');
     BrindleView.later(function() {
-      // The tabs of a copy of the window (see the top) are taken over as the
-      // strip gets tabs of the same texts, one by one, say.
-      var copied = entry.fromCopy ? entry.el.children : [];
+      var copied = BrindleTakeover.copiedTabs(handle, entry.el);
       entry.tabs = [];
       for (var i = 0; i < count; ++i) {
         var tab = copied[i];
@@ -663,13 +561,12 @@ mergeInto(LibraryManager.library, {
           tab.type = 'button';
           tab.setAttribute('role', 'tab');
           tab.textContent = parts[i];
-          entry.fromCopy = false;
+          BrindleTakeover.leaveTabs(handle);
         }
         tab.id = 'tab-' + handle + '-' + i;
         entry.tabs.push(tab);
       }
-      // The copy's tabs the strip has yet to get wait for it (finishCopy).
-      if (!entry.fromCopy) BrindleView.showTabs(entry);
+      if (!BrindleTakeover.keepsTabs(handle)) BrindleView.showTabs(entry);
     });
   },
 
@@ -732,6 +629,7 @@ mergeInto(LibraryManager.library, {
     var entry = BrindleView.windows[handle];
     if (!entry) return;
     delete BrindleView.windows[handle];
+    BrindleTakeover.forget(handle);
     BrindleView.later(function() {
       if (entry.modal) BrindleView.setModal(handle, false);
       entry.frame.remove();
@@ -772,7 +670,7 @@ mergeInto(LibraryManager.library, {
   brindle_view_next_event__deps: ['$BrindleView'],
   brindle_view_next_event: function(out) {
     return Asyncify.handleSleep(function(wakeUp) {
-      BrindleView.finishCopy();
+      BrindleTakeover.finish();
       var settled = Module['onSettled'];
       if (settled) settled();
       BrindleView.take(function(event) {
@@ -784,11 +682,12 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // A task of its own for what comes next (see the top). A message, unlike a
-  // timeout, is not held back for the timeouts nested before it.
+  // A task of its own for what comes next, while a copy of the window is
+  // taken over (see the top). A message, unlike a timeout, is not held back for
+  // the timeouts nested before it.
   brindle_view_yield__deps: ['$BrindleView'],
   brindle_view_yield: function() {
-    if (!BrindleView.copy) return;
+    if (!BrindleTakeover.copy) return;
     return Asyncify.handleSleep(function(wakeUp) {
       var channel = new MessageChannel();
       channel.port1.onmessage = function() { wakeUp(); };
