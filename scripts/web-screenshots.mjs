@@ -106,7 +106,11 @@ try {
   }
   await site.locator('#site').screenshot({ path: path.join(out, 'web-site.png') });
   console.log(path.join(out, 'web-site.png'));
-  await site.evaluate(() => BrindleSite.report());
+  // Print report draws the report, QR code and all, before it prints.
+  await site.evaluate(() => new Promise((resolve) => {
+    window.print = resolve;
+    document.getElementById('site-print').click();
+  }));
   const dir = mkdtempSync(path.join(tmpdir(), 'brindle-report-'));
   try {
     const pdf = path.join(dir, 'report.pdf');

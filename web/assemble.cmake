@@ -1,7 +1,8 @@
-# Puts the web face together in SITE (see web/CMakeLists.txt), names every file
-# but the page and the worker by its content, writes the service worker with the
-# list of every file and a version made from their contents, and packs each text
-# file and the program with gzip beside itself.
+# Puts the web face together in SITE (see web/CMakeLists.txt), serves the page's
+# own scripts without their comments, names every file but the page and the
+# worker by its content, writes the service worker with the list of every file
+# and a version made from their contents, and packs each text file and the
+# program with gzip beside itself.
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts ${SITE}/icons)
@@ -19,6 +20,21 @@ foreach(size 32 64 128)
   file(COPY ${ICONS}/${size}x${size}/${APP_ID}.png DESTINATION ${SITE}/icons/${size}x${size})
 endforeach()
 file(COPY ${ICONS}/${APP_ID}.svg DESTINATION ${SITE}/icons)
+
+# The page's own scripts without their comments, and index.html preloading
+# the modules its entry imports (web/modules.mjs): the start state is drawn by
+# the page as it is served.
+set(scripts index.html)
+foreach(f IN LISTS PAGE_FILES)
+  get_filename_component(name ${f} NAME)
+  if(name MATCHES "\\.js$")
+    list(APPEND scripts ${name})
+  endif()
+endforeach()
+execute_process(COMMAND ${NODE} ${MODULES} ${ACORN} ${SITE} ${scripts} RESULT_VARIABLE prepared)
+if(NOT prepared EQUAL 0)
+  message(FATAL_ERROR "web/modules.mjs could not prepare the page's scripts in ${SITE}")
+endif()
 
 # The window's start state, drawn by the program, into index.html.
 execute_process(COMMAND ${NODE} ${PRERENDER} ${SITE} RESULT_VARIABLE prerendered)
@@ -48,6 +64,10 @@ string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES ${listed})
 configure_file(${SERVICE_WORKER} ${SITE}/sw.js @ONLY)
+execute_process(COMMAND ${NODE} ${MODULES} ${ACORN} ${SITE} sw.js RESULT_VARIABLE prepared)
+if(NOT prepared EQUAL 0)
+  message(FATAL_ERROR "web/modules.mjs could not prepare ${SITE}/sw.js")
+endif()
 # The worker names no file without its hash either.
 execute_process(COMMAND ${NODE} ${FINGERPRINT} --check ${SITE} RESULT_VARIABLE checked)
 if(NOT checked EQUAL 0)

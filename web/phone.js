@@ -8,21 +8,23 @@
 //
 // The arrangement is read from the layout the view gives every control (its
 // template rectangle in el.style.left/top/width/height), by the rules the
-// window layer names controls by (framework/control_names.cpp):
-// - the controls fall into rows: cut apart where nothing spans the gap, first
-//   across, then down; columns found that way (a window's left and right
-//   halves) are stacked, until what is left is one row;
-// - a group box or a tab strip holds the controls inside its rectangle: the
-//   group box is drawn around them, the tab strip's pages follow it;
-// - a left-aligned static on a list's row and left of it labels the list and
-//   stays beside it; otherwise the nearest centred static above the list, over
-//   its middle, heads its column, and its text becomes a caption over that
-//   list on every row (the heading itself is left out);
-// - a check box on a row and left of its lists heads the row ("CH1"): the
-//   row's other check boxes go beside it and its lists under it;
-// - anything else takes a line of its own.
+// window layer names controls by (framework/control_names.cpp), in three
+// steps:
+// - classify: a left-aligned static on a list's row and left of it labels the
+//   list and stays beside it; otherwise the nearest centred static above the
+//   list, over its middle, heads its column, and its text becomes a caption
+//   over that list on every row (the heading itself is left out);
+// - contain: a group box or a tab strip holds the controls inside its
+//   rectangle: the group box is drawn around them, the tab strip's pages
+//   follow it;
+// - place: the controls fall into rows, cut apart where nothing spans the gap,
+//   first across, then down; columns found that way (a window's left and
+//   right halves) are stacked, until what is left is one row. A check box on
+//   a row and left of its lists heads the row ("CH1"): the row's other check
+//   boxes go beside it and its lists under it. Anything else takes a line of
+//   its own.
 //
-// This file only sets custom properties (--row, --col, --span; a window's
+// This module only sets custom properties (--row, --col, --span; a window's
 // --columns and --rows) and data-flow words, and adds the captions (no
 // data-id, and aria-hidden: each list's name already says what its caption
 // shows); brindle.css uses them on a narrow screen only, so at desktop width
@@ -32,456 +34,468 @@
 // arranged already (web/prerender.mjs wrote its properties into its rules and
 // its captions into the page): arranging it again changes nothing and keeps
 // its captions, and so does arranging any window that shows the same.
-'use strict';
 
-var BrindlePhone = (function () {
-  // The kinds of element the view makes, each marked by a class of that name.
-  var kKinds = ['push', 'check', 'group', 'static', 'icon', 'list', 'tabs', 'dialog'];
-  // The windows' line height (brindle.css), to count the lines a static's
-  // template rectangle holds: a flowed static keeps room for them, so that a
-  // result shown later does not push what is under it down.
-  var kLineHeight = 1.15;
-  // A list's side label takes this part of the line (1 of 3), the list the rest.
-  var kLabelShare = 3;
+// The kinds of element the view makes, each marked by a class of that name.
+const kKinds = ['push', 'check', 'group', 'static', 'icon', 'list', 'tabs', 'dialog'];
+// The windows' line height (brindle.css), to count the lines a static's
+// template rectangle holds: a flowed static keeps room for them, so that a
+// result shown later does not push what is under it down.
+const kLineHeight = 1.15;
+// A list's side label takes this part of the line (1 of 3), the list the rest.
+const kLabelShare = 3;
 
-  var root = document.documentElement;
-  var narrow = null;         // the media query of a viewport too narrow for the main window
-  var narrowFor = 0;         // the main window's width it was made for
-  // window → {signature, captions: [[caption, heading]], pictured}
-  var arranged = new WeakMap();
+const root = document.documentElement;
+let narrow = null;   // the media query of a viewport too narrow for the main window
+let narrowFor = 0;   // the main window's width it was made for
+// window → {signature, captions: [[caption, heading]], pictured}
+const arranged = new WeakMap();
 
-  // The picture of the start state that index.html brings keeps each
-  // element's place in a rule at the end of brindle.css (web/prerender.mjs)
-  // instead of in its style, which the page's security policy does not allow
-  // there.
-  // The program's window, which takes the picture over, sets in its style
-  // only what differs (web_view.js).
-  var pictured = null;  // data-p → the rule's style
-  // The element's place and font: each property its own, or its rule's.
-  function placement(el) {
-    var rule = el.dataset.p ? pictureRule(el.dataset.p) : null;
-    var style = {};
-    ['left', 'top', 'width', 'height', 'fontSize'].forEach(function (name) {
-      style[name] = el.style[name] || (rule ? rule[name] : '');
-    });
-    return style;
-  }
-  // Sets a custom property of the arrangement, unless the element shows that
-  // value already (its own, or its picture's rule's): writing it again would
-  // have the browser style the element again.
-  function setProperty(el, name, value) {
-    var rule = el.dataset.p ? pictureRule(el.dataset.p) : null;
-    var shown = el.style.getPropertyValue(name) || (rule ? rule.getPropertyValue(name).trim() : '');
-    if (shown !== value) el.style.setProperty(name, value);
-  }
-  function setFlow(el, words) {
-    var flow = words.join(' ');
-    if ((el.dataset.flow || '') === flow) return;
-    if (flow) el.dataset.flow = flow;
-    else delete el.dataset.flow;
-  }
+// The picture of the start state that index.html brings keeps each
+// element's place in a rule at the end of brindle.css (web/prerender.mjs)
+// instead of in its style, which the page's security policy does not allow
+// there. The program's window, which takes the picture over, sets in its
+// style only what differs (framework/web/web_takeover.js).
+let pictured = null;  // data-p → the rule's style
 
-  function pictureRule(number) {
-    if (pictured === null) {
-      pictured = {};
-      Array.prototype.forEach.call(document.styleSheets, function (sheet) {
-        if (!sheet.href || !/\/brindle(\.[0-9a-f]+)?\.css$/.test(sheet.href)) return;
-        Array.prototype.forEach.call(sheet.cssRules, function (rule) {
-          var number = /^\[data-p="(\d+)"\]$/.exec(rule.selectorText || '');
-          if (number) pictured[number[1]] = rule.style;
-        });
-      });
-    }
-    return pictured[number] || null;
-  }
-
-  // Where the view placed the element: its template rectangle, in pixels.
-  function rectOf(el) {
-    var style = placement(el);
-    var left = parseFloat(style.left) || 0;
-    var top = parseFloat(style.top) || 0;
-    return {
-      left: left,
-      top: top,
-      right: left + (parseFloat(style.width) || 0),
-      bottom: top + (parseFloat(style.height) || 0),
-    };
-  }
-
-  function kindOf(el) {
-    for (var i = 0; i < kKinds.length; ++i) {
-      if (el.classList.contains(kKinds[i])) return kKinds[i];
-    }
-    return '';
-  }
-
-  function isControl(el) {
-    return el.classList.contains('w');
-  }
-
-  // What the arrangement of a window reads of it: its controls' kinds, places,
-  // whether each is shown and has text, and the template's font size.
-  function inputsOf(dialog) {
-    var inputs = [templateFontSize(dialog)];
-    for (var el = dialog.firstElementChild; el; el = el.nextElementSibling) {
-      if (!isControl(el)) continue;
-      var rect = rectOf(el);
-      inputs.push(kindOf(el), el.hidden, el.textContent.trim() !== '',
-                  rect.left, rect.top, rect.right, rect.bottom);
-    }
-    return inputs.join(' ');
-  }
-
-  // The program takes the picture of the start state over as its window
-  // (web_view.js) once it runs, with the picture's arrangement; the window is
-  // arranged again only if it differs from the picture in what the
-  // arrangement reads, after the actions a shared link replayed, say.
-  function isPicture(dialog) {
-    return dialog.closest('[data-prerendered]') !== null;
-  }
-
-  // Which of the window's controls are shown: arranged again when it changes.
-  function signatureOf(dialog) {
-    var signature = '';
-    for (var el = dialog.firstElementChild; el; el = el.nextElementSibling) {
-      if (isControl(el)) signature += el.hidden ? '0' : '1';
-    }
-    return signature;
-  }
-
-  function hasText(control) {
-    return control.el.textContent.trim() !== '';
-  }
-
-  function isSideLabel(control) {
-    return control.kind === 'static' && !control.el.classList.contains('centred') && hasText(control);
-  }
-
-  function isColumnHeading(control) {
-    return control.kind === 'static' && control.el.classList.contains('centred') && hasText(control);
-  }
-
-  function isContainer(control) {
-    return control.kind === 'group' || control.kind === 'tabs';
-  }
-
-  // On the control's row and to its left: the label's middle lies within the
-  // control's height.
-  function beginsRowOf(label, shown) {
-    var middle = (label.top + label.bottom) / 2;
-    return label.right <= shown.left && middle >= shown.top && middle < shown.bottom;
-  }
-
-  // Above the control and over it: each one's middle lies within the other's
-  // width, so a heading heads its own column and not a wide list below it.
-  function headsColumnOf(heading, shown) {
-    var headingMiddle = (heading.left + heading.right) / 2;
-    var shownMiddle = (shown.left + shown.right) / 2;
-    return heading.bottom <= shown.top && headingMiddle >= shown.left &&
-           headingMiddle < shown.right && shownMiddle >= heading.left && shownMiddle < heading.right;
-  }
-
-  function inside(inner, outer) {
-    return inner.left >= outer.left && inner.right <= outer.right &&
-           inner.top >= outer.top && inner.bottom <= outer.bottom;
-  }
-
-  function area(rect) {
-    return (rect.right - rect.left) * (rect.bottom - rect.top);
-  }
-
-  // The items in runs along one axis: a run ends where no item spans the gap.
-  function runs(items, start, end) {
-    var sorted = items.slice().sort(function (a, b) { return a.rect[start] - b.rect[start]; });
-    var out = [];
-    var reach = -Infinity;
-    sorted.forEach(function (item) {
-      if (out.length > 0 && item.rect[start] < reach) {
-        out[out.length - 1].push(item);
-      } else {
-        out.push([item]);
+function pictureRule(number) {
+  if (pictured === null) {
+    pictured = {};
+    for (const sheet of document.styleSheets) {
+      if (!sheet.href || !/\/brindle(\.[0-9a-f]+)?\.css$/.test(sheet.href)) continue;
+      for (const rule of sheet.cssRules) {
+        const found = /^\[data-p="(\d+)"\]$/.exec(rule.selectorText || '');
+        if (found) pictured[found[1]] = rule.style;
       }
-      reach = Math.max(reach, item.rect[end]);
-    });
-    return out;
+    }
   }
+  return pictured[number] || null;
+}
 
-  // The controls' rows, top to bottom; columns side by side come one after
-  // the other. Each row is ordered left to right.
-  function rowsOf(items) {
-    if (items.length === 0) return [];
-    var across = runs(items, 'top', 'bottom');
-    if (across.length > 1) return [].concat.apply([], across.map(rowsOf));
-    var down = runs(items, 'left', 'right');
-    var columns = down.some(function (run) { return run.length > 1; });
-    if (down.length > 1 && columns) return [].concat.apply([], down.map(rowsOf));
-    return [[].concat.apply([], down)];
+// The element's place and font: each property its own, or its rule's.
+function placement(el) {
+  const rule = el.dataset.p ? pictureRule(el.dataset.p) : null;
+  const style = {};
+  for (const name of ['left', 'top', 'width', 'height', 'fontSize']) {
+    style[name] = el.style[name] || (rule ? rule[name] : '');
   }
+  return style;
+}
 
-  function greatestCommonDivisor(a, b) {
-    return b === 0 ? a : greatestCommonDivisor(b, a % b);
+// Sets a custom property of the arrangement, unless the element shows that
+// value already (its own, or its picture's rule's): writing it again would
+// have the browser style the element again.
+function setProperty(el, name, value) {
+  const rule = el.dataset.p ? pictureRule(el.dataset.p) : null;
+  const shown = el.style.getPropertyValue(name) || (rule ? rule.getPropertyValue(name).trim() : '');
+  if (shown !== value) el.style.setProperty(name, value);
+}
+
+function setFlow(el, words) {
+  const flow = words.join(' ');
+  if ((el.dataset.flow || '') === flow) return;
+  if (flow) el.dataset.flow = flow;
+  else delete el.dataset.flow;
+}
+
+// Where the view placed the element: its template rectangle, in pixels.
+function rectOf(el) {
+  const style = placement(el);
+  const left = parseFloat(style.left) || 0;
+  const top = parseFloat(style.top) || 0;
+  return {
+    left,
+    top,
+    right: left + (parseFloat(style.width) || 0),
+    bottom: top + (parseFloat(style.height) || 0),
+  };
+}
+
+function kindOf(el) {
+  return kKinds.find((kind) => el.classList.contains(kind)) || '';
+}
+
+function isControl(el) {
+  return el.classList.contains('w');
+}
+
+function controlsOf(dialog) {
+  return [...dialog.children].filter(isControl);
+}
+
+// The font size the window's template was measured with, in pixels.
+function templateFontSize(dialog) {
+  const size = placement(dialog).fontSize;
+  const value = parseFloat(size) || 12;
+  return /pt$/.test(size) ? value * 4 / 3 : value;
+}
+
+// What the arrangement of a window reads of it: its controls' kinds, places,
+// whether each is shown and has text, and the template's font size.
+function inputsOf(dialog) {
+  const inputs = [templateFontSize(dialog)];
+  for (const el of controlsOf(dialog)) {
+    const rect = rectOf(el);
+    inputs.push(kindOf(el), el.hidden, el.textContent.trim() !== '',
+                rect.left, rect.top, rect.right, rect.bottom);
   }
+  return inputs.join(' ');
+}
 
-  // The font size the window's template was measured with, in pixels.
-  function templateFontSize(dialog) {
-    var size = placement(dialog).fontSize;
-    var value = parseFloat(size) || 12;
-    return /pt$/.test(size) ? value * 4 / 3 : value;
+// The program takes the picture of the start state over as its window once
+// it runs, with the picture's arrangement; the window is arranged again only
+// if it differs from the picture in what the arrangement reads, after the
+// actions a shared link replayed, say.
+function isPicture(dialog) {
+  return dialog.closest('[data-prerendered]') !== null;
+}
+
+// Which of the window's controls are shown: arranged again when it changes.
+function signatureOf(dialog) {
+  return controlsOf(dialog).map((el) => (el.hidden ? '0' : '1')).join('');
+}
+
+function hasText(control) {
+  return control.el.textContent.trim() !== '';
+}
+
+function isSideLabel(control) {
+  return control.kind === 'static' && !control.el.classList.contains('centred') && hasText(control);
+}
+
+function isColumnHeading(control) {
+  return control.kind === 'static' && control.el.classList.contains('centred') && hasText(control);
+}
+
+function isContainer(control) {
+  return control.kind === 'group' || control.kind === 'tabs';
+}
+
+// On the control's row and to its left: the label's middle lies within the
+// control's height.
+function beginsRowOf(label, shown) {
+  const middle = (label.top + label.bottom) / 2;
+  return label.right <= shown.left && middle >= shown.top && middle < shown.bottom;
+}
+
+// Above the control and over it: each one's middle lies within the other's
+// width, so a heading heads its own column and not a wide list below it.
+function headsColumnOf(heading, shown) {
+  const headingMiddle = (heading.left + heading.right) / 2;
+  const shownMiddle = (shown.left + shown.right) / 2;
+  return heading.bottom <= shown.top && headingMiddle >= shown.left &&
+         headingMiddle < shown.right && shownMiddle >= heading.left && shownMiddle < heading.right;
+}
+
+function inside(inner, outer) {
+  return inner.left >= outer.left && inner.right <= outer.right &&
+         inner.top >= outer.top && inner.bottom <= outer.bottom;
+}
+
+function area(rect) {
+  return (rect.right - rect.left) * (rect.bottom - rect.top);
+}
+
+// The items in runs along one axis: a run ends where no item spans the gap.
+function runs(items, start, end) {
+  const sorted = items.slice().sort((a, b) => a.rect[start] - b.rect[start]);
+  const out = [];
+  let reach = -Infinity;
+  for (const item of sorted) {
+    if (out.length > 0 && item.rect[start] < reach) out[out.length - 1].push(item);
+    else out.push([item]);
+    reach = Math.max(reach, item.rect[end]);
   }
+  return out;
+}
 
-  function arrange(dialog, state) {
+// The controls' rows, top to bottom; columns side by side come one after
+// the other. Each row is ordered left to right.
+function rowsOf(items) {
+  if (items.length === 0) return [];
+  const across = runs(items, 'top', 'bottom');
+  if (across.length > 1) return across.flatMap(rowsOf);
+  const down = runs(items, 'left', 'right');
+  const columns = down.some((run) => run.length > 1);
+  if (down.length > 1 && columns) return down.flatMap(rowsOf);
+  return [down.flat()];
+}
+
+function greatestCommonDivisor(a, b) {
+  return b === 0 ? a : greatestCommonDivisor(b, a % b);
+}
+
+// What labels each list, and which statics head a list's column.
+function classify(controls) {
+  const labelOf = new Map();
+  const headingOf = new Map();
+  for (const list of controls) {
+    if (list.kind !== 'list') continue;
+    let label = null;
+    let heading = null;
+    for (const other of controls) {
+      if (other === list) continue;
+      if (isSideLabel(other) && beginsRowOf(other.rect, list.rect) &&
+          (!label || other.rect.right > label.rect.right)) {
+        label = other;
+      }
+      if (isColumnHeading(other) && headsColumnOf(other.rect, list.rect) &&
+          (!heading || other.rect.bottom > heading.rect.bottom)) {
+        heading = other;
+      }
+    }
+    if (label) labelOf.set(list, label);
+    else if (heading) headingOf.set(list, heading);
+  }
+  return { labelOf, headingOf, labels: new Set(labelOf.values()), headings: new Set(headingOf.values()) };
+}
+
+// What each group box and tab strip holds (the smallest one around each
+// control), and the controls no box or strip holds.
+function contain(controls) {
+  const contents = new Map();
+  const top = [];
+  for (const control of controls) {
+    let owner = null;
+    for (const other of controls) {
+      if (other === control || !isContainer(other) || !inside(control.rect, other.rect)) continue;
+      if (isContainer(control) && inside(other.rect, control.rect)) continue;
+      if (!owner || area(other.rect) < area(owner.rect)) owner = other;
+    }
+    if (!owner) {
+      top.push(control);
+      continue;
+    }
+    if (!contents.has(owner)) contents.set(owner, []);
+    contents.get(owner).push(control);
+  }
+  return { contents, top };
+}
+
+// The window's grid as the controls are placed on it: its rows (`tracks`, a
+// line for controls or a space named in brindle.css) and where each element
+// goes, as [element, row, from, to, of]: columns from..to of `of`.
+class Grid {
+  constructor(dialog, roles, contents, state) {
+    this.dialog = dialog;
+    this.roles = roles;
+    this.contents = contents;
+    this.state = state;
+    this.tracks = [];
+    this.places = [];
+    this.spaceBefore = false;  // the next line starts a new row of the template
+    this.inGroup = 0;
+    // Each control's flow words; a column's heading is left out.
+    this.flows = new Map(controlsOf(dialog).map((el) => [el, []]));
+    for (const heading of roles.headings) this.flows.get(heading.el).push('spare');
     // The captions made before (or that the picture brought) are made use of
     // again, in order; those left over go at the end.
-    var spareCaptions = Array.prototype.filter.call(dialog.children, function (el) {
-      return el.classList.contains('flow-caption');
-    });
+    this.spareCaptions = [...dialog.children].filter((el) => el.classList.contains('flow-caption'));
     state.captions = [];
+  }
 
-    var all = Array.prototype.filter.call(dialog.children, isControl);
-    var flows = new Map(all.map(function (el) { return [el, []]; }));
-    var controls = all.filter(function (el) { return !el.hidden; }).map(function (el) {
-      return {el: el, kind: kindOf(el), rect: rectOf(el)};
-    });
+  open() {
+    if (this.spaceBefore) this.tracks.push('var(--flow-break)');
+    this.spaceBefore = false;
+  }
 
-    // What labels each list, and which statics are column headings.
-    var labelOf = new Map();
-    var headingOf = new Map();
-    controls.forEach(function (list) {
-      if (list.kind !== 'list') return;
-      var label = null;
-      var heading = null;
-      controls.forEach(function (other) {
-        if (other === list) return;
-        if (isSideLabel(other) && beginsRowOf(other.rect, list.rect) &&
-            (!label || other.rect.right > label.rect.right)) {
-          label = other;
+  line() {
+    this.open();
+    this.tracks.push('auto');
+    return this.tracks.length;
+  }
+
+  space(name) {
+    this.open();
+    this.tracks.push('var(--flow-' + name + ')');
+    return this.tracks.length;
+  }
+
+  put(control, row, from, to, of, word) {
+    const words = this.flows.get(control.el);
+    if (word) words.push(word);
+    if (this.inGroup > 0) words.push('inset');
+    if (control.kind === 'static') {
+      const lines = (control.rect.bottom - control.rect.top) /
+                    (templateFontSize(this.dialog) * kLineHeight);
+      setProperty(control.el, '--lines', String(Math.max(1, Math.floor(lines))));
+    }
+    this.places.push([control.el, row, from, to, of]);
+  }
+
+  caption(heading, row, from, to, of) {
+    let el = this.spareCaptions.shift();
+    if (!el) {
+      el = document.createElement('span');
+      el.className = 'flow-caption';
+      el.setAttribute('aria-hidden', 'true');
+      this.dialog.append(el);
+    }
+    if (el.textContent !== heading.el.textContent) el.textContent = heading.el.textContent;
+    setFlow(el, this.inGroup > 0 ? ['inset'] : []);
+    this.state.captions.push([el, heading.el]);
+    this.places.push([el, row, from, to, of]);
+  }
+
+  block(items) {
+    let started = false;
+    for (const row of rowsOf(items)) {
+      const before = this.tracks.length;
+      this.spaceBefore = started;
+      let run = [];
+      for (const control of row) {
+        if (!isContainer(control)) {
+          run.push(control);
+          continue;
         }
-        if (isColumnHeading(other) && headsColumnOf(other.rect, list.rect) &&
-            (!heading || other.rect.bottom > heading.rect.bottom)) {
-          heading = other;
-        }
-      });
-      if (label) labelOf.set(list, label);
-      else if (heading) headingOf.set(list, heading);
-    });
-    var labels = new Set(labelOf.values());
-    var headings = new Set(headingOf.values());
-    headings.forEach(function (heading) { flows.get(heading.el).push('spare'); });
-
-    // What each group box and tab strip holds: the smallest one around it.
-    var contents = new Map();
-    var top = [];
-    controls.forEach(function (control) {
-      var owner = null;
-      controls.forEach(function (other) {
-        if (other === control || !isContainer(other) || !inside(control.rect, other.rect)) return;
-        if (isContainer(control) && inside(other.rect, control.rect)) return;
-        if (!owner || area(other.rect) < area(owner.rect)) owner = other;
-      });
-      if (!owner) {
-        top.push(control);
-        return;
+        if (run.length > 0) this.controlLines(run);
+        run = [];
+        this.containerLines(control);
       }
-      if (!contents.has(owner)) contents.set(owner, []);
-      contents.get(owner).push(control);
-    });
+      if (run.length > 0) this.controlLines(run);
+      if (this.tracks.length > before) started = true;
+      this.spaceBefore = false;
+    }
+  }
 
-    // The grid's rows: a line for controls, or a space named in brindle.css.
-    var tracks = [];
-    var spaceBefore = false;  // the next line starts a new row of the template
-    var inGroup = 0;
-    var places = [];          // [element, row, from, to, of]: columns from..to of `of`
+  containerLines(container) {
+    const held = this.contents.get(container) || [];
+    if (container.kind === 'tabs') {
+      this.put(container, this.line(), 0, 1, 1);
+      this.block(held);
+      return;
+    }
+    const first = this.space('legend');
+    this.inGroup += 1;
+    this.block(held);
+    this.inGroup -= 1;
+    const last = this.space('end');
+    this.places.push([container.el, first + ' / ' + (last + 1), 0, 1, 1]);
+  }
 
-    function open() {
-      if (spaceBefore) tracks.push('var(--flow-break)');
-      spaceBefore = false;
-    }
-    function line() {
-      open();
-      tracks.push('auto');
-      return tracks.length;
-    }
-    function space(name) {
-      open();
-      tracks.push('var(--flow-' + name + ')');
-      return tracks.length;
-    }
-    function put(control, row, from, to, of, word) {
-      var words = flows.get(control.el);
-      if (word) words.push(word);
-      if (inGroup > 0) words.push('inset');
-      if (control.kind === 'static') {
-        var lines = (control.rect.bottom - control.rect.top) / (templateFontSize(dialog) * kLineHeight);
-        setProperty(control.el, '--lines', String(Math.max(1, Math.floor(lines))));
-      }
-      places.push([control.el, row, from, to, of]);
-    }
-    function caption(heading, row, from, to, of) {
-      var el = spareCaptions.shift();
-      if (!el) {
-        el = document.createElement('span');
-        el.className = 'flow-caption';
-        el.setAttribute('aria-hidden', 'true');
-        dialog.append(el);
-      }
-      if (el.textContent !== heading.el.textContent) el.textContent = heading.el.textContent;
-      setFlow(el, inGroup > 0 ? ['inset'] : []);
-      state.captions.push([el, heading.el]);
-      places.push([el, row, from, to, of]);
-    }
-
-    function block(items) {
-      var started = false;
-      rowsOf(items).forEach(function (row) {
-        var before = tracks.length;
-        spaceBefore = started;
-        var run = [];
-        row.forEach(function (control) {
-          if (!isContainer(control)) {
-            run.push(control);
-            return;
-          }
-          if (run.length > 0) controlLines(run);
-          run = [];
-          containerLines(control);
+  controlLines(row) {
+    const { labelOf, headingOf, labels, headings } = this.roles;
+    const lists = row.filter((c) => c.kind === 'list');
+    const checks = row.filter((c) => c.kind === 'check');
+    const placed = new Set();
+    if (lists.length > 0) {
+      const plain = lists.filter((list) => !labelOf.has(list));
+      const leader = checks.find((check) => beginsRowOf(check.rect, lists[0].rect));
+      if (leader) {
+        const beside = checks.filter((check) => check !== leader);
+        const of = Math.max(plain.length, beside.length + 1);
+        const heads = this.line();
+        this.put(leader, heads, 0, of - beside.length, of, 'heading');
+        beside.forEach((check, i) => {
+          const at = of - beside.length + i;
+          this.put(check, heads, at, at + 1, of);
         });
-        if (run.length > 0) controlLines(run);
-        if (tracks.length > before) started = true;
-        spaceBefore = false;
-      });
-    }
-
-    function containerLines(container) {
-      var held = contents.get(container) || [];
-      if (container.kind === 'tabs') {
-        put(container, line(), 0, 1, 1);
-        block(held);
-        return;
+        for (const check of checks) placed.add(check);
       }
-      var first = space('legend');
-      inGroup += 1;
-      block(held);
-      inGroup -= 1;
-      var last = space('end');
-      places.push([container.el, first + ' / ' + (last + 1), 0, 1, 1]);
-    }
-
-    function controlLines(row) {
-      var lists = row.filter(function (c) { return c.kind === 'list'; });
-      var checks = row.filter(function (c) { return c.kind === 'check'; });
-      var placed = new Set();
-      if (lists.length > 0) {
-        var plain = lists.filter(function (list) { return !labelOf.has(list); });
-        var leader = checks.find(function (check) { return beginsRowOf(check.rect, lists[0].rect); });
-        if (leader) {
-          var beside = checks.filter(function (check) { return check !== leader; });
-          var of = Math.max(plain.length, beside.length + 1);
-          var heads = line();
-          put(leader, heads, 0, of - beside.length, of, 'heading');
-          beside.forEach(function (check, i) {
-            var at = of - beside.length + i;
-            put(check, heads, at, at + 1, of);
+      for (const list of lists) {
+        if (!labelOf.has(list)) continue;
+        const at = this.line();
+        this.put(labelOf.get(list), at, 0, 1, kLabelShare);
+        this.put(list, at, 1, kLabelShare, kLabelShare);
+        placed.add(list);
+      }
+      if (plain.length > 0) {
+        if (plain.some((list) => headingOf.has(list))) {
+          const captions = this.line();
+          plain.forEach((list, i) => {
+            if (headingOf.has(list)) this.caption(headingOf.get(list), captions, i, i + 1, plain.length);
           });
-          checks.forEach(function (check) { placed.add(check); });
         }
-        lists.forEach(function (list) {
-          if (!labelOf.has(list)) return;
-          var at = line();
-          put(labelOf.get(list), at, 0, 1, kLabelShare);
-          put(list, at, 1, kLabelShare, kLabelShare);
+        const fields = this.line();
+        plain.forEach((list, i) => {
+          this.put(list, fields, i, i + 1, plain.length);
           placed.add(list);
         });
-        if (plain.length > 0) {
-          if (plain.some(function (list) { return headingOf.has(list); })) {
-            var captions = line();
-            plain.forEach(function (list, i) {
-              if (headingOf.has(list)) caption(headingOf.get(list), captions, i, i + 1, plain.length);
-            });
-          }
-          var fields = line();
-          plain.forEach(function (list, i) {
-            put(list, fields, i, i + 1, plain.length);
-            placed.add(list);
-          });
-        }
       }
-      row.forEach(function (control) {
-        if (placed.has(control) || labels.has(control) || headings.has(control)) return;
-        put(control, line(), 0, 1, 1);
-      });
     }
-
-    block(top);
-
-    // Columns enough for every line's parts: the least common multiple.
-    var columns = places.reduce(function (common, place) {
-      return common * place[4] / greatestCommonDivisor(common, place[4]);
-    }, 1);
-    places.forEach(function (place) {
-      var el = place[0];
-      var scale = columns / place[4];
-      setProperty(el, '--row', String(place[1]));
-      setProperty(el, '--col', String(place[2] * scale + 1));
-      setProperty(el, '--span', String((place[3] - place[2]) * scale));
-    });
-    setProperty(dialog, '--columns', String(columns));
-    setProperty(dialog, '--rows', tracks.join(' ') || 'none');
-    flows.forEach(function (words, el) { setFlow(el, words); });
-    spareCaptions.forEach(function (el) { el.remove(); });
+    for (const control of row) {
+      if (placed.has(control) || labels.has(control) || headings.has(control)) continue;
+      this.put(control, this.line(), 0, 1, 1);
+    }
   }
 
-  // Every window on view, arranged if it is new or shows other controls; the
-  // captions follow their headings' texts.
-  function arrangeAll() {
-    document.querySelectorAll('.dialog').forEach(function (dialog) {
-      if (dialog.hidden) return;
-      var state = arranged.get(dialog);
-      var signature = signatureOf(dialog);
-      if (!state) {
-        state = {signature: null, captions: [], pictured: null};
-        arranged.set(dialog, state);
-      }
-      if (state.pictured !== null && !isPicture(dialog)) {
-        if (state.pictured !== inputsOf(dialog)) state.signature = null;
-        state.pictured = null;
-      }
-      if (state.signature !== signature) {
-        arrange(dialog, state);
-        state.signature = signature;
-        if (isPicture(dialog)) state.pictured = inputsOf(dialog);
-      }
-      state.captions.forEach(function (pair) {
-        if (pair[0].textContent !== pair[1].textContent) pair[0].textContent = pair[1].textContent;
-      });
-    });
+  // The places as custom properties, on as many columns as every line's
+  // parts need: their least common multiple.
+  write() {
+    const columns = this.places.reduce(
+      (common, place) => common * place[4] / greatestCommonDivisor(common, place[4]), 1);
+    for (const [el, row, from, to, of] of this.places) {
+      const scale = columns / of;
+      setProperty(el, '--row', String(row));
+      setProperty(el, '--col', String(from * scale + 1));
+      setProperty(el, '--span', String((to - from) * scale));
+    }
+    setProperty(this.dialog, '--columns', String(columns));
+    setProperty(this.dialog, '--rows', this.tracks.join(' ') || 'none');
+    this.flows.forEach((words, el) => setFlow(el, words));
+    for (const el of this.spareCaptions) el.remove();
   }
+}
 
-  function apply() {
-    var matches = narrow !== null && narrow.matches;
-    root.classList.toggle('narrow', matches);
-    if (matches) arrangeAll();
+// The window on the grid: what each shown control is to the arrangement,
+// what holds it, and its place.
+function arrange(dialog, state) {
+  const controls = controlsOf(dialog).filter((el) => !el.hidden)
+    .map((el) => ({ el, kind: kindOf(el), rect: rectOf(el) }));
+  const roles = classify(controls);
+  const { contents, top } = contain(controls);
+  const grid = new Grid(dialog, roles, contents, state);
+  grid.block(top);
+  grid.write();
+}
+
+// Every window on view, arranged if it is new or shows other controls; the
+// captions follow their headings' texts.
+function arrangeAll() {
+  for (const dialog of document.querySelectorAll('.dialog')) {
+    if (dialog.hidden) continue;
+    let state = arranged.get(dialog);
+    const signature = signatureOf(dialog);
+    if (!state) {
+      state = { signature: null, captions: [], pictured: null };
+      arranged.set(dialog, state);
+    }
+    if (state.pictured !== null && !isPicture(dialog)) {
+      if (state.pictured !== inputsOf(dialog)) state.signature = null;
+      state.pictured = null;
+    }
+    if (state.signature !== signature) {
+      arrange(dialog, state);
+      state.signature = signature;
+      if (isPicture(dialog)) state.pictured = inputsOf(dialog);
+    }
+    for (const [caption, heading] of state.captions) {
+      if (caption.textContent !== heading.textContent) caption.textContent = heading.textContent;
+    }
   }
+}
 
-  // Narrow is where the view would shrink the main window to fit.
-  function watch(main) {
-    var width = parseFloat(placement(main).width) || 0;
-    if (width === narrowFor) return;
-    var workspace = getComputedStyle(document.getElementById('workspace'));
-    var margin = parseFloat(workspace.paddingLeft) + parseFloat(workspace.paddingRight);
-    if (narrow) narrow.removeEventListener('change', apply);
-    narrow = window.matchMedia('(width < ' + (width + margin) + 'px)');
-    narrowFor = width;
-    narrow.addEventListener('change', apply);
-  }
+function apply() {
+  const matches = narrow !== null && narrow.matches;
+  root.classList.toggle('narrow', matches);
+  if (matches) arrangeAll();
+}
 
-  // The view calls this whenever the program waits for the user: the windows
-  // stay as they are until then.
-  function settled() {
-    var main = document.querySelector('.dialog.main');
-    if (main && placement(main).width) watch(main);
-    apply();
-  }
+// Narrow is where the view would shrink the main window to fit.
+function watch(main) {
+  const width = parseFloat(placement(main).width) || 0;
+  if (width === narrowFor) return;
+  const workspace = getComputedStyle(document.getElementById('workspace'));
+  const margin = parseFloat(workspace.paddingLeft) + parseFloat(workspace.paddingRight);
+  if (narrow) narrow.removeEventListener('change', apply);
+  narrow = window.matchMedia('(width < ' + (width + margin) + 'px)');
+  narrowFor = width;
+  narrow.addEventListener('change', apply);
+}
 
-  settled();
-  return {settled: settled};
-})();
+// Called whenever the program waits for the user (the windows stay as they
+// are until then), and for the picture of the start state before it runs.
+export function settled() {
+  const main = document.querySelector('.dialog.main');
+  if (main && placement(main).width) watch(main);
+  apply();
+}

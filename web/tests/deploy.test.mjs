@@ -4,7 +4,7 @@
 // last build must never stand in for the new one. The site is built twice
 // here as the build puts it together (web/assemble.cmake, with the program
 // from build/wasm), the second time with a changed app.js and a changed QR
-// code library, a file that only site.js names.
+// code library, a file that only report.js names.
 
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
@@ -16,10 +16,10 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, after } from 'node:test';
-import { test, startServer, launchBrowser, openPage, windowShown } from './support.mjs';
+import { test, startServer, launchBrowser, openPage, windowShown, wasmBuild, acornFile }
+  from './support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const wasmBuild = process.env.BRINDLE_WASM_BUILD ?? path.join(root, 'build/wasm');
 const fingerprint = path.join(root, 'web/fingerprint.mjs');
 const kHash = /\.([0-9a-f]{8})(\.[^./]+)$/;
 
@@ -47,6 +47,8 @@ function assemble(site, inputs, pageFiles) {
     `-DICONS=${path.join(root, 'res/icons')}`,
     `-DAPP_ID=${appId}`,
     `-DNODE=${process.execPath}`,
+    `-DMODULES=${path.join(root, 'web/modules.mjs')}`,
+    `-DACORN=${acornFile()}`,
     `-DPRERENDER=${path.join(root, 'web/prerender.mjs')}`,
     `-DFINGERPRINT=${fingerprint}`,
     '-DGZIP=gzip',
@@ -153,10 +155,10 @@ test('each file is named by its content, and a changed file renames those that n
   assert.deepEqual([...builds[2].names.keys()].sort(), [...builds[1].names.keys()].sort());
   const renamed = [...builds[2].names].filter(([plain, file]) => builds[1].names.get(plain) !== file)
     .map(([plain]) => plain);
-  assert.deepEqual(renamed.sort(), ['app.js', 'qrcode.js', 'site.js'],
-                   'site.js is unchanged but names the new library');
-  const siteJs = readFileSync(path.join(builds[2].site, builds[2].names.get('site.js')), 'utf8');
-  assert.ok(siteJs.includes(`'${builds[2].names.get('qrcode.js')}'`));
+  assert.deepEqual(renamed.sort(), ['app.js', 'plan.js', 'qrcode.js', 'report.js'],
+                   'report.js is unchanged but names the new library, and plan.js imports report.js');
+  const reportJs = readFileSync(path.join(builds[2].site, builds[2].names.get('report.js')), 'utf8');
+  assert.ok(reportJs.includes(`'${builds[2].names.get('qrcode.js')}'`));
   assert.notEqual(builds[1].version, builds[2].version, 'a new worker for the new set');
 });
 
@@ -165,12 +167,14 @@ const kSmallSite = {
   'index.html': '<link rel="stylesheet" href="brindle.css">\n' +
                 '<link rel="preload" href="brindle.wasm" as="fetch" crossorigin>\n' +
                 '<link rel="preload" href="/fonts/LiberationSans-Regular.woff2" as="font" crossorigin>\n' +
-                '<script src="brindle.js"></script><script src="./site.js"></script>\n',
+                '<script src="brindle.js"></script><script src="./site.js"></script>\n' +
+                '<script type="module" src="app.js"></script>\n',
   'brindle.css': '/* brindle.css: the page\'s style */\n' +
                  '@font-face { src: url(fonts/LiberationSans-Regular.woff2) format("woff2"); }\n',
   'brindle.js': 'var wasmBinaryFile;wasmBinaryFile="brindle.wasm";\n',
   'brindle.wasm': '\0asm',
   'site.js': "// Loads qrcode.js when a report needs it.\nscript.src = 'qrcode.js?v';\n",
+  'app.js': "import * as site from './site.js';\n",
   'qrcode.js': 'var qrcode = 1;\n',
   'fonts/LiberationSans-Regular.woff2': 'wOF2',
   'fonts/LICENSE-LiberationSans.txt': 'The font\'s licence, which no page names.\n',
@@ -207,6 +211,7 @@ test('only references are rewritten, in the forms a page writes them', () => {
   assert.ok(css.includes(`url(${name('fonts/LiberationSans-Regular.woff2')})`));
   assert.ok(site[name('brindle.js')].includes(`"${name('brindle.wasm')}"`));
   assert.ok(site[name('site.js')].includes(`'${name('qrcode.js')}?v'`), 'the query stays');
+  assert.ok(site[name('app.js')].includes(`from './${name('site.js')}'`), 'a module\'s import');
   assert.ok(name('fonts/LICENSE-LiberationSans.txt'), 'a licence is named by its content too');
 });
 

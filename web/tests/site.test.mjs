@@ -144,7 +144,11 @@ test('a link with bad entries keeps the good ones and names the others', async (
 
 test('the printed report holds every recorder\'s figures and a QR code of the plan', async () => {
   const { page, problems } = await threeRecorders(12);
-  await page.evaluate(() => BrindleSite.report());
+  // Print report draws the report, QR code and all, before it prints.
+  await page.evaluate(() => new Promise((resolve) => {
+    window.print = resolve;
+    document.getElementById('site-print').click();
+  }));
   const address = await page.locator('#report .report-address').textContent();
   assert.match(address, /#&hours=12&site=Gate%2C%20%22north%22:LQ2\./);
 

@@ -4,7 +4,7 @@
 // actions run through `brindle-calc --replay` for the answer to compare with.
 
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -14,9 +14,17 @@ import { chromium } from 'playwright-core';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = process.env.BRINDLE_WEB_SITE ?? path.join(root, 'build/web');
 export const brindleCalc = process.env.BRINDLE_CALC ?? path.join(root, 'build/dev/cli/brindle-calc');
+export const wasmBuild = process.env.BRINDLE_WASM_BUILD ?? path.join(root, 'build/wasm');
 const chromiumPath = process.env.BRINDLE_CHROMIUM ?? '/usr/bin/chromium';
 
 export const kTabCount = 5;
+
+// The ECMAScript parser web/modules.mjs reads the page's scripts with, as the
+// web build found it.
+export function acornFile() {
+  const cache = readFileSync(path.join(wasmBuild, 'CMakeCache.txt'), 'utf8');
+  return cache.match(/^BRINDLE_ACORN:FILEPATH=(.*)$/m)[1];
+}
 
 // A test of the page: fails after five minutes instead of hanging the run
 // (set here, not on the command line: Debian 12's Node 18 has no
