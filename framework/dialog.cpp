@@ -33,6 +33,11 @@ Rect DialogUnitsToPixels(const Rect& units, const BaseUnits& base) {
               MulDiv(units.right, base.cx, 4), MulDiv(units.bottom, base.cy, 8)};
 }
 
+Rect PixelsToDialogUnits(const Rect& pixels, const BaseUnits& base) {
+  return Rect{MulDiv(pixels.left, 4, base.cx), MulDiv(pixels.top, 8, base.cy),
+              MulDiv(pixels.right, 4, base.cx), MulDiv(pixels.bottom, 8, base.cy)};
+}
+
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
   Window* dialog = pDX->m_pDlgWnd->GetSafeHwnd();
   Window* child = dialog != nullptr ? dialog->FindChild(id) : nullptr;

@@ -72,3 +72,6 @@ class CDialogEx : public CWnd {
 // Converts dialog units to pixels with the given base units, rounding as the
 // classic MulDiv does.
 Rect DialogUnitsToPixels(const Rect& units, const BaseUnits& base);
+// The dialog units a rectangle of DialogUnitsToPixels came from: with more
+// than one pixel to a unit, rounding back gives the same units again.
+Rect PixelsToDialogUnits(const Rect& pixels, const BaseUnits& base);

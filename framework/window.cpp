@@ -206,6 +206,55 @@ const Window& TopLevelOf(const Window& window) {
   return *top;
 }
 
+namespace {
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+void CollectTabOrder(const Window& dialog, std::vector<const Window*>& order) {
+  std::vector<const Window*> placed;
+  const auto addPage = [&](const Window& page) {
+    if (std::find(placed.begin(), placed.end(), &page) != placed.end()) return;
+    placed.push_back(&page);
+    CollectTabOrder(page, order);
+  };
+  for (const auto& child : dialog.Children()) {
+    if (child->Kind() == WindowKind::Dialog) {
+      addPage(*child);
+      continue;
+    }
+    order.push_back(child.get());
+    if (child->Kind() != WindowKind::TabControl) continue;
+    for (const auto& page : child->Children()) {
+      if (page->Kind() == WindowKind::Dialog) addPage(*page);
+    }
+    for (const auto& sibling : dialog.Children()) {
+      if (TabStripUnder(*sibling) == child.get()) addPage(*sibling);
+    }
+  }
+}
+
+}  // namespace
+
+const Window* TabStripUnder(const Window& page) {
+  if (page.Kind() != WindowKind::Dialog || page.Parent() == nullptr) return nullptr;
+  for (const auto& sibling : page.Parent()->Children()) {
+    if (sibling->Kind() == WindowKind::TabControl &&
+        Contains(sibling->Geometry(), page.Geometry())) {
+      return sibling.get();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<const Window*> TabOrder(const Window& dialog) {
+  std::vector<const Window*> order;
+  CollectTabOrder(dialog, order);
+  return order;
+}
+
 bool IsStaticOfType(const Window& window, DWORD type) {
   return window.Kind() == WindowKind::Static && (window.Style() & SS_TYPEMASK) == type;
 }

@@ -190,6 +190,14 @@ bool IsChecked(const Window* box);
 bool IsTopLevelDialog(const Window& window);
 // The top-level window a window lies in (itself, for a top-level one).
 const Window& TopLevelOf(const Window& window);
+// The tab strip a page lies over, among its siblings (the page is then shown
+// as one of the strip's tabs), or nullptr.
+const Window* TabStripUnder(const Window& page);
+// The controls Tab moves through in a dialog, in order: its controls in
+// template order, its pages' controls among them, and a page lying on a tab
+// strip (made under the strip, or placed over it as its sibling) right after
+// that strip. Which of them take the focus is each desktop's own rule.
+std::vector<const Window*> TabOrder(const Window& dialog);
 // A static text of this kind (SS_ICON, SS_CENTER, ...).
 bool IsStaticOfType(const Window& window, DWORD type);
 // A dialog that has ended, or that no handler runs any more.

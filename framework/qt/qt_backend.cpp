@@ -179,47 +179,15 @@ QWidget* FocusTarget(const Window& control) {
   return widget;
 }
 
-bool Contains(const Rect& outer, const Rect& inner) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
-// The dialog's widgets that Tab reaches, in its tab order: the controls in
-// template order, and a page shown over a tab strip right after that strip.
-// Pages are created under the strip and then become its siblings; either way
-// they follow it.
-void CollectTabChain(const Window& dialog, std::vector<QWidget*>& chain) {
-  std::vector<const Window*> placed;
-  const auto addPage = [&](const Window& page) {
-    placed.push_back(&page);
-    CollectTabChain(page, chain);
-  };
-  for (const auto& child : dialog.Children()) {
-    if (child->Kind() == WindowKind::Dialog) {
-      if (std::find(placed.begin(), placed.end(), child.get()) == placed.end()) addPage(*child);
-      continue;
-    }
-    QWidget* widget = FocusTarget(*child);
-    if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0) chain.push_back(widget);
-    if (child->Kind() != WindowKind::TabControl) continue;
-    for (const auto& page : child->Children()) {
-      if (page->Kind() == WindowKind::Dialog) addPage(*page);
-    }
-    for (const auto& sibling : dialog.Children()) {
-      if (sibling->Kind() == WindowKind::Dialog &&
-          Contains(child->Geometry(), sibling->Geometry())) {
-        addPage(*sibling);
-      }
-    }
-  }
-}
-
 // Qt moves focus in the order widgets were created; pages are created after
 // the main window's controls, so the order is set again whenever a dialog
 // appears or moves.
 void ApplyTabOrder(const Window& anyWindow) {
   std::vector<QWidget*> chain;
-  CollectTabChain(TopLevelOf(anyWindow), chain);
+  for (const Window* control : TabOrder(TopLevelOf(anyWindow))) {
+    QWidget* widget = FocusTarget(*control);
+    if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0) chain.push_back(widget);
+  }
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 

@@ -108,11 +108,6 @@ std::string UnitSeparated(const std::vector<std::string>& texts) {
   return joined;
 }
 
-bool Contains(const Rect& outer, const Rect& inner) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
 }  // namespace
 
 int WebBackend::HandleOf(const Window& window) const {
@@ -336,8 +331,7 @@ void WebBackend::PlacePages(const Window& dialog) {
     int previous = HandleOf(*strip);
     int tab = 0;
     for (const auto& page : dialog.Children()) {
-      if (page->Kind() != WindowKind::Dialog || page->Peer() == nullptr ||
-          !Contains(strip->Geometry(), page->Geometry())) {
+      if (page->Peer() == nullptr || TabStripUnder(*page) != strip.get()) {
         continue;
       }
       brindle_view_place_after(HandleOf(*page), previous);

@@ -19,26 +19,6 @@ Window& WindowOf(win32::Key key) {
   return *static_cast<Window*>(key);
 }
 
-int MulDiv(int number, int numerator, int denominator) {
-  const long long product = static_cast<long long>(number) * numerator;
-  const long long half = denominator / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                       : (product - half) / denominator);
-}
-
-// The dialog units a layer rectangle came from. The layer turned the
-// template's units into pixels with these base units, more than one pixel to
-// a unit, so rounding back gives the template's units again.
-struct Units {
-  int x, y, cx, cy;
-};
-Units ToDialogUnits(const Rect& pixels, const BaseUnits& base) {
-  const int left = MulDiv(pixels.left, 4, base.cx);
-  const int top = MulDiv(pixels.top, 8, base.cy);
-  return Units{left, top, MulDiv(pixels.right, 4, base.cx) - left,
-               MulDiv(pixels.bottom, 8, base.cy) - top};
-}
-
 win32::ControlClass ClassOf(WindowKind kind) {
   switch (kind) {
     case WindowKind::PushButton: return win32::ControlClass::PushButton;
@@ -63,59 +43,21 @@ DWORD StyleNow(const Window& control) {
   return style;
 }
 
-bool Contains(const Rect& outer, const Rect& inner) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
-// The tab strip a page lies on, among its siblings.
-const Window* StripUnder(const Window& page) {
-  if (page.Kind() != WindowKind::Dialog || page.Parent() == nullptr) return nullptr;
-  for (const auto& sibling : page.Parent()->Children()) {
-    if (sibling->Kind() == WindowKind::TabControl &&
-        Contains(sibling->Geometry(), page.Geometry())) {
-      return sibling.get();
-    }
+// Tab follows the layer's order, not the stacking order (see the header).
+void ApplyTabOrder(const Window& anyWindow) {
+  const Window& top = TopLevelOf(anyWindow);
+  if (Peer(top) == nullptr) return;
+  std::vector<win32::Handle> chain;
+  for (const Window* control : TabOrder(top)) {
+    if (Peer(*control) != nullptr) chain.push_back(Peer(*control));
   }
-  return nullptr;
+  win32::SetTabOrder(Peer(top), chain);
 }
 
 // A list's item data. The layer reports no change when the program sets an
 // entry's data, which it does right after adding the entry: the data is
 // brought up to date whenever the list changes next (its next entry, its
 // selection), as every fill of a list ends with a selection.
-// The windows Tab reaches, in order: the dialog's controls in template order,
-// and a page lying on a tab strip right after that strip.
-void CollectTabChain(const Window& dialog, std::vector<win32::Handle>& chain) {
-  std::vector<const Window*> placed;
-  const auto addPage = [&](const Window& page) {
-    placed.push_back(&page);
-    CollectTabChain(page, chain);
-  };
-  for (const auto& child : dialog.Children()) {
-    if (child->Kind() == WindowKind::Dialog) {
-      if (std::find(placed.begin(), placed.end(), child.get()) == placed.end()) addPage(*child);
-      continue;
-    }
-    if (Peer(*child) != nullptr) chain.push_back(Peer(*child));
-    if (child->Kind() != WindowKind::TabControl) continue;
-    for (const auto& sibling : dialog.Children()) {
-      if (sibling->Kind() == WindowKind::Dialog &&
-          Contains(child->Geometry(), sibling->Geometry())) {
-        addPage(*sibling);
-      }
-    }
-  }
-}
-
-void ApplyTabOrder(const Window& anyWindow) {
-  const Window& top = TopLevelOf(anyWindow);
-  if (Peer(top) == nullptr) return;
-  std::vector<win32::Handle> chain;
-  CollectTabChain(top, chain);
-  win32::SetTabOrder(Peer(top), chain);
-}
-
 void ApplyEntryData(const Window& list, win32::Handle handle) {
   const std::vector<ListEntry>& entries = list.Entries();
   const int shown = std::min(win32::ListCount(handle), static_cast<int>(entries.size()));
@@ -210,16 +152,16 @@ void Win32Backend::Make(Window& dialog) {
   spec.pointSize = dialog.FontPointSize();
   spec.style = dialog.Style();
   spec.key = &dialog;
-  const Units size = ToDialogUnits(dialog.Geometry(), base);
-  spec.cx = size.cx;
-  spec.cy = size.cy;
+  const Rect size = PixelsToDialogUnits(dialog.Geometry(), base);
+  spec.cx = size.Width();
+  spec.cy = size.Height();
   std::vector<Window*> controls;
   for (const auto& child : dialog.Children()) {
     if (child->Kind() == WindowKind::Dialog) continue;
-    const Units place = ToDialogUnits(child->Geometry(), base);
+    const Rect place = PixelsToDialogUnits(child->Geometry(), base);
     spec.controls.push_back(win32::ControlSpec{ClassOf(child->Kind()), child->Id(), child->Text(),
-                                               StyleNow(*child), place.x, place.y, place.cx,
-                                               place.cy, child.get()});
+                                               StyleNow(*child), place.left, place.top,
+                                               place.Width(), place.Height(), child.get()});
     controls.push_back(child.get());
   }
   win32::Handle parent = dialog.Parent() != nullptr ? Peer(*dialog.Parent()) : Owner();
@@ -290,7 +232,7 @@ void Win32Backend::Apply(Window& window, Change what) {
       }
       break;
     case Change::ZOrder: {
-      const Window* strip = StripUnder(window);
+      const Window* strip = TabStripUnder(window);
       win32::Raise(handle, strip != nullptr ? Peer(*strip) : nullptr);
       break;
     }
