@@ -256,7 +256,7 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
     const ModelInfo* model = nullptr;
     std::optional<std::string> name;
     try {
-      const Request request = parse(line, name);
+      const RecorderSettings request = parse(line, name);
       model = request.model;
       Session& session = sessions.For(*model);
       session.Apply(request);

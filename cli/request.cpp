@@ -5,7 +5,7 @@
 
 namespace {
 
-Request ReadSettings(const CommandLine& line) {
+RecorderSettings ReadSettings(const CommandLine& line) {
   SettingTexts texts;
   if (line.Given(kDisk)) texts.disk = line.Text(kDisk);
   if (line.Given(kSchema)) texts.schema = line.Text(kSchema);

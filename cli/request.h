@@ -11,7 +11,7 @@
 
 // What one run of brindle-calc is asked, each option read once.
 struct CalcRequest {
-  Request settings;
+  RecorderSettings settings;
   // --hours-per-day: the days are printed too.
   std::optional<int> hoursPerDay;
   enum class Question { Result, AllDisks, NeedHours, NeedDays, Breakdown };

@@ -78,7 +78,7 @@ void Session::ChooseText(Window& list, const std::string& text, const std::strin
                    "\" is not offered (offered: " + CommaList(EntryTexts(list)) + ")");
 }
 
-void Session::Apply(const Request& request) {
+void Session::Apply(const RecorderSettings& request) {
   if (request.schema) {
     const std::string entry =
         SameIgnoringCase(*request.schema, "4ch") ? "4ch RealTime Mode" : "8ch Mode";
@@ -89,7 +89,7 @@ void Session::Apply(const Request& request) {
                "video type");
   }
   // Each step goes on only while nothing was refused.
-  for (void (Session::*step)(const Request&) :
+  for (void (Session::*step)(const RecorderSettings&) :
        {&Session::ApplyBoxes, &Session::ApplyResolutions, &Session::ApplyFrameRates,
         &Session::ApplyQualitiesAndAudio}) {
     if (m_refusal) return;
@@ -109,7 +109,7 @@ std::string Session::WhyCannotRecord(int channel) const {
          (why.empty() ? "with these settings" : why);
 }
 
-void Session::ApplyBoxes(const Request& request) {
+void Session::ApplyBoxes(const RecorderSettings& request) {
   for (const ChannelRequest& c : request.channels) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     if (Records(row) == c.records) continue;
@@ -118,7 +118,7 @@ void Session::ApplyBoxes(const Request& request) {
   }
 }
 
-void Session::ApplyResolutions(const Request& request) {
+void Session::ApplyResolutions(const RecorderSettings& request) {
   for (const ChannelRequest& c : request.channels) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
@@ -157,7 +157,7 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) {
        ")");
 }
 
-void Session::ApplyFrameRates(const Request& request) {
+void Session::ApplyFrameRates(const RecorderSettings& request) {
   const bool budget = Page().SharesFrameBudget();
   std::vector<DWORD> before(m_controls.rows.size(), 0);
   if (budget) {
@@ -197,7 +197,7 @@ void Session::ApplyFrameRates(const Request& request) {
   }
 }
 
-void Session::ApplyQualitiesAndAudio(const Request& request) {
+void Session::ApplyQualitiesAndAudio(const RecorderSettings& request) {
   for (const ChannelRequest& c : request.channels) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
@@ -212,7 +212,7 @@ void Session::ApplyQualitiesAndAudio(const Request& request) {
   }
 }
 
-void Session::Verify(const Request& request) {
+void Session::Verify(const RecorderSettings& request) {
   // A later setting may undo an earlier one through the page's rules (a
   // 1080p channel switching off the next one, for example).
   for (const ChannelRequest& c : request.channels) {

@@ -39,7 +39,7 @@ class Session {
 
   // Reaches the requested settings or throws InputError with the reason the
   // window cannot reach them.
-  void Apply(const Request& request);
+  void Apply(const RecorderSettings& request);
 
   std::vector<std::string> DiskEntries() const;
   // Selects a Disk Size entry by its text, ignoring case and spaces; throws
@@ -67,11 +67,11 @@ class Session {
   void Click(const std::string& context, Window& button);
   void ChooseText(Window& list, const std::string& text, const std::string& argument,
                   const std::string& what);
-  void ApplyBoxes(const Request& request);
-  void ApplyResolutions(const Request& request);
-  void ApplyFrameRates(const Request& request);
-  void ApplyQualitiesAndAudio(const Request& request);
-  void Verify(const Request& request);
+  void ApplyBoxes(const RecorderSettings& request);
+  void ApplyResolutions(const RecorderSettings& request);
+  void ApplyFrameRates(const RecorderSettings& request);
+  void ApplyQualitiesAndAudio(const RecorderSettings& request);
+  void Verify(const RecorderSettings& request);
   int FindFps(const Window& list, const std::string& text) const;
   const CDevicePage& Page() const;
   std::string WhyCannotRecord(int channel) const;

@@ -4,20 +4,10 @@
 #include <cctype>
 #include <set>
 
+#include "base/split.h"
 #include "settings/text.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
 
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t");
@@ -28,8 +18,8 @@ std::string Trim(const std::string& text) {
 }  // namespace
 
 std::string UnknownModel(const std::string& name, const char* argument) {
-  return std::string(argument) + " \"" + ShownValue(name) + "\": unknown model (models: " +
-         ModelNames() + ")";
+  return std::string(argument) + " \"" + ShownValue(name) +
+         "\": unknown model (models: " + ModelNames() + ")";
 }
 
 const ModelInfo& RequireModel(const std::string& name, const char* argument) {
@@ -55,13 +45,13 @@ std::string ParseChannel(const std::string& value, const ModelInfo& model,
   const std::string range = "1 to " + std::to_string(model.channels);
   if (number.empty() || number.size() > 2 ||
       !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); })) {
-    return (request.argument + ": channel \"" + ShownValue(number) +
-                     "\" is not a number; " + model.name + " has channels " + range);
+    return (request.argument + ": channel \"" + ShownValue(number) + "\" is not a number; " +
+            model.name + " has channels " + range);
   }
   request.channel = std::stoi(number);
   if (request.channel < 1 || request.channel > model.channels) {
-    return (request.argument + ": " + model.name + " has no channel " + number +
-                     " (channels " + range + ")");
+    return (request.argument + ": " + model.name + " has no channel " + number + " (channels " +
+            range + ")");
   }
 
   const std::string setting = Trim(value.substr(equals + 1));
@@ -72,11 +62,11 @@ std::string ParseChannel(const std::string& value, const ModelInfo& model,
   const bool withAudio = fields.size() == 4 && SameIgnoringCase(fields[3], "audio");
   if (fields.size() == 4 && !withAudio) {
     return (request.argument + ": the fourth field must be \"audio\", not \"" +
-                     ShownValue(fields[3]) + "\" (expected " + format + ")");
+            ShownValue(fields[3]) + "\" (expected " + format + ")");
   }
   if (withAudio && !model.perChannelAudio) {
     return (request.argument + ": " + model.name +
-                     " has no audio per channel; use --audio for the recorder's Audio box");
+            " has no audio per channel; use --audio for the recorder's Audio box");
   }
   if (fields.size() != 3 && !withAudio) {
     return (request.argument + ": expected " + format);
@@ -84,8 +74,7 @@ std::string ParseChannel(const std::string& value, const ModelInfo& model,
   for (size_t i = 0; i < 3; ++i) {
     if (fields[i].empty()) {
       static const char* const kNames[] = {"resolution", "frame rate", "quality"};
-      return (request.argument + ": the " + kNames[i] + " is missing (expected " + format +
-                       ")");
+      return (request.argument + ": the " + kNames[i] + " is missing (expected " + format + ")");
     }
   }
   request.records = true;
@@ -106,15 +95,15 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
   return request;
 }
 
-std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts, Request& request) {
-  request = Request{};
+std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts,
+                           RecorderSettings& request) {
+  request = RecorderSettings{};
   request.model = &model;
   request.disk = texts.disk;
   if (texts.schema) {
     const std::string& schema = *texts.schema;
     if (!model.hasSchema) {
-      return (std::string("--schema: ") + model.name +
-                       " has no Schema (only TRV8010 has)");
+      return (std::string("--schema: ") + model.name + " has no Schema (only TRV8010 has)");
     }
     if (!SameIgnoringCase(schema, "8ch") && !SameIgnoringCase(schema, "4ch")) {
       return ("--schema " + ShownValue(schema) + ": expected 8ch or 4ch");
@@ -125,7 +114,7 @@ std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts, Re
     const std::string& videoType = *texts.videoType;
     if (!model.hasVideoType) {
       return (std::string("--video-type: ") + model.name +
-                       " has no Video Type (only MQ4, MQ4X and MQ2 have)");
+              " has no Video Type (only MQ4, MQ4X and MQ2 have)");
     }
     if (!SameIgnoringCase(videoType, "NTSC") && !SameIgnoringCase(videoType, "PAL")) {
       return ("--video-type " + ShownValue(videoType) + ": expected NTSC or PAL");
@@ -134,9 +123,8 @@ std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts, Re
   }
   if (texts.audio) {
     if (!model.hasAudioBox) {
-      return (
-          std::string("--audio: ") + model.name +
-          " has an Audio box per channel; append \",audio\" to --ch N=RES,FPS,QUALITY");
+      return (std::string("--audio: ") + model.name +
+              " has an Audio box per channel; append \",audio\" to --ch N=RES,FPS,QUALITY");
     }
     request.audio = true;
   }
@@ -146,7 +134,7 @@ std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts, Re
     if (std::string refusal = ParseChannel(value, model, channel); !refusal.empty()) return refusal;
     if (!seen.insert(channel.channel).second) {
       return (channel.argument + ": channel " + std::to_string(channel.channel) +
-                       " is named twice");
+              " is named twice");
     }
     request.channels.push_back(channel);
   }
@@ -155,8 +143,8 @@ std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts, Re
   return {};
 }
 
-Request RequestOf(const ModelInfo& model, const SettingTexts& texts) {
-  Request request;
+RecorderSettings RequestOf(const ModelInfo& model, const SettingTexts& texts) {
+  RecorderSettings request;
   if (std::string refusal = RequestRefusal(model, texts, request); !refusal.empty()) {
     throw InputError(refusal);
   }

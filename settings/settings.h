@@ -29,7 +29,7 @@ struct ChannelRequest {
   bool audio = false;
 };
 
-struct Request {
+struct RecorderSettings {
   const ModelInfo* model = nullptr;
   std::optional<std::string> disk;
   std::optional<std::string> schema;     // "8ch" or "4ch"
@@ -49,11 +49,12 @@ struct SettingTexts {
 
 // Checks the texts against what the model has and orders the channels;
 // throws InputError naming the first that does not fit.
-Request RequestOf(const ModelInfo& model, const SettingTexts& texts);
+RecorderSettings RequestOf(const ModelInfo& model, const SettingTexts& texts);
 // The same without exceptions, which the web face's build cannot catch: the
 // refusal, as the message RequestOf would throw, or empty with `request`
 // filled in.
-std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts, Request& request);
+std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts,
+                           RecorderSettings& request);
 
 // Parses "N=off" or "N=RES,FPS,QUALITY[,audio]" for a model; throws InputError.
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model);

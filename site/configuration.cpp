@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/split.h"
 #include "res/resource.h"
 #include "settings/text.h"
 #include "ui/main/plan.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
 
 std::string WithoutSpaces(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
@@ -57,8 +48,7 @@ std::string LongName(const std::vector<std::string>& entries, const std::string&
   return found;
 }
 
-std::string Channel(const ChannelSettings& channel, const Window& qualityList,
-                    bool channelAudio) {
+std::string Channel(const ChannelSettings& channel, const Window& qualityList, bool channelAudio) {
   if (!channel.records) return "-";
   std::string text = channel.resolution + "," + LeadingNumber(channel.fps) + "," +
                      ShortName(EntryTexts(qualityList), channel.quality);
@@ -124,8 +114,8 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
   const std::size_t channels = parts.size() - next;
   if (channels != static_cast<std::size_t>(model.channels)) {
     return refuse(std::string(model.name) + " has " + std::to_string(model.channels) +
-                     " channels, not " + std::to_string(channels) + " (\"" +
-                     ShownValue(configuration) + "\")");
+                  " channels, not " + std::to_string(channels) + " (\"" +
+                  ShownValue(configuration) + "\")");
   }
   for (int channel = 1; next < parts.size(); ++next, ++channel) {
     const std::string number = std::to_string(channel) + "=";
@@ -137,22 +127,22 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
     std::vector<std::string> fields = Split(part, ',');
     if (fields.size() != 3 || fields[2].empty()) {
       return refuse("channel " + std::to_string(channel) + " \"" + ShownValue(part) +
-                       "\": expected - or RES,FPS,QUALITY");
+                    "\": expected - or RES,FPS,QUALITY");
     }
     std::string quality = fields[2];
     const bool audio = quality.size() > 1 && quality.back() == 'a';
     if (audio) quality.pop_back();
-    const Window& qualityList = *session.Controls().rows[static_cast<std::size_t>(channel - 1)].quality;
+    const Window& qualityList =
+        *session.Controls().rows[static_cast<std::size_t>(channel - 1)].quality;
     const std::string entry = LongName(EntryTexts(qualityList), quality);
     if (entry.empty()) {
-      return refuse("channel " + std::to_string(channel) + ": quality \"" +
-                       ShownValue(quality) + "\" names no one entry of " +
-                       CommaList(EntryTexts(qualityList)));
+      return refuse("channel " + std::to_string(channel) + ": quality \"" + ShownValue(quality) +
+                    "\" names no one entry of " + CommaList(EntryTexts(qualityList)));
     }
     texts.channels.push_back(number + fields[0] + "," + fields[1] + "," + entry +
                              (audio ? ",audio" : ""));
   }
-  Request request;
+  RecorderSettings request;
   if (std::string refusal = RequestRefusal(model, texts, request); !refusal.empty()) {
     return refuse(refusal);
   }
@@ -161,8 +151,7 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
   return opened;
 }
 
-std::unique_ptr<Session> SessionOf(const std::string& configuration,
-                                   Session::Recording recording) {
+std::unique_ptr<Session> SessionOf(const std::string& configuration, Session::Recording recording) {
   OpenedConfiguration opened = OpenConfiguration(configuration, recording);
   if (!opened.session) throw InputError(opened.refusal);
   return std::move(opened.session);

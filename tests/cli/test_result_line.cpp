@@ -48,7 +48,7 @@ TEST_P(ResultLine, IsWhatTheResultsDocumentDumps) {
   const Configuration& configuration = GetParam();
   const ModelInfo* model = FindModel(configuration.model);
   ASSERT_NE(model, nullptr);
-  Request request;
+  RecorderSettings request;
   request.model = model;
   request.disk = configuration.disk;
   request.schema = configuration.schema;

@@ -92,7 +92,7 @@ class SiteCsv : public ::testing::TestWithParam<Configuration> {
     const Configuration& configuration = GetParam();
     const ModelInfo* model = FindModel(configuration.model);
     ASSERT_NE(model, nullptr);
-    const Request request =
+    const RecorderSettings request =
         RequestOf(*model, {configuration.disk, configuration.schema, configuration.videoType,
                            configuration.audio, configuration.channels});
     m_session.emplace(*model);
