@@ -10,11 +10,11 @@
 #include "base/json_line.h"
 #include "cli/io.h"
 #include "cli/output.h"
-#include "settings/session.h"
-#include "settings/text.h"
 #include "estimate/plan.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/window.h"
+#include "settings/session.h"
+#include "settings/text.h"
 #include "site/csv.h"
 #include "ui/main/plan.h"
 
@@ -218,22 +218,41 @@ std::vector<std::string> ShellWords(const std::string& line) {
   return words;
 }
 
+namespace {
+
+// One configuration's answer in the batch's form.
+std::string AnswerOf(Session& session, const BatchAnswer& answer, int hoursPerDay,
+                     const std::optional<std::string>& name, JsonLine& record) {
+  const Calculation calculation = session.Calculate();
+  switch (answer.form) {
+    case BatchAnswer::Form::Json:
+      WriteResultJson(record, session, calculation, hoursPerDay, name);
+      return record.Text() + '\n';
+    case BatchAnswer::Form::Csv:
+      return SiteCsvRow(name.value_or(""), session, calculation, hoursPerDay);
+    case BatchAnswer::Form::Text: break;
+  }
+  std::string text = LabelLinesJoined(calculation.label);
+  if (answer.hoursPerDay) text += " / " + DaysLine(calculation.result, hoursPerDay);
+  return text + '\n';
+}
+
+}  // namespace
+
 int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answer,
           const BatchLineParser& parse) {
-  using Form = BatchAnswer::Form;
   const int hoursPerDay = answer.hoursPerDay.value_or(kDefaultHoursPerDay);
   Sessions sessions;
   bool anyBad = false;
   std::string line;
-  std::string result;
   JsonLine record;
-  if (answer.form == Form::Csv) Write(out, SiteCsvHeader());
+  if (answer.form == BatchAnswer::Form::Csv) Write(out, SiteCsvHeader());
   for (long number = 1;; ++number) {
     LineRead read = LineRead::End;
     const auto where = [number] { return "brindle-calc: line " + std::to_string(number) + ": "; };
     // What a bad line leaves in its place.
     const auto refused = [&](const std::optional<std::string>& name) {
-      Write(out, answer.form == Form::Csv ? SiteCsvEmptyRow(name.value_or("")) : "\n");
+      Write(out, answer.form == BatchAnswer::Form::Csv ? SiteCsvEmptyRow(name.value_or("")) : "\n");
     };
     try {
       read = ReadLine(in, line, kMaxLineBytes);
@@ -256,27 +275,11 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
     const ModelInfo* model = nullptr;
     std::optional<std::string> name;
     try {
-      const RecorderSettings request = parse(line, name);
-      model = request.model;
+      const RecorderSettings settings = parse(line, name);
+      model = settings.model;
       Session& session = sessions.For(*model);
-      session.Apply(request);
-      const Calculation calculation = session.Calculate();
-      switch (answer.form) {
-        case Form::Json:
-          WriteResultJson(record, session, calculation, hoursPerDay, name);
-          result = record.Text();
-          result += '\n';
-          break;
-        case Form::Csv:
-          result = SiteCsvRow(name.value_or(""), session, calculation, hoursPerDay);
-          break;
-        case Form::Text:
-          result = LabelLinesJoined(calculation.label);
-          if (answer.hoursPerDay) result += " / " + DaysLine(calculation.result, hoursPerDay);
-          result += '\n';
-          break;
-      }
-      Write(out, result);
+      session.Apply(settings);
+      Write(out, AnswerOf(session, answer, hoursPerDay, name, record));
     } catch (const InputError& e) {
       Write(err, where() + e.what() + "\n");
       refused(name);

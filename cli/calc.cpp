@@ -78,8 +78,33 @@ double ShownHours(const CalculationResult& result) {
   return std::stod(FormatText("%0.1f", static_cast<double>(result.hours)));
 }
 
-// Each line is read by the command line's own rules; only a configuration's
-// options are taken, and --name.
+// A batch line, read by the command line's own rules: only a configuration's
+// options are taken, and --name, which is read first so that the line's row
+// keeps it whatever its fault.
+RecorderSettings BatchLineSettings(const std::string& text, std::optional<std::string>& name) {
+  const std::vector<std::string> words = ShellWords(text);
+  name = NameGiven(words);
+  const CommandLine line = ReadCommandLine(words);
+  if (line.ask != CommandLine::Ask::Run) {
+    throw InputError("--help and --version are not taken in a batch line");
+  }
+  for (const OptionId option :
+       {kBatch, kReplay, kList, kAllDisks, kNeedHours, kNeedDays, kBreakdown}) {
+    if (line.Given(option)) {
+      throw InputError(std::string(OptionName(option)) +
+                       " is not taken in a batch line (a line is MODEL and its settings)");
+    }
+  }
+  for (const OptionId option : {kJson, kCsv, kHoursPerDay}) {
+    if (line.Given(option)) {
+      throw InputError(std::string(OptionName(option)) +
+                       " is not taken in a batch line (give it with --batch, for every line)");
+    }
+  }
+  return ReadCalcRequest(line).settings;
+}
+
+// --batch FILE: a configuration a line, each answered as its own run.
 int RunBatch(const CommandLine& command, std::FILE* standardInput, std::FILE* out, std::FILE* err) {
   for (int other = 0; other < kOptionCount; ++other) {
     if (other != kBatch && other != kJson && other != kCsv && other != kHoursPerDay &&
@@ -88,37 +113,14 @@ int RunBatch(const CommandLine& command, std::FILE* standardInput, std::FILE* ou
           "--batch takes no other arguments or options but --json or --csv, and --hours-per-day");
     }
   }
-  const std::string& file = command.Text(kBatch);
-  const BatchLineParser parse = [](const std::string& text, std::optional<std::string>& name) {
-    const std::vector<std::string> words = ShellWords(text);
-    // The name first, so that the line's row keeps it whatever its fault.
-    name = NameGiven(words);
-    const CommandLine line = ReadCommandLine(words);
-    if (line.ask != CommandLine::Ask::Run) {
-      throw InputError("--help and --version are not taken in a batch line");
-    }
-    for (const OptionId option :
-         {kBatch, kReplay, kList, kAllDisks, kNeedHours, kNeedDays, kBreakdown}) {
-      if (line.Given(option)) {
-        throw InputError(std::string(OptionName(option)) +
-                         " is not taken in a batch line (a line is MODEL and its settings)");
-      }
-    }
-    for (const OptionId option : {kJson, kCsv, kHoursPerDay}) {
-      if (line.Given(option)) {
-        throw InputError(std::string(OptionName(option)) +
-                         " is not taken in a batch line (give it with --batch, for every line)");
-      }
-    }
-    return ReadCalcRequest(line).settings;
-  };
   BatchAnswer answer;
   if (command.Given(kJson)) answer.form = BatchAnswer::Form::Json;
   if (command.Given(kCsv)) answer.form = BatchAnswer::Form::Csv;
   if (command.Given(kHoursPerDay)) answer.hoursPerDay = ReadHoursPerDay(command.Text(kHoursPerDay));
-  if (file == "-") return Batch(standardInput, out, err, answer, parse);
+  const std::string& file = command.Text(kBatch);
+  if (file == "-") return Batch(standardInput, out, err, answer, BatchLineSettings);
   const OpenFile opened(file, "--batch " + ShownValue(file));
-  return Batch(opened.stream(), out, err, answer, parse);
+  return Batch(opened.stream(), out, err, answer, BatchLineSettings);
 }
 
 // --list: the models, or one model's page as it starts.
@@ -235,6 +237,33 @@ int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
   return AnswerResult(session, request, hoursPerDay, out);
 }
 
+// The command line's question, answered; the exit code.
+int AnswerCommandLine(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
+  if (line.ask == CommandLine::Ask::Help) {
+    Write(out, HelpText());
+    return 0;
+  }
+  if (line.ask == CommandLine::Ask::Version) {
+    Write(out, VersionText() + "\n");
+    return 0;
+  }
+  if (line.Given(kName)) {
+    throw InputError(
+        "--name is taken in a --batch line only, where it names the line's "
+        "configuration");
+  }
+  if (line.Given(kReplay)) {
+    if (line.AnyOtherThan(kReplay))
+      throw InputError("--replay takes no other arguments or options");
+    return RunReplay(line.Text(kReplay), in, out);
+  }
+  if (line.Given(kBatch)) return RunBatch(line, in, out, err);
+  if (line.Given(kList) && line.AnyOtherThan(kList)) {
+    throw InputError("--list takes no other options (use --list MODEL)");
+  }
+  return Run(line, out, err);
+}
+
 }  // namespace
 
 int RunBrindleCalc(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
@@ -247,29 +276,7 @@ int RunBrindleCalc(int argc, const char* const* argv, std::FILE* in, std::FILE* 
   try {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    const CommandLine line = ReadCommandLine(args);
-    int exitCode = 0;
-    if (line.ask == CommandLine::Ask::Help) {
-      Write(out, HelpText());
-    } else if (line.ask == CommandLine::Ask::Version) {
-      Write(out, VersionText() + "\n");
-    } else if (line.Given(kName)) {
-      throw InputError(
-          "--name is taken in a --batch line only, where it names the line's "
-          "configuration");
-    } else if (line.Given(kReplay)) {
-      if (line.AnyOtherThan(kReplay)) {
-        throw InputError("--replay takes no other arguments or options");
-      }
-      exitCode = RunReplay(line.Text(kReplay), in, out);
-    } else if (line.Given(kBatch)) {
-      exitCode = RunBatch(line, in, out, err);
-    } else {
-      if (line.Given(kList) && line.AnyOtherThan(kList)) {
-        throw InputError("--list takes no other options (use --list MODEL)");
-      }
-      exitCode = Run(line, out, err);
-    }
+    const int exitCode = AnswerCommandLine(ReadCommandLine(args), in, out, err);
     Flush(out);
     Flush(err);
     return exitCode;
