@@ -226,9 +226,9 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
   json.BeginArray();
   for (const SiteEntry& entry : site.entries) {
     const Recorder& recorder = RecorderFor(entry, hoursPerDay);
-    if (!recorder.refusal.empty()) {
+    if (recorder.refusal) {
       site.notes.push_back("\"" + ShownValue(entry.name) +
-                           "\" is left out of the site: " + recorder.refusal);
+                           "\" is left out of the site: " + CommandLineWording(*recorder.refusal));
       continue;
     }
     csv += recorder.csvRow;

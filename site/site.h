@@ -12,11 +12,13 @@
 // reaches them, and estimated there.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/json_line.h"
+#include "settings/refusal.h"
 #include "ui/main/brindle_dlg.h"
 #include "ui/main/plan_panel.h"
 
@@ -49,8 +51,8 @@ class Site {
 
  private:
   struct Recorder {
-    std::string refusal;  // why the recorder's rules refuse the settings
-    std::string actions;  // the address's actions that open it in the window
+    std::optional<SettingRefusal> refusal;  // why the recorder's rules refuse the settings
+    std::string actions;                    // the address's actions that open it in the window
     PlanFigures figures;
     std::vector<std::pair<std::string, std::string>> choices;  // the model's own
     std::string csvRow;
