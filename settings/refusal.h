@@ -4,7 +4,8 @@
 // which setting, the channel, the value as given, what is offered instead and,
 // where the kind of refusal alone does not say it, the page's own reason.
 // Each face words a refusal for its readers: brindle-calc as a message about
-// the argument it was given (CommandLineWording).
+// the argument it was given (CommandLineWording), the web face's site in the
+// page's labels (site/site.h).
 
 #include <string>
 #include <vector>

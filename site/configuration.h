@@ -30,9 +30,9 @@ std::string ConfigurationOf(const CBrindleDlg& dlg);
 
 // A session of the configuration's model with its settings reached, or,
 // without one, the refusal of the part that cannot be read or that the
-// recorder's rules refuse, as facts (settings/refusal.h) each face words for
-// its readers. It throws nothing: the web face's build cannot catch
-// exceptions.
+// recorder's rules refuse, as facts the site words in the page's labels
+// (RefusalNote, site/site.h). It throws nothing: the web face's build cannot
+// catch exceptions.
 struct OpenedConfiguration {
   std::unique_ptr<Session> session;
   std::optional<SettingRefusal> refusal;  // when there is no session

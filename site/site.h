@@ -39,6 +39,11 @@ struct SiteText {
 SiteText ReadSite(const std::string& text);
 std::string WriteSite(const std::vector<SiteEntry>& entries);
 
+// The note on a recorder the site leaves out, in the page's own labels rather
+// than brindle-calc's options: "Recorder 2: CH3 Resolution 5M is not offered on
+// MQ4 (offered: D1, 720p). It is left out of the site."
+std::string RefusalNote(const std::string& name, const SettingRefusal& refusal);
+
 class Site {
  public:
   // The site part of the Plan panel's answer for the panel's settings (its
