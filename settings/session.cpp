@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cstdint>
 
-#include "settings/text.h"
 #include "framework/action_lines.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
+#include "settings/text.h"
 
 namespace {
 
@@ -26,6 +26,9 @@ bool Records(const RowControls& row) {
   return IsChecked(row.enable);
 }
 
+using Setting = SettingRefusal::Setting;
+using Problem = SettingRefusal::Problem;
+
 }  // namespace
 
 Session::Session(const ModelInfo& model, Recording recording, Refusals refusals)
@@ -35,58 +38,82 @@ Session::Session(const ModelInfo& model, Recording recording, Refusals refusals)
   m_dlg.BuildOnlyPageOf(model.tab);
   m_dlg.Create(IDD_BRINDLE_DIALOG);
   m_controls = ControlsOf(m_dlg, model);
-  Act("tab " + std::to_string(model.tab),
+  // The tab and the Model list choose the model.
+  Act(RecorderSetting(Setting::Model, model.name, "tab " + std::to_string(model.tab)),
       SelectTab(*m_dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS), model.tab));
   if (m_recording) m_actions.push_back(TabActionLine(model.tab));
   if (model.modelEntry != nullptr) {
-    ChooseText(*m_controls.model, model.modelEntry, model.name, "model");
+    ChooseText(*m_controls.model, RecorderSetting(Setting::Model, model.modelEntry, model.name));
   }
 }
 
-void Session::Fail(const std::string& message) {
-  if (m_throws) throw InputError(message);
-  if (!m_refusal) m_refusal = message;
+SettingRefusal Session::ChannelSetting(Setting setting, int channel, const std::string& value,
+                                       const std::string& argument) const {
+  SettingRefusal where = RecorderSetting(setting, value, argument);
+  where.channel = channel;
+  return where;
 }
 
-void Session::Act(const std::string& context, const ActionRefusal& refusal) {
-  if (refusal) Fail(context + ": " + *refusal);
+SettingRefusal Session::RecorderSetting(Setting setting, const std::string& value,
+                                        const std::string& argument) const {
+  SettingRefusal where;
+  where.setting = setting;
+  where.model = m_model.name;
+  where.value = value;
+  where.argument = argument;
+  return where;
 }
 
-void Session::Select(const std::string& context, Window& list, int position) {
+void Session::Fail(const SettingRefusal& refusal) {
+  if (m_throws) throw InputError(refusal);
+  if (!m_refusal) m_refusal = refusal;
+}
+
+void Session::Act(const SettingRefusal& where, const ActionRefusal& refusal) {
+  if (!refusal) return;
+  SettingRefusal refused = where;
+  refused.problem = Problem::Refused;
+  refused.reason = *refusal;
+  Fail(refused);
+}
+
+void Session::Select(const SettingRefusal& where, Window& list, int position) {
   // After a refusal the session takes no more actions.
   if (m_refusal) return;
-  Act(context, SelectListEntry(list, position));
+  Act(where, SelectListEntry(list, position));
   if (m_recording) m_actions.push_back(SelectActionLine(list.Id(), position));
 }
 
-void Session::Click(const std::string& context, Window& button) {
+void Session::Click(const SettingRefusal& where, Window& button) {
   if (m_refusal) return;
-  Act(context, ClickButton(button));
+  Act(where, ClickButton(button));
   if (m_recording) m_actions.push_back(ClickActionLine(button.Id()));
 }
 
-void Session::ChooseText(Window& list, const std::string& text, const std::string& argument,
-                         const std::string& what) {
+void Session::ChooseText(Window& list, const SettingRefusal& where) {
   const auto& entries = list.Entries();
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (SameIgnoringCase(entries[i].text, text)) {
-      Select(argument, list, static_cast<int>(i));
+    if (SameIgnoringCase(entries[i].text, where.value)) {
+      Select(where, list, static_cast<int>(i));
       return;
     }
   }
-  Fail(argument + ": " + what + " \"" + ShownValue(text) +
-                   "\" is not offered (offered: " + CommaList(EntryTexts(list)) + ")");
+  SettingRefusal refusal = where;
+  refusal.problem = Problem::NotOffered;
+  refusal.offered = EntryTexts(list);
+  Fail(refusal);
 }
 
 void Session::Apply(const RecorderSettings& request) {
   if (request.schema) {
     const std::string entry =
         SameIgnoringCase(*request.schema, "4ch") ? "4ch RealTime Mode" : "8ch Mode";
-    ChooseText(*m_controls.schema, entry, "--schema " + *request.schema, "schema");
+    ChooseText(*m_controls.schema,
+               RecorderSetting(Setting::Schema, entry, "--schema " + *request.schema));
   }
   if (request.videoType) {
-    ChooseText(*m_controls.videoType, *request.videoType, "--video-type " + *request.videoType,
-               "video type");
+    ChooseText(*m_controls.videoType, RecorderSetting(Setting::VideoType, *request.videoType,
+                                                      "--video-type " + *request.videoType));
   }
   // Each step goes on only while nothing was refused.
   for (void (Session::*step)(const RecorderSettings&) :
@@ -103,18 +130,19 @@ const CDevicePage& Session::Page() const {
   return *m_dlg.PageOfTab(m_model.tab);
 }
 
-std::string Session::WhyCannotRecord(int channel) const {
-  const std::string why = Page().WhyChannelCannotRecord(channel);
-  return "channel " + std::to_string(channel) + " cannot record " +
-         (why.empty() ? "with these settings" : why);
+void Session::CannotRecord(const ChannelRequest& c) {
+  SettingRefusal refusal = ChannelSetting(Setting::Channel, c.channel, c.given, c.argument);
+  refusal.problem = Problem::CannotRecord;
+  refusal.reason = Page().WhyChannelCannotRecord(c.channel);
+  Fail(refusal);
 }
 
 void Session::ApplyBoxes(const RecorderSettings& request) {
   for (const ChannelRequest& c : request.channels) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     if (Records(row) == c.records) continue;
-    if (!row.enable->AcceptsInput()) return Fail(c.argument + ": " + WhyCannotRecord(c.channel));
-    Click(c.argument, *row.enable);
+    if (!row.enable->AcceptsInput()) return CannotRecord(c);
+    Click(ChannelSetting(Setting::Channel, c.channel, c.given, c.argument), *row.enable);
   }
 }
 
@@ -122,11 +150,9 @@ void Session::ApplyResolutions(const RecorderSettings& request) {
   for (const ChannelRequest& c : request.channels) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
-    if (!Records(row) || !row.resolution->AcceptsInput()) {
-      return Fail(c.argument + ": " + WhyCannotRecord(c.channel));
-    }
-    ChooseText(*row.resolution, c.resolution, c.argument,
-               "channel " + std::to_string(c.channel) + " of " + m_model.name + ": resolution");
+    if (!Records(row) || !row.resolution->AcceptsInput()) return CannotRecord(c);
+    ChooseText(*row.resolution,
+               ChannelSetting(Setting::Resolution, c.channel, c.resolution, c.argument));
   }
 }
 
@@ -143,18 +169,20 @@ int Session::FindFps(const Window& list, const std::string& text) const {
 
 void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) {
   const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
-  const std::string resolution = SelectedText(*row.resolution);
+  SettingRefusal refusal = ChannelSetting(Setting::Fps, c.channel, fps, c.argument);
+  refusal.offered = OfferedRates(*row.fps);
   if (IsNumber(fps)) {
-    const std::string refusal =
+    refusal.reason =
         Page().FrameBudgetRefusal(c.channel, static_cast<std::uint32_t>(std::stoul(fps)));
-    if (!refusal.empty()) {
-      return Fail(c.argument + ": channel " + std::to_string(c.channel) + " at " + fps + ": " +
-                  refusal);
+    if (!refusal.reason.empty()) {
+      refusal.problem = Problem::FrameBudget;
+      return Fail(refusal);
     }
   }
-  Fail(c.argument + ": frame rate " + ShownValue(fps) + " is not offered for " + resolution + " " +
-       Page().FpsListCondition(c.channel) + " (offered: " + CommaList(OfferedRates(*row.fps)) +
-       ")");
+  // What the list's rates follow: "720p on channel 1 under PAL".
+  refusal.problem = Problem::NotOffered;
+  refusal.reason = SelectedText(*row.resolution) + " " + Page().FpsListCondition(c.channel);
+  Fail(refusal);
 }
 
 void Session::ApplyFrameRates(const RecorderSettings& request) {
@@ -167,7 +195,10 @@ void Session::ApplyFrameRates(const RecorderSettings& request) {
       const RowControls& row = m_controls.rows[i];
       if (!Records(row)) continue;
       before[i] = static_cast<DWORD>(SelectedData(*row.fps));
-      Select("frame rate of channel " + std::to_string(i + 1), *row.fps, 0);
+      const int channel = static_cast<int>(i) + 1;
+      Select(ChannelSetting(Setting::Fps, channel, "0",
+                            "frame rate of channel " + std::to_string(channel)),
+             *row.fps, 0);
     }
   }
   std::vector<bool> named(m_controls.rows.size(), false);
@@ -177,7 +208,7 @@ void Session::ApplyFrameRates(const RecorderSettings& request) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     const int position = FindFps(*row.fps, c.fps);
     if (position < 0) return FpsNotOffered(c, c.fps);
-    Select(c.argument, *row.fps, position);
+    Select(ChannelSetting(Setting::Fps, c.channel, c.fps, c.argument), *row.fps, position);
   }
   if (!budget) return;
   // Channels not named get back the rate the page gave them.
@@ -192,8 +223,10 @@ void Session::ApplyFrameRates(const RecorderSettings& request) {
     unnamed.argument = "channel " + std::to_string(i + 1) +
                        " was not named and keeps its start rate (set it with --ch " +
                        std::to_string(i + 1) + "=...)";
-    if (it == entries.end()) return FpsNotOffered(unnamed, std::to_string(before[i]));
-    Select(unnamed.argument, *row.fps, static_cast<int>(it - entries.begin()));
+    const std::string rate = std::to_string(before[i]);
+    if (it == entries.end()) return FpsNotOffered(unnamed, rate);
+    Select(ChannelSetting(Setting::Fps, unnamed.channel, rate, unnamed.argument), *row.fps,
+           static_cast<int>(it - entries.begin()));
   }
 }
 
@@ -201,14 +234,14 @@ void Session::ApplyQualitiesAndAudio(const RecorderSettings& request) {
   for (const ChannelRequest& c : request.channels) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
-    ChooseText(*row.quality, c.quality, c.argument,
-               "channel " + std::to_string(c.channel) + ": quality");
+    ChooseText(*row.quality, ChannelSetting(Setting::Quality, c.channel, c.quality, c.argument));
     if (row.audio != nullptr && IsChecked(row.audio) != c.audio) {
-      Click(c.argument, *row.audio);
+      Click(ChannelSetting(Setting::ChannelAudio, c.channel, c.audio ? "on" : "off", c.argument),
+            *row.audio);
     }
   }
   if (request.audio && m_controls.audio != nullptr && !IsChecked(m_controls.audio)) {
-    Click("--audio", *m_controls.audio);
+    Click(RecorderSetting(Setting::Audio, "on", "--audio"), *m_controls.audio);
   }
 }
 
@@ -217,15 +250,17 @@ void Session::Verify(const RecorderSettings& request) {
   // 1080p channel switching off the next one, for example).
   for (const ChannelRequest& c : request.channels) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
-    if (Records(row) != c.records) return Fail(c.argument + ": " + WhyCannotRecord(c.channel));
+    if (Records(row) != c.records) return CannotRecord(c);
     if (!c.records) continue;
     const bool same = SameIgnoringCase(SelectedText(*row.resolution), c.resolution) &&
                       row.fps->Selection() == FindFps(*row.fps, c.fps) &&
                       SameIgnoringCase(SelectedText(*row.quality), c.quality);
     if (!same) {
-      return Fail(c.argument + ": the other settings change channel " +
-                       std::to_string(c.channel) + " to " + SelectedText(*row.resolution) + ", " +
-                       SelectedText(*row.fps) + ", " + SelectedText(*row.quality));
+      SettingRefusal refusal = ChannelSetting(Setting::Channel, c.channel, c.given, c.argument);
+      refusal.problem = Problem::Changed;
+      refusal.reason = SelectedText(*row.resolution) + ", " + SelectedText(*row.fps) + ", " +
+                       SelectedText(*row.quality);
+      return Fail(refusal);
     }
   }
 }
@@ -236,19 +271,24 @@ std::vector<std::string> Session::DiskEntries() const {
 
 void Session::SelectDisk(const std::string& text) {
   Window& list = *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
+  const SettingRefusal where =
+      RecorderSetting(Setting::DiskSize, text, "--disk " + ShownValue(text));
   const auto& entries = list.Entries();
   for (size_t i = 0; i < entries.size(); ++i) {
     if (SameIgnoringCaseAndSpaces(entries[i].text, text)) {
-      Select("--disk " + ShownValue(text), list, static_cast<int>(i));
+      Select(where, list, static_cast<int>(i));
       return;
     }
   }
-  Fail("--disk " + ShownValue(text) + ": not a disk size of " + m_model.name +
-                   " (offered: " + CommaList(EntryTexts(list)) + ")");
+  SettingRefusal refusal = where;
+  refusal.problem = Problem::NotOffered;
+  refusal.offered = EntryTexts(list);
+  Fail(refusal);
 }
 
 void Session::SelectDiskPosition(int position) {
-  Select("disk size", *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE), position);
+  Select(RecorderSetting(Setting::DiskSize, std::to_string(position), "disk size"),
+         *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE), position);
 }
 
 std::string Session::SelectedDisk() const {
@@ -257,7 +297,8 @@ std::string Session::SelectedDisk() const {
 
 Calculation Session::Calculate() {
   Window& main = *m_dlg.GetSafeHwnd();
-  Click("Calculation", *main.FindChild(IDC_BUTTON_CALCULATION));
+  Click(RecorderSetting(Setting::Calculation, {}, "Calculation"),
+        *main.FindChild(IDC_BUTTON_CALCULATION));
   return Calculation{main.FindChild(IDC_STATIC_RESULT)->Text(),
                      m_dlg.ShownResult().value_or(CalculationResult{})};
 }

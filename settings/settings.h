@@ -2,7 +2,8 @@
 
 // A recorder's settings as text, before they are applied to its page: what
 // brindle-calc's command line and batch lines ask for, and what a site's
-// configuration holds.
+// configuration holds. What does not fit is refused as a SettingRefusal
+// (settings/refusal.h), which each face words for its own readers.
 
 #include <optional>
 #include <stdexcept>
@@ -11,17 +12,22 @@
 
 #include "base/format.h"
 #include "settings/models.h"
+#include "settings/refusal.h"
 
 // Bad input: the message names the argument, what was wrong and what is
 // accepted. brindle-calc prints it and exits with code 2.
 class InputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A refused setting, in brindle-calc's words.
+  explicit InputError(const SettingRefusal& refusal)
+      : std::runtime_error(CommandLineWording(refusal)) {}
 };
 
 struct ChannelRequest {
   std::string argument;  // "--ch 2=720p,30,high" as given, for messages
   int channel = 0;       // from 1
+  std::string given;     // "720p,30,high" or "off", as given after "N="
   bool records = false;
   std::string resolution;
   std::string fps;
@@ -51,10 +57,10 @@ struct SettingTexts {
 // throws InputError naming the first that does not fit.
 RecorderSettings RequestOf(const ModelInfo& model, const SettingTexts& texts);
 // The same without exceptions, which the web face's build cannot catch: the
-// refusal, as the message RequestOf would throw, or empty with `request`
-// filled in.
-std::string RequestRefusal(const ModelInfo& model, const SettingTexts& texts,
-                           RecorderSettings& request);
+// refusal of the first text that does not fit, or none with `request` filled
+// in.
+std::optional<SettingRefusal> RequestRefusal(const ModelInfo& model, const SettingTexts& texts,
+                                             RecorderSettings& request);
 
 // Parses "N=off" or "N=RES,FPS,QUALITY[,audio]" for a model; throws InputError.
 ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& model);
@@ -62,5 +68,5 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
 // The model of this name (any case); throws InputError naming the models.
 // `argument` names where the name came from ("MODEL", "--list").
 const ModelInfo& RequireModel(const std::string& name, const char* argument);
-// The message RequireModel throws.
-std::string UnknownModel(const std::string& name, const char* argument);
+// The refusal RequireModel throws: a model that is none of the models.
+SettingRefusal UnknownModel(const std::string& name, const char* argument);

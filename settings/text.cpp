@@ -30,6 +30,12 @@ std::string CommaList(const std::vector<std::string>& texts) {
   return joined;
 }
 
+std::string OrList(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& t : texts) joined += (joined.empty() ? "" : " or ") + t;
+  return joined;
+}
+
 std::string LeadingNumber(const std::string& text) {
   const size_t space = text.find(' ');
   return space == std::string::npos ? text : text.substr(0, space);

@@ -80,9 +80,11 @@ std::string ConfigurationOf(const CBrindleDlg& dlg) {
 
 OpenedConfiguration OpenConfiguration(const std::string& configuration,
                                       Session::Recording recording) {
+  using Setting = SettingRefusal::Setting;
+  using Problem = SettingRefusal::Problem;
   OpenedConfiguration opened;
   // By value: the refusal may be the session's own, which goes first.
-  const auto refuse = [&](std::string refusal) {
+  const auto refuse = [&](SettingRefusal refusal) {
     opened.session.reset();
     opened.refusal = std::move(refusal);
     return std::move(opened);
@@ -91,9 +93,18 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
   const ModelInfo* found = FindModel(parts[0]);
   if (found == nullptr) return refuse(UnknownModel(parts[0], "recorder"));
   const ModelInfo& model = *found;
-  if (parts.size() < 2) {
-    return refuse("\"" + ShownValue(configuration) + "\": no Disk Size after the model");
-  }
+  // A refusal of the configuration's own form, which brindle-calc's words
+  // begin with `argument`.
+  const auto about = [&](Setting setting, Problem problem, std::string argument) {
+    SettingRefusal r;
+    r.setting = setting;
+    r.problem = problem;
+    r.model = model.name;
+    r.argument = std::move(argument);
+    return r;
+  };
+  const std::string quoted = "\"" + ShownValue(configuration) + "\"";
+  if (parts.size() < 2) return refuse(about(Setting::DiskSize, Problem::Missing, quoted));
   opened.session = std::make_unique<Session>(model, recording, Session::Refusals::Keep);
   Session& session = *opened.session;
   SettingTexts texts;
@@ -113,9 +124,11 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
   }
   const std::size_t channels = parts.size() - next;
   if (channels != static_cast<std::size_t>(model.channels)) {
-    return refuse(std::string(model.name) + " has " + std::to_string(model.channels) +
-                  " channels, not " + std::to_string(channels) + " (\"" +
-                  ShownValue(configuration) + "\")");
+    SettingRefusal r = about(Setting::Format, Problem::Unreadable, quoted);
+    r.value = configuration;
+    r.reason = std::string(model.name) + " has " + std::to_string(model.channels) +
+               " channels, not " + std::to_string(channels);
+    return refuse(std::move(r));
   }
   for (int channel = 1; next < parts.size(); ++next, ++channel) {
     const std::string number = std::to_string(channel) + "=";
@@ -124,10 +137,15 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
       texts.channels.push_back(number + "off");
       continue;
     }
+    const std::string where = "channel " + std::to_string(channel);
     std::vector<std::string> fields = Split(part, ',');
     if (fields.size() != 3 || fields[2].empty()) {
-      return refuse("channel " + std::to_string(channel) + " \"" + ShownValue(part) +
-                    "\": expected - or RES,FPS,QUALITY");
+      SettingRefusal r =
+          about(Setting::Format, Problem::Unreadable, where + " \"" + ShownValue(part) + "\"");
+      r.channel = channel;
+      r.value = part;
+      r.offered = {"-", "RES,FPS,QUALITY"};
+      return refuse(std::move(r));
     }
     std::string quality = fields[2];
     const bool audio = quality.size() > 1 && quality.back() == 'a';
@@ -136,16 +154,17 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
         *session.Controls().rows[static_cast<std::size_t>(channel - 1)].quality;
     const std::string entry = LongName(EntryTexts(qualityList), quality);
     if (entry.empty()) {
-      return refuse("channel " + std::to_string(channel) + ": quality \"" + ShownValue(quality) +
-                    "\" names no one entry of " + CommaList(EntryTexts(qualityList)));
+      SettingRefusal r = about(Setting::Quality, Problem::Unreadable, where);
+      r.channel = channel;
+      r.value = quality;
+      r.offered = EntryTexts(qualityList);
+      return refuse(std::move(r));
     }
     texts.channels.push_back(number + fields[0] + "," + fields[1] + "," + entry +
                              (audio ? ",audio" : ""));
   }
   RecorderSettings request;
-  if (std::string refusal = RequestRefusal(model, texts, request); !refusal.empty()) {
-    return refuse(refusal);
-  }
+  if (auto r = RequestRefusal(model, texts, request)) return refuse(std::move(*r));
   session.Apply(request);
   if (session.Refusal()) return refuse(*session.Refusal());
   return opened;
@@ -153,6 +172,6 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
 
 std::unique_ptr<Session> SessionOf(const std::string& configuration, Session::Recording recording) {
   OpenedConfiguration opened = OpenConfiguration(configuration, recording);
-  if (!opened.session) throw InputError(opened.refusal);
+  if (!opened.session) throw InputError(*opened.refusal);
   return std::move(opened.session);
 }

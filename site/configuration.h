@@ -20,6 +20,7 @@
 // then the channels, and reach the same settings and the same result.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "settings/session.h"
@@ -28,16 +29,18 @@
 std::string ConfigurationOf(const CBrindleDlg& dlg);
 
 // A session of the configuration's model with its settings reached, or,
-// without one, the part that cannot be read or that the recorder's rules
-// refuse. It throws nothing: the web face's build cannot catch exceptions.
+// without one, the refusal of the part that cannot be read or that the
+// recorder's rules refuse, as facts the site words in the page's labels
+// (RefusalNote, site/site.h). It throws nothing: the web face's build cannot
+// catch exceptions.
 struct OpenedConfiguration {
   std::unique_ptr<Session> session;
-  std::string refusal;
+  std::optional<SettingRefusal> refusal;  // when there is no session
 };
 OpenedConfiguration OpenConfiguration(const std::string& configuration,
                                       Session::Recording recording = Session::Recording::None);
 
 // The same for brindle-calc's tests and tools: throws InputError with the
-// refusal.
+// refusal in brindle-calc's words.
 std::unique_ptr<Session> SessionOf(const std::string& configuration,
                                    Session::Recording recording = Session::Recording::None);

@@ -12,11 +12,13 @@
 // reaches them, and estimated there.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/json_line.h"
+#include "settings/refusal.h"
 #include "ui/main/brindle_dlg.h"
 #include "ui/main/plan_panel.h"
 
@@ -37,6 +39,11 @@ struct SiteText {
 SiteText ReadSite(const std::string& text);
 std::string WriteSite(const std::vector<SiteEntry>& entries);
 
+// The note on a recorder the site leaves out, in the page's own labels rather
+// than brindle-calc's options: "Recorder 2: CH3 Resolution 5M is not offered on
+// MQ4 (offered: D1, 720p). It is left out of the site."
+std::string RefusalNote(const std::string& name, const SettingRefusal& refusal);
+
 class Site {
  public:
   // The site part of the Plan panel's answer for the panel's settings (its
@@ -49,8 +56,8 @@ class Site {
 
  private:
   struct Recorder {
-    std::string refusal;  // why the recorder's rules refuse the settings
-    std::string actions;  // the address's actions that open it in the window
+    std::optional<SettingRefusal> refusal;  // why the recorder's rules refuse the settings
+    std::string actions;                    // the address's actions that open it in the window
     PlanFigures figures;
     std::vector<std::pair<std::string, std::string>> choices;  // the model's own
     std::string csvRow;

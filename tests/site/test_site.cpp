@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,7 +51,8 @@ TEST(SiteText, NamesWhatItLeavesOut) {
   EXPECT_EQ(read.entries[1].name, "C");
   ASSERT_EQ(read.notes.size(), 2u);
   EXPECT_EQ(read.notes[0], "Site entry 2 \"no-colon\" is not NAME:SETTINGS and is left out.");
-  EXPECT_EQ(read.notes[1], "Site entry 3 \"B%ZZ:LQ2.64GB.-.-\" is not NAME:SETTINGS and is left out.");
+  EXPECT_EQ(read.notes[1],
+            "Site entry 3 \"B%ZZ:LQ2.64GB.-.-\" is not NAME:SETTINGS and is left out.");
 
   std::string many;
   for (int i = 1; i <= 34; ++i) many += "R" + std::to_string(i) + ":LQ2.64GB.-.-;";
@@ -154,8 +155,9 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
   const json& notes = answer["notes"];
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[0], "Site entry 5 \"x\" is not NAME:SETTINGS and is left out.");
-  EXPECT_NE(notes[1].get<std::string>().find("\"Too fast\" is left out of the site: "),
-            std::string::npos);
+  EXPECT_EQ(notes[1],
+            "Too fast: CH1 FPS 7 is not offered on LQ2 for 720p on channel 1 (offered: 0, 1, 2, 3, "
+            "4, 5, 10, 15, 30). It is left out of the site.");
 
   // The actions open the recorder in a window as it starts.
   CBrindleDlg opened;

@@ -135,7 +135,8 @@ test('a link with bad entries keeps the good ones and names the others', async (
   await siteSize(page, 1);
   assert.equal((await siteRows(page))[0][0], 'Good');
   const notes = await page.locator('#site-notes').textContent();
-  assert.match(notes, /"Bad" is left out of the site: .*frame rate 7 is not offered/);
+  assert.match(notes, /Bad: CH1 FPS 7 is not offered on LQ2 .*It is left out of the site\./);
+  assert.doesNotMatch(notes, /--/);
   assert.match(notes, /Site entry 3 "Broken" is not NAME:SETTINGS/);
   await page.waitForFunction(() => location.hash === '#&site=Good:LQ2.64GB.720p,10,H.-');
   assert.deepEqual(problems, []);
