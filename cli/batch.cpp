@@ -13,8 +13,8 @@
 #include "estimate/plan.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/window.h"
-#include "settings/session.h"
-#include "settings/text.h"
+#include "session/session.h"
+#include "session/text.h"
 #include "site/csv.h"
 #include "ui/main/plan.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/request.h"
-#include "settings/session.h"
+#include "session/session.h"
 
 // A line split into words as a POSIX shell splits a command line: blanks
 // separate words; '...' keeps everything literally, "..." all but \" and \\,

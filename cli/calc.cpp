@@ -14,8 +14,8 @@
 #include "cli/output.h"
 #include "cli/replay.h"
 #include "cli/request.h"
-#include "settings/session.h"
-#include "settings/text.h"
+#include "session/session.h"
+#include "session/text.h"
 #include "site/csv.h"
 #include "ui/main/plan.h"
 

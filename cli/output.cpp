@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/format.h"
-#include "settings/text.h"
 #include "estimate/plan.h"
+#include "session/text.h"
 #include "ui/main/plan.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/json_line.h"
-#include "settings/session.h"
 #include "estimate/plan.h"
+#include "session/session.h"
 
 // One calculation as a line of JSON, written straight into `line` (a batch
 // writes one for every configuration): the settings the window holds and the

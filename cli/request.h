@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
+#include "session/settings.h"
 
 // What one run of brindle-calc is asked, each option read once.
 struct CalcRequest {

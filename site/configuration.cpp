@@ -5,7 +5,7 @@
 
 #include "base/split.h"
 #include "res/resource.h"
-#include "settings/text.h"
+#include "session/text.h"
 #include "ui/main/plan.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/session.h"
+#include "session/session.h"
 
 // The settings of the recorder the window shows; empty when it shows none.
 std::string ConfigurationOf(const CBrindleDlg& dlg);

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "settings/session.h"
+#include "session/session.h"
 
 // A site's recorders, one row each:
 // name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,

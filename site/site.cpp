@@ -9,7 +9,7 @@
 #include "estimate/plan.h"
 #include "framework/action_lines.h"
 #include "framework/version.h"
-#include "settings/text.h"
+#include "session/text.h"
 #include "site/configuration.h"
 #include "site/csv.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "base/json_line.h"
-#include "settings/refusal.h"
+#include "session/refusal.h"
 #include "ui/main/brindle_dlg.h"
 #include "ui/main/plan_panel.h"
 

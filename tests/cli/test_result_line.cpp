@@ -12,7 +12,7 @@
 
 #include "cli/batch.h"
 #include "cli/output.h"
-#include "settings/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/action_lines.h"
-#include "settings/settings.h"
+#include "session/settings.h"
 #include "site/configuration.h"
 #include "tests/support/main_window_fixture.h"
 #include "ui/main/recorders.h"
@@ -22,7 +22,9 @@ class ConfigurationTest : public MainWindowFixture {
   // What a user might do next on the page shown: a list's entry, a box, the
   // Disk Size, now and then another tab. Refused actions are simply not taken.
   void RandomAction(std::mt19937& random) {
-    const auto draw = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto draw = [&](int count) {
+      return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
     if (draw(20) == 0) {
       SelectTab(Control(IDC_TAB_MODELS), draw(static_cast<int>(Recorders().size())));
       return;
@@ -42,7 +44,8 @@ class ConfigurationTest : public MainWindowFixture {
       return;
     }
     Window& list = Control(lists[static_cast<size_t>(draw(static_cast<int>(lists.size())))]);
-    if (!list.Entries().empty()) SelectListEntry(list, draw(static_cast<int>(list.Entries().size())));
+    if (!list.Entries().empty())
+      SelectListEntry(list, draw(static_cast<int>(list.Entries().size())));
   }
 };
 
@@ -86,7 +89,8 @@ TEST(ConfigurationForm, NamesWhatItCannotTake) {
       {"LQ2", "no Disk Size after the model"},
       {"LQ2.64GB.-", "LQ2 has 2 channels, not 1"},
       {"LQ2.64GB.720p,10.-", "channel 1 \"720p,10\": expected - or RES,FPS,QUALITY"},
-      {"LQ2.64GB.720p,10,S.-", "channel 1: quality \"S\" names no one entry of Standard, High, Super"},
+      {"LQ2.64GB.720p,10,S.-",
+       "channel 1: quality \"S\" names no one entry of Standard, High, Super"},
       {"LQ2.64GB.720p,10,Ha.-", "has no audio per channel"},
       {"LQ2.3GB.-.-", "--disk 3GB: not a disk size of LQ2"},
       {"MQ4.64GB.SECAM.-.-.-.-", "MQ4 has 4 channels, not 5"},

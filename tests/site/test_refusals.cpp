@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/headless/headless_backend.h"
-#include "settings/refusal.h"
+#include "session/refusal.h"
 #include "site/configuration.h"
 #include "site/site.h"
 

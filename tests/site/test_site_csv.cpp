@@ -16,8 +16,8 @@
 #include "base/format.h"
 #include "cli/output.h"
 #include "estimate/plan.h"
-#include "settings/session.h"
-#include "settings/settings.h"
+#include "session/session.h"
+#include "session/settings.h"
 #include "site/csv.h"
 #include "ui/main/plan.h"
 

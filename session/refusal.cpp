@@ -1,7 +1,7 @@
-#include "settings/refusal.h"
+#include "session/refusal.h"
 
 #include "base/format.h"
-#include "settings/text.h"
+#include "session/text.h"
 
 // brindle-calc's words for each problem, each after the argument as given.
 

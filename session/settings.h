@@ -3,7 +3,7 @@
 // A recorder's settings as text, before they are applied to its page: what
 // brindle-calc's command line and batch lines ask for, and what a site's
 // configuration holds. What does not fit is refused as a SettingRefusal
-// (settings/refusal.h), which each face words for its own readers.
+// (session/refusal.h), which each face words for its own readers.
 
 #include <optional>
 #include <stdexcept>
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/format.h"
-#include "settings/models.h"
-#include "settings/refusal.h"
+#include "session/models.h"
+#include "session/refusal.h"
 
 // Bad input: the message names the argument, what was wrong and what is
 // accepted. brindle-calc prints it and exits with code 2.

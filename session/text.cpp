@@ -1,4 +1,4 @@
-#include "settings/text.h"
+#include "session/text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
-#include "settings/settings.h"
+#include "session/settings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <set>
 
 #include "base/split.h"
-#include "settings/text.h"
+#include "session/text.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "estimate/calculation.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
-#include "settings/models.h"
-#include "settings/settings.h"
-#include "settings/text.h"
+#include "session/models.h"
+#include "session/settings.h"
+#include "session/text.h"
 #include "ui/main/brindle_dlg.h"
 
 struct Calculation {

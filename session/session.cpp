@@ -1,4 +1,4 @@
-#include "settings/session.h"
+#include "session/session.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include "framework/action_lines.h"
 #include "framework/user_actions.h"
 #include "res/resource.h"
-#include "settings/text.h"
+#include "session/text.h"
 
 namespace {
 

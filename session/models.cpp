@@ -1,6 +1,6 @@
-#include "settings/models.h"
+#include "session/models.h"
 
-#include "settings/text.h"
+#include "session/text.h"
 #include "ui/main/brindle_dlg.h"
 
 namespace {
@@ -56,7 +56,8 @@ const ModelInfo* ModelShown(const CBrindleDlg& dlg) {
   const Window* modelList = Control(*page->GetSafeHwnd(), recorder->controls.model);
   for (const ModelInfo& m : Models()) {
     if (m.recorder != recorder) continue;
-    if (m.modelEntry == nullptr || (modelList != nullptr && SelectedText(*modelList) == m.modelEntry)) {
+    if (m.modelEntry == nullptr ||
+        (modelList != nullptr && SelectedText(*modelList) == m.modelEntry)) {
       return &m;
     }
   }
