@@ -5,7 +5,6 @@
 
 #include "base/format.h"
 #include "base/json_line.h"
-#include "base/percent.h"
 #include "estimate/plan.h"
 #include "framework/action_lines.h"
 #include "framework/version.h"
@@ -14,29 +13,10 @@
 
 namespace {
 
-// The value of `key` in the panel's settings ("hours=12&site=..."), if given.
-std::optional<std::string> SettingOf(const std::string& settings, const std::string& key) {
-  for (std::size_t start = 0; start < settings.size();) {
-    const std::size_t end = std::min(settings.find('&', start), settings.size());
-    const std::string pair = settings.substr(start, end - start);
-    start = end + 1;
-    if (pair.compare(0, key.size() + 1, key + "=") == 0) return pair.substr(key.size() + 1);
-  }
-  return std::nullopt;
-}
-
 // A figure as the window shows it: an eight-channel recorder's NTSC one with
 // the PAL one in parentheses.
 std::string BothFigures(const std::string& ntsc, const std::optional<std::string>& pal) {
   return pal ? ntsc + " (" + *pal + ")" : ntsc;
-}
-
-// The panel's hours per day, or the default when it gives none it can take.
-int HoursPerDayIn(const std::string& panelSettings) {
-  if (const auto hours = SettingOf(panelSettings, "hours")) {
-    return HoursPerDayFrom(*hours).value_or(kDefaultHoursPerDay);
-  }
-  return kDefaultHoursPerDay;
 }
 
 // What the site's total adds up over the recorders that have a result.
@@ -123,38 +103,14 @@ void WriteTotal(JsonLine& json, const SiteTotal& total, int hoursPerDay) {
 
 }  // namespace
 
-SiteText ReadSite(const std::string& text) {
-  SiteText site;
-  std::size_t count = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(';', start), text.size());
-    const std::string entry = text.substr(start, end - start);
-    start = end + 1;
-    if (entry.empty()) continue;
-    ++count;
-    const std::size_t colon = entry.find(':');
-    const std::optional<std::string> name =
-        colon == std::string::npos ? std::nullopt : PercentDecoded(entry.substr(0, colon));
-    if (!name) {
-      site.notes.push_back("Site entry " + std::to_string(count) + " \"" + ShownValue(entry) +
-                           "\" is not NAME:SETTINGS and is left out.");
-    } else if (site.entries.size() == kMaxSiteRecorders) {
-      site.notes.push_back("\"" + ShownValue(*name) + "\" is left out: a site holds up to " +
-                           std::to_string(kMaxSiteRecorders) + " recorders.");
-    } else {
-      site.entries.push_back(SiteEntry{*name, entry.substr(colon + 1)});
+std::string NewRecorderName(const std::vector<SiteEntry>& entries) {
+  for (std::size_t n = entries.size() + 1;; ++n) {
+    const std::string name = "Recorder " + std::to_string(n);
+    if (std::none_of(entries.begin(), entries.end(),
+                     [&](const SiteEntry& entry) { return entry.name == name; })) {
+      return name;
     }
   }
-  return site;
-}
-
-std::string WriteSite(const std::vector<SiteEntry>& entries) {
-  std::string text;
-  for (const SiteEntry& entry : entries) {
-    if (!text.empty()) text += ';';
-    text += PercentEncoded(entry.name) + ":" + entry.configuration;
-  }
-  return text;
 }
 
 const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay) {
@@ -171,7 +127,7 @@ const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay)
   } else {
     Session& session = *opened.session;
     const Calculation calculation = session.Calculate();
-    recorder.actions = ActionsToFragment(session.Actions());
+    recorder.actions = session.Actions();
     recorder.figures = PlanFiguresOf(session.Dialog());
     const PageControls& controls = session.Controls();
     if (controls.schema != nullptr) {
@@ -188,15 +144,26 @@ const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay)
   return m_recorders.emplace(key, std::move(recorder)).first->second;
 }
 
+PlanSettings Site::InAddress(const PlanSettings& settings) {
+  const int hoursPerDay = QuestionOf(settings.panel).hoursPerDay;
+  PlanSettings kept{settings.panel, {}};
+  for (const SiteEntry& entry : settings.site.entries) {
+    if (RecorderFor(entry, hoursPerDay).refusal.empty()) kept.site.entries.push_back(entry);
+  }
+  return kept;
+}
+
 void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder& recorder,
-                         int hoursPerDay) {
+                         int hoursPerDay, const PlanSettings& inAddress) {
   json.BeginObject();
   json.Key("name");
   json.String(entry.name);
   json.Key("configuration");
   json.String(entry.configuration);
   json.Key("actions");
-  json.String(recorder.actions);
+  json.String(ActionsToFragment(recorder.actions));
+  json.Key("address");
+  json.String(WritePlanAddress(recorder.actions, inAddress));
   if (const std::optional<CalculationResult>& result = recorder.figures.result) {
     WriteShownFigures(json, *result, hoursPerDay);
   }
@@ -207,9 +174,10 @@ void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder&
   json.EndObject();
 }
 
-std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettings) {
-  const int hoursPerDay = HoursPerDayIn(panelSettings);
-  SiteText site = ReadSite(SettingOf(panelSettings, "site").value_or(""));
+std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings) {
+  const int hoursPerDay = QuestionOf(settings.panel).hoursPerDay;
+  SiteText site = settings.site;
+  const PlanSettings inAddress = InAddress(settings);
 
   JsonLine json;
   json.BeginObject();
@@ -233,7 +201,7 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
     }
     csv += recorder.csvRow;
     if (recorder.figures.result) total.Add(entry.name, *recorder.figures.result, hoursPerDay);
-    WriteRecorder(json, entry, recorder, hoursPerDay);
+    WriteRecorder(json, entry, recorder, hoursPerDay, inAddress);
   }
   json.EndArray();
 
@@ -244,6 +212,8 @@ std::string Site::Answer(const CBrindleDlg& main, const std::string& panelSettin
   json.EndArray();
   json.Key("csv");
   json.String(csv);
+  json.Key("plan_address");
+  json.String(WritePlanAddress({}, inAddress));
   json.EndObject();
   return json.Text();
 }
