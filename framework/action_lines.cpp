@@ -1,11 +1,11 @@
 #include "framework/action_lines.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "base/format.h"
+#include "base/split.h"
 #include "framework/window.h"
 
 namespace {
@@ -123,12 +123,9 @@ std::string ActionsToFragment(const std::vector<std::string>& lines) {
 
 std::vector<std::string> ActionsFromFragment(const std::string& fragment) {
   std::vector<std::string> lines;
-  for (std::size_t start = 0; start < fragment.size();) {
-    const std::size_t comma = std::min(fragment.find(',', start), fragment.size());
-    const std::vector<std::string> words =
-        ActionWords(Replaced(fragment.substr(start, comma - start), '.', ' '));
+  for (const std::string& part : Split(fragment, ',')) {
+    const std::vector<std::string> words = ActionWords(Replaced(part, '.', ' '));
     if (!words.empty()) lines.push_back(ActionLine(words));
-    start = comma + 1;
   }
   return lines;
 }

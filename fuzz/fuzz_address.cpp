@@ -1,7 +1,8 @@
 // The web face's address: the main window's actions, the Plan panel's
 // settings and the site, as a shared link brings them. Whatever it holds, the
-// window takes what its rules allow, and the panel and the site answer with
-// JSON; the site keeps at most 32 recorders, and its CSV has a row for each.
+// address the program writes of it reads back to the same, the window takes
+// what its rules allow, and the panel and the site answer with JSON; the site
+// keeps at most 32 recorders, and its CSV has a row for each.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +36,8 @@ nlohmann::json Parsed(const std::string& answer) {
 
 std::size_t Lines(const std::string& text) {
   std::size_t lines = 0;
-  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) {
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+       at = text.find("\r\n", at + 2)) {
     ++lines;
   }
   return lines;
@@ -44,7 +46,13 @@ std::size_t Lines(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const PlanAddress address = ReadPlanAddress(std::string(reinterpret_cast<const char*>(data), size));
+  const PlanAddress address =
+      ReadPlanAddress(std::string(reinterpret_cast<const char*>(data), size));
+  // The address as the program writes it reads back to itself.
+  const std::string written = WritePlanAddress(address);
+  if (WritePlanAddress(ReadPlanAddress(written)) != written) {
+    Broken("the address written reads back to the same", written);
+  }
   ScopedHeadlessBackend headless;
   CBrindleDlg dlg;
   dlg.Create(IDD_BRINDLE_DIALOG);
@@ -55,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (DialogEnded(*dlg.GetSafeHwnd())) return 0;
 
   PlanPanel plan;
-  Parsed(plan.Answer(dlg, address.settings));
+  Parsed(plan.Answer(dlg, address.settings.panel));
   Site site;
   const std::string answer = site.Answer(dlg, address.settings);
   const nlohmann::json json = Parsed(answer);

@@ -1,7 +1,74 @@
 #include "site/address.h"
 
+#include <optional>
+
+#include "base/format.h"
 #include "base/percent.h"
+#include "base/split.h"
 #include "framework/action_lines.h"
+
+SiteText ReadSite(const std::string& text) {
+  SiteText site;
+  std::size_t count = 0;
+  for (const std::string& entry : Split(text, ';')) {
+    if (entry.empty()) continue;
+    ++count;
+    const std::size_t colon = entry.find(':');
+    const std::optional<std::string> name =
+        colon == std::string::npos ? std::nullopt : PercentDecoded(entry.substr(0, colon));
+    if (!name) {
+      site.notes.push_back("Site entry " + std::to_string(count) + " \"" + ShownValue(entry) +
+                           "\" is not NAME:SETTINGS and is left out.");
+    } else if (site.entries.size() == kMaxSiteRecorders) {
+      site.notes.push_back("\"" + ShownValue(*name) + "\" is left out: a site holds up to " +
+                           std::to_string(kMaxSiteRecorders) + " recorders.");
+    } else {
+      site.entries.push_back(SiteEntry{*name, entry.substr(colon + 1)});
+    }
+  }
+  return site;
+}
+
+std::string WriteSite(const std::vector<SiteEntry>& entries) {
+  std::string text;
+  for (const SiteEntry& entry : entries) {
+    if (!text.empty()) text += ';';
+    text += PercentEncoded(entry.name) + ":" + entry.configuration;
+  }
+  return text;
+}
+
+namespace {
+
+// One setting, KEY=VALUE, into the settings; "pin" alone is "pin=".
+void ReadSetting(const std::string& pair, PlanSettings& settings) {
+  const std::size_t equals = pair.find('=');
+  const std::string key = pair.substr(0, equals);
+  const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
+  if (key == "hours") {
+    settings.panel.hours = value;
+  } else if (key == "keep") {
+    settings.panel.keep = value;
+  } else if (key == "pin") {
+    settings.panel.pin = value;
+  } else if (key == "site") {
+    settings.site = ReadSite(value);
+  }
+}
+
+// The text with each "%" as "%25": the address is decoded whole as it is
+// read, which gives the text back. The page's numbers and the window's
+// actions have none; a link may bring one.
+std::string PercentKept(const std::string& text) {
+  std::string kept;
+  for (const char c : text) {
+    kept += c;
+    if (c == '%') kept += "25";
+  }
+  return kept;
+}
+
+}  // namespace
 
 PlanAddress ReadPlanAddress(const std::string& fragment) {
   // A link is decoded whole, as links always were (a messenger may have
@@ -19,9 +86,22 @@ PlanAddress ReadPlanAddress(const std::string& fragment) {
   const std::string decoded = PercentDecoded(rest).value_or(rest);
 
   PlanAddress address;
-  const std::size_t cut = decoded.find('&');
-  address.actions = ActionsFromFragment(decoded.substr(0, cut));
-  if (cut != std::string::npos) address.settings = decoded.substr(cut + 1);
-  if (site) address.settings += (address.settings.empty() ? "site=" : "&site=") + *site;
+  const std::vector<std::string> parts = Split(decoded, '&');
+  address.actions = ActionsFromFragment(parts.front());
+  for (std::size_t i = 1; i < parts.size(); ++i) ReadSetting(parts[i], address.settings);
+  if (site) address.settings.site = ReadSite(*site);
   return address;
+}
+
+std::string WritePlanAddress(const std::vector<std::string>& actions,
+                             const PlanSettings& settings) {
+  const PanelSettings& panel = settings.panel;
+  std::string fragment = PercentKept(ActionsToFragment(actions));
+  if (!panel.hours.empty() && panel.hours != std::to_string(kDefaultHoursPerDay)) {
+    fragment += "&hours=" + PercentKept(panel.hours);
+  }
+  if (!panel.keep.empty()) fragment += "&keep=" + PercentKept(panel.keep);
+  if (panel.pin) fragment += "&pin=" + PercentKept(*panel.pin);
+  if (!settings.site.entries.empty()) fragment += "&site=" + WriteSite(settings.site.entries);
+  return fragment;
 }

@@ -2,18 +2,8 @@
 
 // A recorder's settings in the short form a site keeps in the web face's
 // address, small enough that a site of sixteen eight-channel recorders still
-// fits in a QR code:
-//
-//   TRV8010.512GB.8ch.720p,10,H.1080p,15,Sa.-.D1,6,N ...
-//
-// Parts are separated by ".": the model, the Disk Size entry without its
-// spaces, the model's own choices ("8ch" or "4ch" for the Schema, "NTSC" or
-// "PAL" for the Video Type, "audio" when the recorder's Audio box is on),
-// then every channel row in order: "-" when it does not record, otherwise
-// RES,FPS,QUALITY with the resolution as its list shows it, the frame rate's
-// number, and the quality as the shortest beginning that names one entry of
-// its list, in capitals ("N", "H", "ST", "SU"); a lowercase "a" after it puts
-// the channel's own Audio box on.
+// fits in a QR code: "TRV8010.512GB.8ch.720p,10,H.1080p,15,Sa.-.D1,6,N ..."
+// (the address's format: README, "The address").
 //
 // It holds settings, not the actions that reached them: read back, they are
 // applied as brindle-calc applies its options, the model's choices first,

@@ -1,15 +1,10 @@
 #pragma once
 
 // A site: the recorders an installer plans for one customer, each under a
-// name, kept in the web face's address after the Plan panel's other settings:
-//
-//   &site=Front%20door:MQ4.64GB.NTSC.720p,10,St.-.-.-;Yard:LQ2.64GB.-.-
-//
-// Entries are separated by ";", each NAME:CONFIGURATION with the name
-// percent-encoded UTF-8 and the configuration in its short form
-// (site/configuration.h). Every figure of the site comes from here: each
-// recorder's settings are reached in a headless window, as brindle-calc
-// reaches them, and estimated there.
+// name, kept in the web face's address after the Plan panel's other settings
+// (site/address.h; the address's format: README, "The address"). Every figure
+// of the site comes from here: each recorder's settings are reached in a
+// headless window, as brindle-calc reaches them, and estimated there.
 
 #include <map>
 #include <optional>
@@ -19,25 +14,13 @@
 
 #include "base/json_line.h"
 #include "session/refusal.h"
+#include "site/address.h"
 #include "ui/main/brindle_dlg.h"
 #include "ui/main/plan_panel.h"
 
-inline constexpr std::size_t kMaxSiteRecorders = 32;
-
-struct SiteEntry {
-  std::string name;
-  std::string configuration;
-};
-
-// A site read from its text: the entries it could read, in order, and a note
-// for each it could not (no ":", a name that is not percent-encoded text, one
-// past the 32nd).
-struct SiteText {
-  std::vector<SiteEntry> entries;
-  std::vector<std::string> notes;
-};
-SiteText ReadSite(const std::string& text);
-std::string WriteSite(const std::vector<SiteEntry>& entries);
+// A name for a recorder added to the site, "Recorder N", that none of its
+// recorders has: N is one past their number, or the first free one after.
+std::string NewRecorderName(const std::vector<SiteEntry>& entries);
 
 // The note on a recorder the site leaves out, in the page's own labels rather
 // than brindle-calc's options: "Recorder 2: CH3 Resolution 5M is not offered on
@@ -46,26 +29,33 @@ std::string RefusalNote(const std::string& name, const SettingRefusal& refusal);
 
 class Site {
  public:
-  // The site part of the Plan panel's answer for the panel's settings (its
-  // part of the address: "hours=12&site=..."), as a JSON object of texts
-  // ready to show: the window's own configuration (what "Add to site" adds),
-  // each recorder the rules take with its figures, the address actions that
-  // open it, its report and its CSV row, the site's totals, notes naming the
-  // recorders left out, and the site as CSV.
-  std::string Answer(const CBrindleDlg& main, const std::string& panelSettings);
+  // The site part of the Plan panel's answer for the plan's settings, as a
+  // JSON object of texts ready to show: the window's own configuration (what
+  // "Add to site" adds), each recorder the rules take with its figures, the
+  // address actions that reach it and the address that opens it with the
+  // plan, its report and its CSV row, the site's totals, notes naming the
+  // recorders left out, the site as CSV, and the plan's own address (its
+  // settings without the window's actions, for the report's QR code).
+  std::string Answer(const CBrindleDlg& main, const PlanSettings& settings);
+
+  // The settings as the address keeps them: the site holds the entries whose
+  // recorders the rules take, and no notes. The answer names the others for
+  // as long as the settings hold them.
+  PlanSettings InAddress(const PlanSettings& settings);
 
  private:
   struct Recorder {
     std::optional<SettingRefusal> refusal;  // why the recorder's rules refuse the settings
-    std::string actions;                    // the address's actions that open it in the window
+    std::vector<std::string> actions;       // the action lines that reach it in the window
     PlanFigures figures;
     std::vector<std::pair<std::string, std::string>> choices;  // the model's own
     std::string csvRow;
   };
   const Recorder& RecorderFor(const SiteEntry& entry, int hoursPerDay);
   // A recorder the rules take, as an element of the answer's "recorders".
+  // `inAddress` is the plan's settings as the address keeps them.
   static void WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder& recorder,
-                            int hoursPerDay);
+                            int hoursPerDay, const PlanSettings& inAddress);
 
   // The recorders as last estimated: a site is answered after every event,
   // and its recorders change only when the user changes them.

@@ -2,17 +2,14 @@
 // Size keeps, the disk that keeps a number of days, each channel's part of the
 // data rate, a configuration kept for comparison, and the site (site.js) with
 // its report (report.js). Every figure and text comes from the program, the
-// same WebAssembly core as the window; the panel keeps only its own inputs,
-// its settings, which the program puts in the address after the window's
-// actions ("&hours=12&keep=30&pin=tab.4,click.1129") and gives back when the
-// page opens.
+// same WebAssembly core as the window, and so do the address and what it
+// keeps: the panel tells the program each change of its inputs and shows the
+// answer.
 
 import { byId, row, tableParts } from './dom.js';
 import * as report from './report.js';
 import * as site from './site.js';
 
-const kDefaultHours = '24';
-let inputs = { hours: kDefaultHours, keep: '', pin: null };  // pin: null, or action lines
 let program = null;
 
 // The screen's width the tables were fitted to; 0: to do.
@@ -29,16 +26,13 @@ function fill(table, heads, firstFigure, rows, lead) {
   }
 }
 
-function changed() {
-  if (program) program.panelChanged(settings());
-}
-
 function neededDisk(config) {
   return config.needed ? (config.needed.disk || 'none') : '';
 }
 
-// Kept and current side by side, with what changed.
-function showSummary(now, kept, difference) {
+// Kept and current side by side, with what changed, and the disk that keeps
+// `keepDays`.
+function showSummary(now, kept, difference, keepDays) {
   const heads = kept ? ['', 'Kept', 'Now', 'Difference'] : ['', 'Now'];
   const lines = [
     ['Recorder', 'model'], ['Disk Size', 'disk'], ['Hours', 'result', 'hours'],
@@ -54,7 +48,7 @@ function showSummary(now, kept, difference) {
     return tr;
   });
   if (now.needed) {
-    const cells = ['Keeps ' + inputs.keep + ' days'];
+    const cells = ['Keeps ' + keepDays + ' days'];
     if (kept) cells.push(neededDisk(kept));
     cells.push(neededDisk(now));
     if (kept) cells.push('');
@@ -111,38 +105,13 @@ function fitTables() {
   for (const table of wide) table.classList.add('stacked');
 }
 
-// The settings in the address's form, without what is as a new page has it.
-function settings() {
-  const list = [];
-  if (inputs.hours !== kDefaultHours) list.push('hours=' + inputs.hours);
-  if (inputs.keep) list.push('keep=' + inputs.keep);
-  if (inputs.pin !== null) list.push('pin=' + inputs.pin);
-  const siteSetting = site.setting();
-  if (siteSetting) list.push('site=' + siteSetting);
-  return list.join('&');
-}
-
 // What the program calls (app/web/web_page.js).
 export const panel = {
-  // The settings as the address carries them, when the page opens. The
-  // site's names stay percent-encoded: its entries are for the program to
-  // read.
-  restore(part) {
-    inputs = { hours: kDefaultHours, keep: '', pin: null };
-    site.restore('');
-    for (const pair of part.split('&')) {
-      const cut = pair.indexOf('=');
-      const key = cut < 0 ? pair : pair.slice(0, cut);
-      const value = cut < 0 ? '' : pair.slice(cut + 1);
-      if (key === 'site') site.restore(value);
-      if (key === 'hours') inputs.hours = value;
-      else if (key === 'keep') inputs.keep = value;
-      else if (key === 'pin') inputs.pin = value;
-    }
+  // The inputs as the address brings them, when the page opens.
+  restore(inputs) {
     byId('plan-hours').value = inputs.hours;
     byId('plan-keep').value = inputs.keep;
   },
-  settings,
   show(answer) {
     const now = answer.now;
     const kept = answer.kept || null;
@@ -155,7 +124,7 @@ export const panel = {
     byId('plan-needed').dataset.disk = now.needed ? now.needed.disk : '';
     byId('plan-estimate').hidden = !now.estimated;
     byId('plan-unestimated').hidden = now.estimated;
-    showSummary(now, kept, answer.difference);
+    showSummary(now, kept, answer.difference, answer.keep_days);
     if (now.estimated) {
       showDisks(now, kept);
       showChannels(now);
@@ -163,9 +132,6 @@ export const panel = {
     fitTables();
   },
   showSite(answer) {
-    // The report first: showing the site may change the address (entries
-    // the program left out go from it), and the program answers that at once,
-    // before site.show returns.
     report.show(answer);
     site.show(answer);
     fittedWidth = 0;  // the site's table is made anew
@@ -175,32 +141,24 @@ export const panel = {
   closed() { byId('plan').hidden = true; },
 };
 
-// The program, once it runs: the panel tells it of every change.
+// The program, once it runs: the panel and its site tell it of every change.
 export function connect(module) {
   program = module;
+  site.connect(module);
 }
 
 export function attach() {
-  site.attach({ changed, settings });
-  report.attach(settings);
+  site.attach();
+  report.attach();
   window.addEventListener('resize', fitTables);
   byId('plan-hours').addEventListener('change', (event) => {
-    inputs.hours = event.target.value.trim() || kDefaultHours;
-    changed();
+    if (program) program.setHours(event.target.value.trim());
   });
   byId('plan-keep').addEventListener('change', (event) => {
-    inputs.keep = event.target.value.trim();
-    changed();
+    if (program) program.setKeep(event.target.value.trim());
   });
-  // What is kept is the window's actions as the program took them.
-  byId('plan-pin').addEventListener('click', () => {
-    inputs.pin = program ? program.windowActions() : '';
-    changed();
-  });
-  byId('plan-unpin').addEventListener('click', () => {
-    inputs.pin = null;
-    changed();
-  });
+  byId('plan-pin').addEventListener('click', () => { if (program) program.pin(true); });
+  byId('plan-unpin').addEventListener('click', () => { if (program) program.pin(false); });
 }
 
 // The panel index.html brings was left out of the window's first paint. It

@@ -9,7 +9,6 @@ import { siteTable } from './site.js';
 
 // The site as the program last answered.
 let answer = null;
-let panelSettings = () => '';
 
 function recorderBlock(r, hoursPerDay) {
   const f = r.figures;
@@ -56,11 +55,11 @@ function qrLibrary() {
   return qrLoading;
 }
 
-// The plan's own address: the panel's settings and the site, without the
-// window's actions, so that the QR code stays small whatever the window
-// went through.
+// The plan's own address, as the program gives it: the panel's settings and
+// the site, without the window's actions, so that the QR code stays small
+// whatever the window went through.
 function planAddress() {
-  return location.origin + location.pathname + location.search + '#&' + panelSettings();
+  return location.origin + location.pathname + location.search + '#' + answer.plan_address;
 }
 
 function drawCode(place, qrcode) {
@@ -131,9 +130,7 @@ export function show(site) {
   if (!none) qrLibrary().catch(() => {});
 }
 
-// `settings` gives the panel's settings in the address's form.
-export function attach(settings) {
-  panelSettings = settings;
+export function attach() {
   byId('site-print').addEventListener('click', () => {
     showReport().then(() => window.print(), () => window.print());
   });

@@ -1,48 +1,16 @@
 // The site in the Plan panel: the recorders an installer plans for one
-// customer, each under a name. The program reads every recorder's settings,
-// estimates it and writes every figure; this module keeps the names and the
-// settings in the order the user gave them and shows what the program
-// answers, in a table the report prints too (report.js).
+// customer, each under a name. The program keeps the site, reads every
+// recorder's settings, estimates it and writes every figure; this module
+// tells it what the user changes and shows what it answers, in a table the
+// report prints too (report.js).
 
 import { byId, element, row, tableParts } from './dom.js';
 
 const kMaxRecorders = 32;
-// The site's entries, NAME:SETTINGS with NAME percent-encoded. Until the
-// program has answered, the text the address brought, as it stands.
-let entries = null;
-let restored = '';
+// The site as the program last answered.
 let answer = null;
-// Notes on the entries the program left out, shown until the user next
-// changes the site (the address is written again without those entries).
-let leftOut = [];
-// The panel's: told of every change, and its settings for a recorder's
-// address.
-let panel = { changed() {}, settings: () => '' };
-
-export function setting() {
-  if (!entries) return restored;
-  return entries.map((e) => encodeURIComponent(e.name) + ':' + e.configuration).join(';');
-}
-
-// The site's text as the address brought it.
-export function restore(text) {
-  entries = null;
-  restored = text;
-}
-
-function edit(change) {
-  if (!entries) return;
-  leftOut = [];
-  change();
-  panel.changed();
-}
-
-function freeName() {
-  const taken = new Set(entries.map((e) => e.name));
-  for (let n = entries.length + 1; ; ++n) {
-    if (!taken.has('Recorder ' + n)) return 'Recorder ' + n;
-  }
-}
+// The program, once it runs: told of every change, which it answers at once.
+let program = null;
 
 function button(text, label, action) {
   const b = element('button', text);
@@ -52,11 +20,11 @@ function button(text, label, action) {
   return b;
 }
 
-// Opening a recorder is opening its address: the window replays its
-// actions from the start, and the panel keeps its settings and the site.
+// Opening a recorder is opening the address the program gives it: the
+// window replays its actions from the start, and the panel keeps its
+// settings and the site.
 function open(recorder) {
-  const settings = panel.settings();
-  location.hash = recorder.actions + (settings ? '&' + settings : '');
+  location.hash = recorder.address;
 }
 
 const heads = ['Name', 'Recorder', 'Disk Size', 'Hours', 'Days', 'Mbit/s', 'GB/day'];
@@ -79,18 +47,15 @@ function nameCell(r, i, onPaper) {
   input.className = 'site-name';
   input.setAttribute('aria-label', 'Name of recorder ' + (i + 1));
   input.addEventListener('change', () => {
-    const value = input.value.trim();
-    edit(() => { if (value) entries[i].name = value; });
+    if (program) program.renameInSite(i, input.value.trim());
   });
   const actions = element('div', undefined, 'site-actions');
   actions.append(
     button('Open', 'Open ' + r.name + ' in the window', () => open(r)),
     button('Update', 'Update ' + r.name + ' from the window', () => {
-      edit(() => { entries[i].configuration = answer.configuration; });
+      if (program) program.updateInSite(i);
     }),
-    button('Remove', 'Remove ' + r.name, () => {
-      edit(() => { entries.splice(i, 1); });
-    }));
+    button('Remove', 'Remove ' + r.name, () => { if (program) program.removeFromSite(i); }));
   name.append(input, actions);
   return name;
 }
@@ -129,28 +94,22 @@ export function siteTable(recorders, total, onPaper = false) {
 
 export function show(site) {
   answer = site;
-  const before = setting();
-  entries = site.recorders.map((r) => ({ name: r.name, configuration: r.configuration }));
-  const dropped = setting() !== before;
-  if (dropped) leftOut = site.notes;
-  const notes = site.notes.length ? site.notes : leftOut;
-  byId('site-notes').textContent = notes.join('\n');
-  byId('site-notes').hidden = notes.length === 0;
-  byId('site-add').disabled = !site.configuration || entries.length >= kMaxRecorders;
-  byId('site-empty').hidden = entries.length > 0;
+  const recorders = site.recorders;
+  byId('site-notes').textContent = site.notes.join('\n');
+  byId('site-notes').hidden = site.notes.length === 0;
+  byId('site-add').disabled = !site.configuration || recorders.length >= kMaxRecorders;
+  byId('site-empty').hidden = recorders.length > 0;
   const place = byId('site-table');
   place.replaceChildren();
-  if (entries.length) place.append(siteTable(site.recorders, site.total));
-  // Entries the program left out go from the address too.
-  if (dropped) panel.changed();
+  if (recorders.length) place.append(siteTable(recorders, site.total));
 }
 
-export function attach(owner) {
-  panel = owner;
+export function connect(module) {
+  program = module;
+}
+
+export function attach() {
   byId('site-add').addEventListener('click', () => {
-    if (!answer || !answer.configuration) return;
-    edit(() => {
-      entries.push({ name: freeName(), configuration: answer.configuration });
-    });
+    if (program && answer && answer.configuration) program.addToSite();
   });
 }

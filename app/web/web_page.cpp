@@ -7,6 +7,7 @@
 #include "framework/action_lines.h"
 #include "framework/window.h"
 #include "site/address.h"
+#include "site/configuration.h"
 #include "ui/main/brindle_dlg.h"
 
 // The page's functions (web_page.js). Texts returned are the program's to free.
@@ -14,9 +15,9 @@ extern "C" {
 // The address's fragment as it stands, percent-encoding and all.
 char* brindle_page_fragment();
 void brindle_page_set_fragment(const char* fragment);
-// Gives the Plan panel its settings from the address; returns them as the panel
-// took them, or null when the page has no panel.
-char* brindle_page_open_panel(const char* settings);
+// Gives the Plan panel its inputs as the address brings them; returns whether
+// the page has a panel.
+int brindle_page_open_panel(const char* hours, const char* keep);
 void brindle_page_show_panel(const char* answer);
 void brindle_page_show_site(const char* answer);
 void brindle_page_notice(const char* text);
@@ -39,17 +40,11 @@ std::string Taken(char* text) {
 }  // namespace
 
 // What the page's script calls while the program waits for the user.
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE const char* brindle_window_actions() {
-  static std::string actions;
-  actions = WebPage::Current() != nullptr ? WebPage::Current()->WindowActions() : "";
-  return actions.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE void brindle_panel_changed(const char* settings) {
-  if (WebPage::Current() != nullptr) WebPage::Current()->PanelChanged(settings);
-}
+extern "C" EMSCRIPTEN_KEEPALIVE void brindle_panel_changed(int change, int index,
+                                                           const char* text) {
+  if (WebPage::Current() != nullptr) {
+    WebPage::Current()->PanelChanged(static_cast<WebPage::PanelChange>(change), index, text);
+  }
 }
 
 WebPage::WebPage() {
@@ -77,9 +72,11 @@ BrowserHooks WebPage::Hooks() {
 
 void WebPage::Start(Window& mainWindow) {
   m_main = &mainWindow;
-  const PlanAddress address = ReadPlanAddress(Taken(brindle_page_fragment()));
-  if (char* taken = brindle_page_open_panel(address.settings.c_str())) {
-    m_panelSettings = Taken(taken);
+  PlanAddress address = ReadPlanAddress(Taken(brindle_page_fragment()));
+  const PanelSettings& panel = address.settings.panel;
+  const std::string hours = panel.hours.empty() ? std::to_string(kDefaultHoursPerDay) : panel.hours;
+  if (brindle_page_open_panel(hours.c_str(), panel.keep.c_str()) != 0) {
+    m_settings = std::move(address.settings);
   }
 
   std::string skipped;
@@ -110,15 +107,43 @@ void WebPage::Settled() {
   AnswerPanel();
 }
 
-std::string WebPage::WindowActions() const {
-  return ActionsToFragment(m_recorded);
-}
-
-void WebPage::PanelChanged(const std::string& settings) {
-  if (!m_panelSettings) return;
-  m_panelSettings = settings;
+void WebPage::PanelChanged(PanelChange change, int index, const std::string& text) {
+  if (!m_settings) return;
+  PanelSettings& panel = m_settings->panel;
+  switch (change) {
+    case PanelChange::kHours: panel.hours = text; break;
+    case PanelChange::kKeep: panel.keep = text; break;
+    // What is kept is the window's actions as the program took them.
+    case PanelChange::kPin: panel.pin = ActionsToFragment(m_recorded); break;
+    case PanelChange::kUnpin: panel.pin.reset(); break;
+    case PanelChange::kAdd:
+    case PanelChange::kRename:
+    case PanelChange::kUpdate:
+    case PanelChange::kRemove: SiteChanged(change, index, text); break;
+  }
   WriteAddress();
   AnswerPanel();
+}
+
+void WebPage::SiteChanged(PanelChange change, int index, const std::string& text) {
+  m_settings->site = m_site.InAddress(*m_settings).site;
+  std::vector<SiteEntry>& site = m_settings->site.entries;
+  const bool found = index >= 0 && static_cast<std::size_t>(index) < site.size();
+  const auto at = site.begin() + (found ? index : 0);
+  // What the window shows, for Add and Update; empty when it shows no
+  // recorder. An empty name or configuration leaves the one there is, which
+  // the answer shows again.
+  const CBrindleDlg* dlg = MainDialog();
+  const std::string configuration = dlg != nullptr ? ConfigurationOf(*dlg) : "";
+  if (change == PanelChange::kAdd && !configuration.empty() && site.size() < kMaxSiteRecorders) {
+    site.push_back(SiteEntry{NewRecorderName(site), configuration});
+  } else if (change == PanelChange::kRename && found && !text.empty()) {
+    at->name = text;
+  } else if (change == PanelChange::kUpdate && found && !configuration.empty()) {
+    at->configuration = configuration;
+  } else if (change == PanelChange::kRemove && found) {
+    site.erase(at);
+  }
 }
 
 void WebPage::Closed(int exitCode) {
@@ -131,18 +156,20 @@ bool WebPage::MainWindowOpen() {
   return m_main != nullptr;
 }
 
+const CBrindleDlg* WebPage::MainDialog() {
+  return MainWindowOpen() ? dynamic_cast<const CBrindleDlg*>(m_main->Handler()) : nullptr;
+}
+
 void WebPage::WriteAddress() {
-  std::string fragment = ActionsToFragment(m_recorded);
-  if (m_panelSettings && !m_panelSettings->empty()) fragment += "&" + *m_panelSettings;
-  brindle_page_set_fragment(fragment.c_str());
+  const PlanSettings settings = m_settings ? m_site.InAddress(*m_settings) : PlanSettings{};
+  brindle_page_set_fragment(WritePlanAddress(m_recorded, settings).c_str());
 }
 
 void WebPage::AnswerPanel() {
-  if (!m_panelSettings || !MainWindowOpen()) return;
-  const auto* dlg = dynamic_cast<const CBrindleDlg*>(m_main->Handler());
+  const CBrindleDlg* dlg = m_settings ? MainDialog() : nullptr;
   if (dlg == nullptr) return;
-  brindle_page_show_panel(m_plan.Answer(*dlg, *m_panelSettings).c_str());
-  brindle_page_show_site(m_site.Answer(*dlg, *m_panelSettings).c_str());
+  brindle_page_show_panel(m_plan.Answer(*dlg, m_settings->panel).c_str());
+  brindle_page_show_site(m_site.Answer(*dlg, *m_settings).c_str());
 }
 
 IconImages ProgramIconImages(HICON /*icon*/, int size) {

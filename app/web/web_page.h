@@ -3,27 +3,25 @@
 // The page around the web face's window (web/index.html), as the program sees
 // it: what the browser backend leaves to the application.
 //
-// The address is the share link: its fragment replays the main window's
-// actions, as action lines (framework/action_lines.h), and after the first "&"
-// carries the Plan panel's settings:
-// "#tab.2,select.1082.2,click.1005&hours=12&keep=7&pin=tab.2". It is read once,
-// as the main window starts: the actions go through the window's rules, and
-// one the rules refuse is left out and named in a notice. From then on it is
-// written again after every action the user takes on the main window and every
-// change of the panel's settings, so that it always replays to what is shown.
+// The address is the share link (the address's format: README, "The
+// address"), and the program is its one reader and writer (site/address.h).
+// It is read once, as the main window starts: the actions go through the
+// window's rules, and one the rules refuse is left out and named in a notice.
+// From then on it is written again after every action the user takes on the
+// main window and every change of the Plan panel's inputs or its site, so that
+// it always replays to what is shown.
 //
 // The Plan panel (ui/main/plan_panel.h) and its site (site/site.h) are
-// answered after every event and every change of the panel's settings, for as
-// long as the main window is open. The address is read by ReadPlanAddress
-// (site/address.h).
-//
-// The page's own script shows all of it; web_page.js is the bridge both ways.
+// answered after every event and every change the page tells, for as long as
+// the main window is open. The page's own script shows all of it and tells
+// each change as it is made; web_page.js is the bridge both ways.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/web/web_backend.h"
+#include "site/address.h"
 #include "site/site.h"
 #include "ui/main/plan_panel.h"
 
@@ -40,11 +38,21 @@ class WebPage {
   // What the browser backend is to tell this page.
   BrowserHooks Hooks();
 
-  // The main window's actions so far, in the address's form: what the Plan
-  // keeps for comparison.
-  std::string WindowActions() const;
-  // The Plan's settings changed on the page (in the address's form).
-  void PanelChanged(const std::string& settings);
+  // What the user changed on the page's Plan panel (web_page.js numbers them
+  // alike). Each is put in the address and answered at once.
+  enum class PanelChange {
+    kHours,   // the hours a day, as the user gave them: `text`
+    kKeep,    // the days to keep, likewise
+    kPin,     // the main window as it stands kept for comparison
+    kUnpin,   // the kept configuration let go
+    kAdd,     // the window's recorder added to the site under a name of its own
+    kRename,  // the site's recorder at `index` named `text`
+    kUpdate,  // the site's recorder at `index` given the window's settings
+    kRemove,  // the site's recorder at `index` taken out
+  };
+  // `index` counts the recorders the site's answer shows.
+  void PanelChanged(PanelChange change, int index, const std::string& text);
+
   // The program has ended with this exit code: the page says the window is
   // closed.
   void Closed(int exitCode);
@@ -56,12 +64,17 @@ class WebPage {
   // Whether the main window is open; once it has ended it is let go, before
   // it is destroyed.
   bool MainWindowOpen();
+  const CBrindleDlg* MainDialog();
+  // The site changed: its entries, as its answer shows them, are changed
+  // from there (those the program left out go, and the notes that named them
+  // with them).
+  void SiteChanged(PanelChange change, int index, const std::string& text);
   void WriteAddress();
   void AnswerPanel();
 
   Window* m_main = nullptr;
-  std::vector<std::string> m_recorded;         // the main window's actions taken
-  std::optional<std::string> m_panelSettings;  // none: the page has no panel
+  std::vector<std::string> m_recorded;     // the main window's actions taken
+  std::optional<PlanSettings> m_settings;  // none: the page has no panel
   PlanPanel m_plan;
   Site m_site;
 };

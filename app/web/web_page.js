@@ -2,24 +2,31 @@
 // script, which the page hands the module as options:
 // - page: {notice(text), closed(exitCode)}, what the page shows of the
 //   program's notices and of its end;
-// - plan: the Plan panel (web/plan.js): restore(settings) and settings() for
-//   its inputs, show(answer) and closed(); showSite(answer) for its site.
+// - plan: the Plan panel (web/plan.js): restore(inputs) for its inputs as the
+//   address brings them ({hours, keep}), show(answer) and closed();
+//   showSite(answer) for its site.
 // - icons: {pixels: address}, the program's icon at the sizes the site has
 //   it, named as the site names them.
-// The module offers the page's script, once the program runs:
-// - windowActions(): the main window's actions so far, in the address's form;
-// - panelChanged(settings): the panel's inputs changed.
-// The address is the program's: this file only reads and writes the fragment.
+// The module offers the page's script, once the program runs, what changes
+// on the panel, each answered at once:
+// - setHours(text), setKeep(text): an input as the user gave it;
+// - pin(keep): keep the window as it stands for comparison, or let it go;
+// - addToSite(), renameInSite(index, name), updateInSite(index),
+//   removeFromSite(index): the site, its recorders counted as its answer
+//   shows them.
+// The address is the program's alone: this file only reads and writes the
+// fragment it is given.
 
 mergeInto(LibraryManager.library, {
+  // Each change as WebPage::PanelChange numbers it (web_page.h).
   $BrindlePage__postset:
-      'Module["windowActions"] = function() {' +
-      '  return UTF8ToString(Module["_brindle_window_actions"]());' +
-      '};' +
-      'Module["panelChanged"] = function(settings) {' +
-      '  var text = BrindlePage.newCString(settings);' +
-      '  try { Module["_brindle_panel_changed"](text); } finally { _free(text); }' +
-      '};',
+      'Module["setHours"] = function(text) { BrindlePage.changed(0, 0, text); };' +
+      'Module["setKeep"] = function(text) { BrindlePage.changed(1, 0, text); };' +
+      'Module["pin"] = function(keep) { BrindlePage.changed(keep ? 2 : 3, 0, ""); };' +
+      'Module["addToSite"] = function() { BrindlePage.changed(4, 0, ""); };' +
+      'Module["renameInSite"] = function(index, name) { BrindlePage.changed(5, index, name); };' +
+      'Module["updateInSite"] = function(index) { BrindlePage.changed(6, index, ""); };' +
+      'Module["removeFromSite"] = function(index) { BrindlePage.changed(7, index, ""); };',
   $BrindlePage: {
     // A text for the program, which frees it.
     newCString: function(value) {
@@ -27,6 +34,11 @@ mergeInto(LibraryManager.library, {
       var text = _malloc(size);
       stringToUTF8(value, text, size);
       return text;
+    },
+    // What changed on the Plan panel, for the program to answer.
+    changed: function(change, index, value) {
+      var text = BrindlePage.newCString(value);
+      try { Module["_brindle_panel_changed"](change, index, text); } finally { _free(text); }
     },
     call: function(name, args) {
       var page = Module['page'];
@@ -46,12 +58,11 @@ mergeInto(LibraryManager.library, {
     history.replaceState(history.state, '', address);
   },
 
-  brindle_page_open_panel__deps: ['$BrindlePage'],
-  brindle_page_open_panel: function(settings) {
+  brindle_page_open_panel: function(hours, keep) {
     var plan = Module['plan'];
     if (!plan) return 0;
-    plan.restore(UTF8ToString(settings));
-    return BrindlePage.newCString(plan.settings());
+    plan.restore({ hours: UTF8ToString(hours), keep: UTF8ToString(keep) });
+    return 1;
   },
 
   brindle_page_show_panel: function(answer) {

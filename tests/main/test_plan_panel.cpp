@@ -14,38 +14,45 @@ using nlohmann::json;
 
 class PlanPanelTest : public MainWindowFixture {
  protected:
-  json Ask(const std::string& request) { return json::parse(panel.Answer(dlg, request)); }
+  json Ask(const PanelSettings& inputs) { return json::parse(panel.Answer(dlg, inputs)); }
   PlanPanel panel;
 };
 
 // The same figures as brindle-calc's golden cases for --need-days.
 struct DiskNeededCase {
   int tab;
-  const char* request;
+  PanelSettings inputs;
   const char* disk;
   const char* text;
 };
 
 TEST_F(PlanPanelTest, NamesTheFirstDiskThatKeepsTheDays) {
   const DiskNeededCase cases[] = {
-      {kTabLQ2, "hours=12&keep=2", "64GB", "64GB keeps 2 days at 12 hours a day: About 2.4 days."},
-      {kTabTRV8110, "hours=24&keep=5", "1 TB",
+      {kTabLQ2,
+       {.hours = "12", .keep = "2"},
+       "64GB",
+       "64GB keeps 2 days at 12 hours a day: About 2.4 days."},
+      {kTabTRV8110,
+       {.hours = "24", .keep = "5"},
+       "1 TB",
        "1 TB keeps 5 days at 24 hours a day: About 6.9 (5.8) days."},
-      {kTabLQ2, "keep=30", "",
+      {kTabLQ2,
+       {.keep = "30"},
+       "",
        "No Disk Size keeps 30 days at 24 hours a day; the largest, 256GB, keeps About 4.8 days."},
   };
   for (const DiskNeededCase& c : cases) {
     Tab(c.tab);
-    const json answer = Ask(c.request);
-    EXPECT_EQ(answer["now"]["needed"]["disk"], c.disk) << c.request;
-    EXPECT_EQ(answer["now"]["needed"]["text"], c.text) << c.request;
-    EXPECT_EQ(answer["notes"], json::array()) << c.request;
+    const json answer = Ask(c.inputs);
+    EXPECT_EQ(answer["now"]["needed"]["disk"], c.disk) << c.text;
+    EXPECT_EQ(answer["now"]["needed"]["text"], c.text) << c.text;
+    EXPECT_EQ(answer["notes"], json::array()) << c.text;
   }
 }
 
 TEST_F(PlanPanelTest, ShowsDaysForEveryDiskWithoutTouchingTheWindow) {
   Tab(kTabLQ2);
-  const json answer = Ask("hours=12");
+  const json answer = Ask({.hours = "12"});
   EXPECT_EQ(answer["hours_per_day"], 12);
   EXPECT_EQ(answer["now"]["model"], "LQ2");
   EXPECT_EQ(answer["now"]["disk"], "64GB");
@@ -62,7 +69,7 @@ TEST_F(PlanPanelTest, ShowsDaysForEveryDiskWithoutTouchingTheWindow) {
 TEST_F(PlanPanelTest, PartsOfTheDataRateAddUpToTheTotal) {
   Tab(kTabMQ4);
   Click(IDC_MQ4_AUDIO);
-  const json now = Ask("hours=12")["now"];
+  const json now = Ask({.hours = "12"})["now"];
   ASSERT_EQ(now["channels"].size(), 2u);  // CH1 and CH2 record at the start
   EXPECT_EQ(now["channels"][0]["channel"], "CH1");
   EXPECT_EQ(now["channels"][0]["audio"], "on");
@@ -77,23 +84,23 @@ TEST_F(PlanPanelTest, PartsOfTheDataRateAddUpToTheTotal) {
 TEST_F(PlanPanelTest, ComparesWithAKeptConfigurationAsShown) {
   Tab(kTabLQ2);
   Click(IDC_LQ2_AUDIO);
-  const json answer = Ask("hours=12&pin=tab.4");
+  const json answer = Ask({.hours = "12", .pin = "tab.4"});
   EXPECT_EQ(answer["kept"]["result"], "About 28.5 hours");
   EXPECT_EQ(answer["now"]["result"], "About 28.1 hours");
   // 28.1 - 28.5 hours; 2.3 - 2.4 days; 5.35 - 5.27 Mbit/s.
   EXPECT_EQ(answer["difference"], json::parse(R"({"hours":"-0.4","days":"-0.1","mbps":"+0.08"})"));
 
   Click(IDC_LQ2_AUDIO);
-  EXPECT_EQ(Ask("pin=tab.4")["difference"],
+  EXPECT_EQ(Ask({.pin = "tab.4"})["difference"],
             json::parse(R"({"hours":"0.0","days":"0.0","mbps":"0.00"})"));
   // No actions: the window as it starts, on the first tab.
   Tab(kTabTRV8010);
-  EXPECT_EQ(Ask("pin=")["difference"],
+  EXPECT_EQ(Ask({.pin = ""})["difference"],
             json::parse(R"j({"hours":"0 (0)","days":"0.0 (0.0)","mbps":"0.00 (0.00)"})j"));
 }
 
 TEST_F(PlanPanelTest, EightChannelDifferencesGiveNtscAndPal) {
-  const json answer = Ask("pin=tab.1");
+  const json answer = Ask({.pin = "tab.1"});
   EXPECT_EQ(answer["now"]["model"], "TRV8010");
   EXPECT_EQ(answer["kept"]["model"], "TRV8110");
   const std::string hours = answer["difference"]["hours"];
@@ -103,7 +110,7 @@ TEST_F(PlanPanelTest, EightChannelDifferencesGiveNtscAndPal) {
 
 TEST_F(PlanPanelTest, NamesWhatItCannotTake) {
   Tab(kTabLQ2);
-  const json answer = Ask("hours=25&keep=-3&pin=tab.4,click.999,select.1004.1");
+  const json answer = Ask({.hours = "25", .keep = "-3", .pin = "tab.4,click.999,select.1004.1"});
   EXPECT_EQ(answer["hours_per_day"], 24);
   EXPECT_FALSE(answer["now"].contains("needed"));
   ASSERT_EQ(answer["notes"].size(), 3u) << answer["notes"];
@@ -121,13 +128,13 @@ TEST_F(PlanPanelTest, NamesWhatItCannotTake) {
 
 TEST_F(PlanPanelTest, RebuildingAKeptConfigurationLeavesTheBackendInstalled) {
   Backend* installed = &CurrentBackend();
-  Ask("pin=tab.3,click.1005");
+  Ask({.pin = "tab.3,click.1005"});
   EXPECT_EQ(&CurrentBackend(), installed);
   // The window still answers through it.
   Tab(kTabMQ2);
   EXPECT_EQ(&CurrentBackend(), installed);
   // A link can hold what the address never records, such as Close.
-  EXPECT_TRUE(Ask("pin=click.1,tab.4").contains("kept"));
+  EXPECT_TRUE(Ask({.pin = "click.1,tab.4"}).contains("kept"));
   EXPECT_EQ(&CurrentBackend(), installed);
 }
 

@@ -122,7 +122,8 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
       {"Yard", "LQ2.16GB.1080p,30,SU.720p,5,H"},
   };
   Site site;
-  const json answer = json::parse(site.Answer(main, "hours=12&site=" + WriteSite(entries) + ";x"));
+  const PlanAddress link = ReadPlanAddress("&hours=12&site=" + WriteSite(entries) + ";x");
+  const json answer = json::parse(site.Answer(main, link.settings));
 
   EXPECT_EQ(answer["configuration"], ConfigurationOf(main));
   const json& recorders = answer["recorders"];
@@ -166,34 +167,54 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
     ASSERT_EQ(PerformAction(*opened.GetSafeHwnd(), ActionWords(line)), std::nullopt) << line;
   }
   EXPECT_EQ(ConfigurationOf(opened), entries[1].configuration);
+
+  // The plan's address, and each recorder's with its actions, keep the
+  // panel's settings and the site as it shows: the recorders left out go.
+  std::vector<SiteEntry> shown;
+  for (const json& recorder : recorders)
+    shown.push_back({recorder["name"], recorder["configuration"]});
+  const PlanAddress plan = ReadPlanAddress(answer["plan_address"]);
+  EXPECT_TRUE(plan.actions.empty());
+  EXPECT_EQ(plan.settings.panel, PanelSettings{.hours = "12"});
+  EXPECT_EQ(plan.settings.site.entries, shown);
+  for (const json& recorder : recorders) {
+    const PlanAddress opens = ReadPlanAddress(recorder["address"]);
+    EXPECT_EQ(opens.actions, ActionsFromFragment(recorder["actions"])) << recorder["name"];
+    EXPECT_EQ(opens.settings.panel, plan.settings.panel) << recorder["name"];
+    EXPECT_EQ(opens.settings.site.entries, shown) << recorder["name"];
+  }
 }
 
-}  // namespace
+// The site's settings as the address keeps them, with recorders the rules
+// refuse among them: the rest are kept in order, whatever the hours a day.
+TEST(SiteAnswer, KeepsInTheAddressTheRecordersTheRulesTake) {
+  Site site;
+  const PlanAddress link = ReadPlanAddress(
+      "&hours=6&keep=3&pin=tab.4&site=A:LQ2.64GB.720p,7,H.-;B:LQ2.64GB.-.-;C:NOPE;D:MQ2.64GB.NTSC.-"
+      ".-");
+  const PlanSettings kept = site.InAddress(link.settings);
+  EXPECT_EQ(kept.panel, link.settings.panel);
+  EXPECT_EQ(kept.site.entries,
+            (std::vector<SiteEntry>{{"B", "LQ2.64GB.-.-"}, {"D", "MQ2.64GB.NTSC.-.-"}}));
+  EXPECT_TRUE(kept.site.notes.empty());
+}
 
-namespace {
-
-TEST(PlanAddressTest, DecodesTheLinkButTheSitesNames) {
+TEST(SiteNames, ANewRecorderTakesTheFirstFreeNumberFromOnePastTheCount) {
   const struct {
-    const char* fragment;
-    std::vector<std::string> actions;
-    const char* settings;
+    std::vector<std::string> names;
+    const char* name;
   } cases[] = {
-      {"tab.4,click.1129", {"tab 4", "click 1129"}, ""},
-      // Encoded whole by a messenger, as links always could be.
-      {"tab.4%26hours%3D12%26keep%3D7", {"tab 4"}, "hours=12&keep=7"},
-      {"&keep=7", {}, "keep=7"},
-      {"tab.2&site=Gate%2C%20north:LQ2.64GB.-.-;B%3Bc:LQ2.16GB.-.-&hours=6%31",
-       {"tab 2"},
-       "hours=61&site=Gate%2C%20north:LQ2.64GB.-.-;B%3Bc:LQ2.16GB.-.-"},
-      {"&site=A:LQ2.64GB.-.-", {}, "site=A:LQ2.64GB.-.-"},
-      {"tab.1%2", {"tab 1%2"}, ""},  // not percent-encoded text: read as it stands
+      {{}, "Recorder 1"},
+      {{"Gate"}, "Recorder 2"},
+      {{"Recorder 1", "Recorder 2"}, "Recorder 3"},
+      // One removed from three: its number is not given again.
+      {{"Recorder 2", "Recorder 3"}, "Recorder 4"},
+      {{"Recorder 3", "Recorder 4", "Yard"}, "Recorder 5"},
   };
   for (const auto& c : cases) {
-    const PlanAddress address = ReadPlanAddress(c.fragment);
-    std::vector<std::string> actions;
-    for (const std::string& line : address.actions) actions.push_back(line);
-    EXPECT_EQ(actions, c.actions) << c.fragment;
-    EXPECT_EQ(address.settings, c.settings) << c.fragment;
+    std::vector<SiteEntry> entries;
+    for (const std::string& name : c.names) entries.push_back({name, "LQ2.64GB.-.-"});
+    EXPECT_EQ(NewRecorderName(entries), c.name) << testing::PrintToString(c.names);
   }
 }
 

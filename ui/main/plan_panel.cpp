@@ -1,6 +1,5 @@
 #include "ui/main/plan_panel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,48 +11,6 @@
 #include "res/resource.h"
 
 namespace {
-
-// The panel's part of the address ("hours=12&keep=30&pin=..."), read.
-struct PanelSettings {
-  int hoursPerDay = kDefaultHoursPerDay;
-  std::optional<double> keepDays;
-  std::string keepText;
-  std::optional<std::string> pinned;  // action lines in the address's form
-  std::vector<std::string> notes;
-};
-
-// A value the panel cannot take is named in its notes and left out, so the
-// rest of the answer still comes.
-PanelSettings ReadPanelSettings(const std::string& text) {
-  PanelSettings settings;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('&', start), text.size());
-    const std::string pair = text.substr(start, end - start);
-    start = end + 1;
-    const size_t equals = pair.find('=');
-    const std::string key = pair.substr(0, equals);
-    const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
-    if (key == "hours") {
-      if (const std::optional<int> hours = HoursPerDayFrom(value)) {
-        settings.hoursPerDay = *hours;
-      } else {
-        settings.notes.push_back("Hours per day \"" + ShownValue(value) +
-                                 "\" is not taken: " + kHoursPerDayAccepted + ".");
-      }
-    } else if (key == "keep") {
-      if (const std::optional<double> days = DaysToKeepFrom(value)) {
-        settings.keepDays = days;
-        settings.keepText = value;
-      } else if (!value.empty()) {
-        settings.notes.push_back("Days to keep \"" + ShownValue(value) +
-                                 "\" is not taken: " + kDaysToKeepAccepted + ".");
-      }
-    } else if (key == "pin") {
-      settings.pinned = value;  // empty: the window as it starts
-    }
-  }
-  return settings;
-}
 
 // A figure's value read back from its text, so that a difference is taken of
 // the figures as rounded for showing.
@@ -141,6 +98,27 @@ void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep
 }
 
 }  // namespace
+
+PanelQuestion QuestionOf(const PanelSettings& settings) {
+  PanelQuestion question;
+  if (!settings.hours.empty()) {
+    if (const std::optional<int> hours = HoursPerDayFrom(settings.hours)) {
+      question.hoursPerDay = *hours;
+    } else {
+      question.notes.push_back("Hours per day \"" + ShownValue(settings.hours) +
+                               "\" is not taken: " + kHoursPerDayAccepted + ".");
+    }
+  }
+  if (!settings.keep.empty()) {
+    if (const std::optional<double> days = DaysToKeepFrom(settings.keep)) {
+      question.keep = KeepQuestion{*days, settings.keep};
+    } else {
+      question.notes.push_back("Days to keep \"" + ShownValue(settings.keep) +
+                               "\" is not taken: " + kDaysToKeepAccepted + ".");
+    }
+  }
+  return question;
+}
 
 void WriteChannelSettings(JsonLine& json, const ChannelSettings& channel) {
   json.Key("resolution");
@@ -251,36 +229,36 @@ const PlanPanel::Kept& PlanPanel::KeptFor(const std::string& actions) {
   return *m_kept;
 }
 
-std::string PlanPanel::Answer(const CBrindleDlg& main, const std::string& panelSettings) {
-  PanelSettings settings = ReadPanelSettings(panelSettings);
+std::string PlanPanel::Answer(const CBrindleDlg& main, const PanelSettings& settings) {
+  PanelQuestion question = QuestionOf(settings);
   const PlanFigures now = PlanFiguresOf(main);
-  const Kept* kept = settings.pinned ? &KeptFor(*settings.pinned) : nullptr;
+  const Kept* kept = settings.pin ? &KeptFor(*settings.pin) : nullptr;
   if (kept != nullptr) {
     for (const std::string& refused : kept->refused) {
-      settings.notes.push_back("Not taken into the kept configuration: " + refused);
+      question.notes.push_back("Not taken into the kept configuration: " + refused);
     }
   }
+  const int hoursPerDay = question.hoursPerDay;
+  const KeepQuestion* keep = question.keep ? &*question.keep : nullptr;
 
   JsonLine json;
   json.BeginObject();
   json.Key("hours_per_day");
-  json.Integer(settings.hoursPerDay);
+  json.Integer(hoursPerDay);
   json.Key("keep_days");
-  json.String(settings.keepText);
+  json.String(keep != nullptr ? keep->text : "");
   json.Key("notes");
   json.BeginArray();
-  for (const std::string& note : settings.notes) json.String(note);
+  for (const std::string& note : question.notes) json.String(note);
   json.EndArray();
-  std::optional<KeepQuestion> keep;
-  if (settings.keepDays) keep = KeepQuestion{*settings.keepDays, settings.keepText};
   json.Key("now");
-  WritePlanFigures(json, now, settings.hoursPerDay, keep ? &*keep : nullptr);
+  WritePlanFigures(json, now, hoursPerDay, keep);
   if (kept != nullptr) {
     json.Key("kept");
-    WritePlanFigures(json, kept->figures, settings.hoursPerDay, keep ? &*keep : nullptr);
+    WritePlanFigures(json, kept->figures, hoursPerDay, keep);
     if (now.result && kept->figures.result) {
-      const std::vector<Shown> a = ShownFigures(*now.result, settings.hoursPerDay);
-      const std::vector<Shown> b = ShownFigures(*kept->figures.result, settings.hoursPerDay);
+      const std::vector<Shown> a = ShownFigures(*now.result, hoursPerDay);
+      const std::vector<Shown> b = ShownFigures(*kept->figures.result, hoursPerDay);
       json.Key("difference");
       json.BeginObject();
       json.Key("hours");

@@ -143,6 +143,31 @@ test('a link with bad entries keeps the good ones and names the others', async (
   await page.close();
 });
 
+// The program keeps the site: the notes on the entries it left out outlast
+// the window's actions and the panel's other inputs, and go once the site is
+// changed; the address keeps what the panel holds, an input it cannot take as
+// typed.
+test('notes on the entries left out stay until the site changes', async () => {
+  const { page, problems } = await openPage(shared.browser.context,
+    `${shared.server.url}#&site=Good:LQ2.64GB.720p,10,H.-;Bad:LQ2.64GB.720p,7,H.-;Broken`);
+  await siteSize(page, 1);
+  const notes = () => page.locator('#site-notes').textContent();
+  assert.equal(await performAsUser(page, 'tab 4'), null);
+  await page.locator('#plan-hours').fill('25');
+  await page.locator('#plan-hours').blur();
+  await page.waitForFunction(() => location.hash === '#tab.4&hours=25&site=Good:LQ2.64GB.720p,10,H.-');
+  assert.match(await page.locator('#plan-notes').textContent(), /Hours per day "25" is not taken/);
+  assert.match(await notes(), /"Bad" is left out of the site: /);
+  assert.match(await notes(), /Site entry 3 "Broken"/);
+
+  await rename(page, 0, 'Gate: north');
+  assert.ok(await page.locator('#site-notes').isHidden());
+  assert.equal(new URL(page.url()).hash,
+               '#tab.4&hours=25&site=Gate%3A%20north:LQ2.64GB.720p,10,H.-');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('the printed report holds every recorder\'s figures and a QR code of the plan', async () => {
   const { page, problems } = await threeRecorders(12);
   // Print report draws the report, QR code and all, before it prints.
