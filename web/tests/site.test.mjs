@@ -157,7 +157,7 @@ test('notes on the entries left out stay until the site changes', async () => {
   await page.locator('#plan-hours').blur();
   await page.waitForFunction(() => location.hash === '#tab.4&hours=25&site=Good:LQ2.64GB.720p,10,H.-');
   assert.match(await page.locator('#plan-notes').textContent(), /Hours per day "25" is not taken/);
-  assert.match(await notes(), /"Bad" is left out of the site: /);
+  assert.match(await notes(), /Bad: CH1 FPS 7 is not offered on LQ2 .*It is left out of the site\./);
   assert.match(await notes(), /Site entry 3 "Broken"/);
 
   await rename(page, 0, 'Gate: north');
