@@ -23,8 +23,8 @@ function button(text, label, action) {
 // Opening a recorder is opening the address the program gives it: the
 // window replays its actions from the start, and the panel keeps its
 // settings and the site.
-function open(recorder) {
-  location.hash = recorder.address;
+function open(index) {
+  location.hash = answer.recorders[index].address;
 }
 
 const heads = ['Name', 'Recorder', 'Disk Size', 'Hours', 'Days', 'Mbit/s', 'GB/day'];
@@ -42,7 +42,7 @@ function nameCell(r, i, onPaper) {
   }
   const input = element('input');
   input.type = 'text';
-  input.value = r.name;
+  input.defaultValue = r.name;
   input.maxLength = 60;
   input.className = 'site-name';
   input.setAttribute('aria-label', 'Name of recorder ' + (i + 1));
@@ -51,7 +51,7 @@ function nameCell(r, i, onPaper) {
   });
   const actions = element('div', undefined, 'site-actions');
   actions.append(
-    button('Open', 'Open ' + r.name + ' in the window', () => open(r)),
+    button('Open', 'Open ' + r.name + ' in the window', () => open(i)),
     button('Update', 'Update ' + r.name + ' from the window', () => {
       if (program) program.updateInSite(i);
     }),
@@ -99,9 +99,16 @@ export function show(site) {
   byId('site-notes').hidden = site.notes.length === 0;
   byId('site-add').disabled = !site.configuration || recorders.length >= kMaxRecorders;
   byId('site-empty').hidden = recorders.length > 0;
+  // The site is answered after every change of the panel too, as when the
+  // hours lose the focus to a name field: the name fields that still show
+  // the same name stay, with what is typed in them and the focus going to one.
   const place = byId('site-table');
+  const fields = [...place.querySelectorAll('.site-name')];
   place.replaceChildren();
   if (recorders.length) place.append(siteTable(recorders, site.total));
+  place.querySelectorAll('.site-name').forEach((field, i) => {
+    if (fields[i] && fields[i].defaultValue === field.defaultValue) field.replaceWith(fields[i]);
+  });
 }
 
 export function connect(module) {

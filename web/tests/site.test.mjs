@@ -168,6 +168,22 @@ test('notes on the entries left out stay until the site changes', async () => {
   await page.close();
 });
 
+test('a name being typed survives the answer to the hours the field took the focus from', async () => {
+  const { page, problems } = await threeRecorders();
+  await page.locator('#plan-hours').fill('12');
+  // Leaving the hours for a name field answers the panel, and the site's
+  // table is drawn anew around the field.
+  await page.locator('#site-table tbody tr').nth(1).locator('input').click();
+  await page.waitForFunction(() => location.hash.includes('&hours=12&'));
+  await page.keyboard.press('End');
+  await page.keyboard.type(' yard');
+  await page.keyboard.press('Tab');
+  await page.waitForFunction(() => location.hash.includes('Recorder%202%20yard:'));
+  assert.equal((await siteRows(page))[1][0], 'Recorder 2 yard');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('the printed report holds every recorder\'s figures and a QR code of the plan', async () => {
   const { page, problems } = await threeRecorders(12);
   // Print report draws the report, QR code and all, before it prints.
