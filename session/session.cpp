@@ -90,10 +90,10 @@ void Session::Click(const SettingRefusal& where, Window& button) {
   if (m_recording) m_actions.push_back(ClickActionLine(button.Id()));
 }
 
-void Session::ChooseText(Window& list, const SettingRefusal& where) {
+void Session::ChooseText(Window& list, const SettingRefusal& where, TextMatch same) {
   const auto& entries = list.Entries();
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (SameIgnoringCase(entries[i].text, where.value)) {
+    if (same(entries[i].text, where.value)) {
       Select(where, list, static_cast<int>(i));
       return;
     }
@@ -271,19 +271,8 @@ std::vector<std::string> Session::DiskEntries() const {
 
 void Session::SelectDisk(const std::string& text) {
   Window& list = *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
-  const SettingRefusal where =
-      RecorderSetting(Setting::DiskSize, text, "--disk " + ShownValue(text));
-  const auto& entries = list.Entries();
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (SameIgnoringCaseAndSpaces(entries[i].text, text)) {
-      Select(where, list, static_cast<int>(i));
-      return;
-    }
-  }
-  SettingRefusal refusal = where;
-  refusal.problem = Problem::NotOffered;
-  refusal.offered = EntryTexts(list);
-  Fail(refusal);
+  ChooseText(list, RecorderSetting(Setting::DiskSize, text, "--disk " + ShownValue(text)),
+             SameIgnoringCaseAndSpaces);
 }
 
 void Session::SelectDiskPosition(int position) {

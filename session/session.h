@@ -71,7 +71,10 @@ class Session {
   void Select(const SettingRefusal& where, Window& list, int position);
   void Click(const SettingRefusal& where, Window& button);
   // Selects the entry of `list` that is `where`'s value, ignoring case.
-  void ChooseText(Window& list, const SettingRefusal& where);
+  // Selects the entry whose text is the value `where` gives, as `same` compares
+  // texts; otherwise refuses with what the list offers.
+  using TextMatch = bool (*)(std::string_view, std::string_view);
+  void ChooseText(Window& list, const SettingRefusal& where, TextMatch same = SameIgnoringCase);
   // A setting of one channel's row, or of the recorder, for an action or a
   // refusal.
   SettingRefusal ChannelSetting(SettingRefusal::Setting setting, int channel,

@@ -33,13 +33,8 @@ const ModelInfo& RequireModel(const std::string& name, const char* argument) {
   return *model;
 }
 
-namespace {
-
-using Setting = SettingRefusal::Setting;
-using Problem = SettingRefusal::Problem;
-
-SettingRefusal RefusalOf(Setting setting, Problem problem, const ModelInfo& model,
-                         std::string argument) {
+SettingRefusal RefusalOf(SettingRefusal::Setting setting, SettingRefusal::Problem problem,
+                         const ModelInfo& model, std::string argument) {
   SettingRefusal refusal;
   refusal.setting = setting;
   refusal.problem = problem;
@@ -47,6 +42,11 @@ SettingRefusal RefusalOf(Setting setting, Problem problem, const ModelInfo& mode
   refusal.argument = std::move(argument);
   return refusal;
 }
+
+namespace {
+
+using Setting = SettingRefusal::Setting;
+using Problem = SettingRefusal::Problem;
 
 // ParseChannelSetting without exceptions: the refusal, or none.
 std::optional<SettingRefusal> ParseChannel(const std::string& value, const ModelInfo& model,

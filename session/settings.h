@@ -68,5 +68,9 @@ ChannelRequest ParseChannelSetting(const std::string& value, const ModelInfo& mo
 // The model of this name (any case); throws InputError naming the models.
 // `argument` names where the name came from ("MODEL", "--list").
 const ModelInfo& RequireModel(const std::string& name, const char* argument);
+// A refusal of a setting of `model`, which brindle-calc's words begin with
+// `argument`; its value and what is offered are the caller's to fill in.
+SettingRefusal RefusalOf(SettingRefusal::Setting setting, SettingRefusal::Problem problem,
+                         const ModelInfo& model, std::string argument);
 // The refusal RequireModel throws: a model that is none of the models.
 SettingRefusal UnknownModel(const std::string& name, const char* argument);

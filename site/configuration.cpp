@@ -93,18 +93,9 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
   const ModelInfo* found = FindModel(parts[0]);
   if (found == nullptr) return refuse(UnknownModel(parts[0], "recorder"));
   const ModelInfo& model = *found;
-  // A refusal of the configuration's own form, which brindle-calc's words
-  // begin with `argument`.
-  const auto about = [&](Setting setting, Problem problem, std::string argument) {
-    SettingRefusal r;
-    r.setting = setting;
-    r.problem = problem;
-    r.model = model.name;
-    r.argument = std::move(argument);
-    return r;
-  };
   const std::string quoted = "\"" + ShownValue(configuration) + "\"";
-  if (parts.size() < 2) return refuse(about(Setting::DiskSize, Problem::Missing, quoted));
+  if (parts.size() < 2)
+    return refuse(RefusalOf(Setting::DiskSize, Problem::Missing, model, quoted));
   opened.session = std::make_unique<Session>(model, recording, Session::Refusals::Keep);
   Session& session = *opened.session;
   SettingTexts texts;
@@ -124,7 +115,7 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
   }
   const std::size_t channels = parts.size() - next;
   if (channels != static_cast<std::size_t>(model.channels)) {
-    SettingRefusal r = about(Setting::Format, Problem::Unreadable, quoted);
+    SettingRefusal r = RefusalOf(Setting::Format, Problem::Unreadable, model, quoted);
     r.value = configuration;
     r.reason = std::string(model.name) + " has " + std::to_string(model.channels) +
                " channels, not " + std::to_string(channels);
@@ -140,8 +131,8 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
     const std::string where = "channel " + std::to_string(channel);
     std::vector<std::string> fields = Split(part, ',');
     if (fields.size() != 3 || fields[2].empty()) {
-      SettingRefusal r =
-          about(Setting::Format, Problem::Unreadable, where + " \"" + ShownValue(part) + "\"");
+      SettingRefusal r = RefusalOf(Setting::Format, Problem::Unreadable, model,
+                                   where + " \"" + ShownValue(part) + "\"");
       r.channel = channel;
       r.value = part;
       r.offered = {"-", "RES,FPS,QUALITY"};
@@ -154,7 +145,7 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
         *session.Controls().rows[static_cast<std::size_t>(channel - 1)].quality;
     const std::string entry = LongName(EntryTexts(qualityList), quality);
     if (entry.empty()) {
-      SettingRefusal r = about(Setting::Quality, Problem::Unreadable, where);
+      SettingRefusal r = RefusalOf(Setting::Quality, Problem::Unreadable, model, where);
       r.channel = channel;
       r.value = quality;
       r.offered = EntryTexts(qualityList);
