@@ -158,6 +158,15 @@ PlanSettings Site::InAddress(const PlanSettings& settings) {
   return kept;
 }
 
+std::string Site::RecorderAddress(const PlanSettings& settings, int index) {
+  const PlanSettings inAddress = InAddress(settings);
+  const std::vector<SiteEntry>& entries = inAddress.site.entries;
+  if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return "";
+  const int hoursPerDay = QuestionOf(settings.panel).hoursPerDay;
+  return WritePlanAddress(RecorderFor(entries[static_cast<std::size_t>(index)], hoursPerDay).actions,
+                          inAddress);
+}
+
 void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder& recorder,
                          int hoursPerDay, const PlanSettings& inAddress) {
   json.BeginObject();

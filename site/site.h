@@ -43,6 +43,11 @@ class Site {
   // as long as the settings hold them.
   PlanSettings InAddress(const PlanSettings& settings);
 
+  // The address that opens the recorder at `index`, counted as the answer
+  // shows the recorders, with the plan: the answer's "address" of it. Empty
+  // when there is no such recorder.
+  std::string RecorderAddress(const PlanSettings& settings, int index);
+
  private:
   struct Recorder {
     std::optional<SettingRefusal> refusal;  // why the recorder's rules refuse the settings

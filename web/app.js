@@ -26,12 +26,24 @@ function registerWorker() {
   else window.addEventListener('load', register);
 }
 
-// An address given while the page is open (a shared link) is replayed from
-// the start, as opening it would.
-window.addEventListener('hashchange', () => location.reload());
-
 const notice = byId('notice');
 byId('notice-close').addEventListener('click', () => { notice.hidden = true; });
+
+// The program, once it runs.
+let program = null;
+
+// An address given while the page is open (a shared link followed, the
+// address edited, Back or Forward) is replayed from the start, as opening it
+// would: the program starts its window again from it, in place, and the page
+// shows what a fresh load of it would. The program writes the address
+// without a hashchange, so this is never its own. Until its window is up, or
+// once it has closed, the page loads the address instead.
+window.addEventListener('hashchange', () => {
+  notice.hidden = true;
+  if (!program || !program.addressChanged()) location.reload();
+});
+// The site's Open, likewise.
+plan.onOpen(() => { notice.hidden = true; });
 byId('reopen').addEventListener('click', () => location.reload());
 
 // Links for touch screens, which have no context menu to offer them.
@@ -119,7 +131,7 @@ function start() {
     .map((font) => document.fonts.load(font)));
   plan.attach();
   fonts.then(plan.release);
-  const program = createBrindle({
+  const made = createBrindle({
     noInitialRun: true,
     container: view,
     onWindowCommands: showWindowCommands,
@@ -139,7 +151,8 @@ function start() {
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
   });
-  Promise.all([program, fonts]).then(([module]) => {
+  Promise.all([made, fonts]).then(([module]) => {
+    program = module;
     plan.connect(module);
     // In a task of its own, not in the one that made the program ready.
     setTimeout(() => module.callMain([]));

@@ -141,6 +141,9 @@ export const panel = {
   closed() { byId('plan').hidden = true; },
 };
 
+// What the page does as the site's recorder is opened.
+export const onOpen = site.onOpen;
+
 // The program, once it runs: the panel and its site tell it of every change.
 export function connect(module) {
   program = module;

@@ -20,11 +20,19 @@ function button(text, label, action) {
   return b;
 }
 
-// Opening a recorder is opening the address the program gives it: the
-// window replays its actions from the start, and the panel keeps its
-// settings and the site.
+// What the page does as a recorder is opened.
+let opening = () => {};
+export function onOpen(action) {
+  opening = action;
+}
+
+// Opening a recorder is opening the address the program gives it, in the
+// page as it stands: the window replays its actions from the start, and the
+// panel keeps its settings and the site.
 function open(index) {
-  location.hash = answer.recorders[index].address;
+  if (!program) return;
+  opening();
+  program.openInSite(index);
 }
 
 const heads = ['Name', 'Recorder', 'Disk Size', 'Hours', 'Days', 'Mbit/s', 'GB/day'];

@@ -15,6 +15,8 @@ extern "C" {
 // The address's fragment as it stands, percent-encoding and all.
 char* brindle_page_fragment();
 void brindle_page_set_fragment(const char* fragment);
+// Opens the fragment as a new entry of the page's history.
+void brindle_page_push_fragment(const char* fragment);
 // Gives the Plan panel its inputs as the address brings them; returns whether
 // the page has a panel.
 int brindle_page_open_panel(const char* hours, const char* keep);
@@ -47,6 +49,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void brindle_panel_changed(int change, int index
   }
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE int brindle_address_changed() {
+  return WebPage::Current() != nullptr && WebPage::Current()->AddressChanged() ? 1 : 0;
+}
+
 WebPage::WebPage() {
   thePage = this;
 }
@@ -71,7 +77,12 @@ BrowserHooks WebPage::Hooks() {
 }
 
 void WebPage::Start(Window& mainWindow) {
+  // What the page knew of a window before this one goes with it: the address
+  // is all this window starts from. The sites' and the Plan's estimates stay,
+  // answers to questions that do not change.
   m_main = &mainWindow;
+  m_recorded.clear();
+  m_settings.reset();
   PlanAddress address = ReadPlanAddress(Taken(brindle_page_fragment()));
   const PanelSettings& panel = address.settings.panel;
   const std::string hours = panel.hours.empty() ? std::to_string(kDefaultHoursPerDay) : panel.hours;
@@ -108,7 +119,8 @@ void WebPage::Settled() {
 }
 
 void WebPage::PanelChanged(PanelChange change, int index, const std::string& text) {
-  if (!m_settings) return;
+  // Once the window has ended to start again, the address is the next one's.
+  if (!m_settings || m_reopening) return;
   PanelSettings& panel = m_settings->panel;
   switch (change) {
     case PanelChange::kHours: panel.hours = text; break;
@@ -116,6 +128,13 @@ void WebPage::PanelChanged(PanelChange change, int index, const std::string& tex
     // What is kept is the window's actions as the program took them.
     case PanelChange::kPin: panel.pin = ActionsToFragment(m_recorded); break;
     case PanelChange::kUnpin: panel.pin.reset(); break;
+    case PanelChange::kOpen: {
+      const std::string address = m_site.RecorderAddress(*m_settings, index);
+      if (address.empty() || !MainWindowOpen()) return;
+      brindle_page_push_fragment(address.c_str());
+      Reopen();
+      return;
+    }
     case PanelChange::kAdd:
     case PanelChange::kRename:
     case PanelChange::kUpdate:
@@ -144,6 +163,18 @@ void WebPage::SiteChanged(PanelChange change, int index, const std::string& text
   } else if (change == PanelChange::kRemove && found) {
     site.erase(at);
   }
+}
+
+bool WebPage::AddressChanged() {
+  if (!MainWindowOpen()) return false;
+  Reopen();
+  return true;
+}
+
+void WebPage::Reopen() {
+  m_reopening = true;
+  if (auto* dlg = dynamic_cast<CDialogEx*>(m_main->Handler())) dlg->EndDialog(IDCANCEL);
+  m_main = nullptr;
 }
 
 void WebPage::Closed(int exitCode) {

@@ -11,6 +11,13 @@
 // main window and every change of the Plan panel's inputs or its site, so that
 // it always replays to what is shown.
 //
+// Opening an address while the page is open (a recorder of the site, a link
+// followed, Back) starts the window again without reloading the page: the
+// main window ends, and the next one is made in its start state and reads the
+// address as the first did, so that it shows what a fresh load of the
+// address would, notices and all (web_main.cpp runs the application again
+// for as long as TakeReopening()).
+//
 // The Plan panel (ui/main/plan_panel.h) and its site (site/site.h) are
 // answered after every event and every change the page tells, for as long as
 // the main window is open. The page's own script shows all of it and tells
@@ -18,6 +25,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/web/web_backend.h"
@@ -49,9 +57,20 @@ class WebPage {
     kRename,  // the site's recorder at `index` named `text`
     kUpdate,  // the site's recorder at `index` given the window's settings
     kRemove,  // the site's recorder at `index` taken out
+    kOpen,    // the site's recorder at `index` opened in the window, the
+              // address before it kept in the page's history
   };
   // `index` counts the recorders the site's answer shows.
   void PanelChanged(PanelChange change, int index, const std::string& text);
+
+  // The address was changed outside the program (a link followed, Back):
+  // the window starts again from it. False when there is no window to start
+  // again, and the page is to load the address itself.
+  bool AddressChanged();
+
+  // Whether the main window ended to be made again for the address; asked
+  // once it has ended, and answered once.
+  bool TakeReopening() { return std::exchange(m_reopening, false); }
 
   // The program has ended with this exit code: the page says the window is
   // closed.
@@ -71,12 +90,15 @@ class WebPage {
   void SiteChanged(PanelChange change, int index, const std::string& text);
   void WriteAddress();
   void AnswerPanel();
+  // Ends the main window, to be made again for the address as it stands.
+  void Reopen();
 
   Window* m_main = nullptr;
   std::vector<std::string> m_recorded;     // the main window's actions taken
   std::optional<PlanSettings> m_settings;  // none: the page has no panel
   PlanPanel m_plan;
   Site m_site;
+  bool m_reopening = false;
 };
 
 // Where the program's icon is in the site, at `size` CSS pixels.

@@ -13,7 +13,12 @@
 // - pin(keep): keep the window as it stands for comparison, or let it go;
 // - addToSite(), renameInSite(index, name), updateInSite(index),
 //   removeFromSite(index): the site, its recorders counted as its answer
-//   shows them.
+//   shows them;
+// - openInSite(index): the site's recorder in the window, started again from
+//   the recorder's address, which is a new entry of the page's history;
+// - addressChanged(): the address was changed outside the program (a link
+//   followed, Back): the window starts again from it. Returns false when
+//   there is no window to start again, and the page is to load the address.
 // The address is the program's alone: this file only reads and writes the
 // fragment it is given.
 
@@ -26,7 +31,9 @@ mergeInto(LibraryManager.library, {
       'Module["addToSite"] = function() { BrindlePage.changed(4, 0, ""); };' +
       'Module["renameInSite"] = function(index, name) { BrindlePage.changed(5, index, name); };' +
       'Module["updateInSite"] = function(index) { BrindlePage.changed(6, index, ""); };' +
-      'Module["removeFromSite"] = function(index) { BrindlePage.changed(7, index, ""); };',
+      'Module["removeFromSite"] = function(index) { BrindlePage.changed(7, index, ""); };' +
+      'Module["openInSite"] = function(index) { BrindlePage.changed(8, index, ""); };' +
+      'Module["addressChanged"] = function() { return Module["_brindle_address_changed"]() !== 0; };',
   $BrindlePage: {
     // A text for the program, which frees it.
     newCString: function(value) {
@@ -56,6 +63,12 @@ mergeInto(LibraryManager.library, {
     if (location.hash === (fragment ? '#' + fragment : '')) return;
     var address = location.pathname + location.search + (fragment ? '#' + fragment : '');
     history.replaceState(history.state, '', address);
+  },
+
+  // Back returns to the address as it was before.
+  brindle_page_push_fragment: function(text) {
+    var fragment = UTF8ToString(text);
+    history.pushState(null, '', location.pathname + location.search + (fragment ? '#' + fragment : ''));
   },
 
   brindle_page_open_panel: function(hours, keep) {

@@ -43,6 +43,9 @@ void brindle_view_destroy(int handle);
 void brindle_view_message_box(const char* caption, const char* text);
 // Suspends until the user acts (Asyncify); fills kind, handle and value.
 void brindle_view_next_event(int* event);
+// Has the event being waited for be none, once the page's script that called
+// the program has returned.
+void brindle_view_wake();
 // Lets the browser run before the program goes on, if the view can wait
 // (Asyncify): see WebBackend::LetBrowserRun.
 void brindle_view_yield();
@@ -54,6 +57,7 @@ namespace {
 // The kinds of windows and of events, as the view knows them.
 enum ViewKind { kDialog, kPushButton, kCheckBox, kGroupBox, kStatic, kIcon, kComboBox, kTabs };
 enum EventKind {
+  kNone = 0,      // only wakes the loop (brindle_view_wake)
   kSelect = 1,    // value: the entry
   kClick = 2,     // a push button or check box
   kTab = 3,       // value: the tab
@@ -390,7 +394,9 @@ void WebBackend::RunEvents(Done done) {
   while (!done()) {
     int next[3] = {0, 0, 0};
     m_mainWaited = m_mainWaited || m_mainLoopStarted;
+    m_waiting = true;
     brindle_view_next_event(next);
+    m_waiting = false;
     Dispatch(Event{next[0], next[1], next[2]});
     Settle();
   }
@@ -412,6 +418,9 @@ void WebBackend::EndModalLoop(Window& dialog) {
   for (ModalLoop& modal : m_modalLoops) {
     if (modal.dialog == &dialog) modal.ended = true;
   }
+  // Ended by the page's script while the loop waits for the user (a function
+  // the program offers the page), not by an event: the loop is woken to end.
+  if (m_waiting) brindle_view_wake();
 }
 
 void WebBackend::ShowMessageBox(const std::string& caption, const std::string& text) {
@@ -421,6 +430,7 @@ void WebBackend::ShowMessageBox(const std::string& caption, const std::string& t
 }
 
 void WebBackend::Dispatch(const Event& event) {
+  if (event.kind == kNone) return;
   if (event.kind == kMessageOk) {
     m_messageBoxOpen = false;
     return;

@@ -132,6 +132,7 @@ class WebBackend : public Backend {
   bool m_mainLoopStarted = false;
   bool m_mainWaited = false;  // the main window has waited for the user
   bool m_messageBoxOpen = false;
+  bool m_waiting = false;  // for the user's next action
   BrowserHooks m_hooks;
 };
 

@@ -165,11 +165,16 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         BrindleView.showMenu(handle, e.clientX, e.clientY);
       });
-      window.addEventListener('resize', function() {
-        BrindleView.measureRoom();
-        BrindleView.rescale();
-      });
+      // Once for every main window the program makes.
+      if (!BrindleView.resizing) {
+        BrindleView.resizing = true;
+        window.addEventListener('resize', function() {
+          BrindleView.measureRoom();
+          BrindleView.rescale();
+        });
+      }
     },
+    resizing: false,
 
     modalBox: function(handle, el, caption) {
       var backdrop = document.createElement('div');
@@ -630,11 +635,15 @@ mergeInto(LibraryManager.library, {
     if (!entry) return;
     delete BrindleView.windows[handle];
     BrindleTakeover.forget(handle);
+    // The program may make another main window (the page opening an address
+    // in place), with its own handles.
+    var main = handle === BrindleView.main;
+    if (main) BrindleView.main = 0;
     BrindleView.later(function() {
       if (entry.modal) BrindleView.setModal(handle, false);
       entry.frame.remove();
       entry.el.remove();
-      if (handle === BrindleView.main) {
+      if (main) {
         BrindleView.hideMenu();
         BrindleView.offerCommands(handle, []);
       }
@@ -680,6 +689,13 @@ mergeInto(LibraryManager.library, {
         wakeUp();
       });
     });
+  },
+
+  // Called by the program while it waits for an event: once the script that
+  // called it has returned, the event is none.
+  brindle_view_wake__deps: ['$BrindleView'],
+  brindle_view_wake: function() {
+    queueMicrotask(function() { BrindleView.push(0, 0); });
   },
 
   // A task of its own for what comes next, while a copy of the window is

@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { test, serveAndBrowse, startServer, launchBrowser, openPage, domState, calcReplay, stateOf,
-         performAsUser, windowShown } from './support.mjs';
+         performAsUser, windowShown, pageState, reopenedBy } from './support.mjs';
 
 const shared = serveAndBrowse();
 
@@ -53,6 +53,41 @@ test('a link with refused actions skips them, names them, and keeps the rest', a
                'the address keeps what was taken');
   await page.locator('#notice-close').click();
   assert.ok(await page.locator('#notice').isHidden());
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// A link followed while the page is open (or the address edited, or Back)
+// is opened in the page as it stands: the program starts its window again
+// from the address, and the page shows what a fresh load of the link shows,
+// down to the notice of what was not taken. The page's own notice goes.
+test('a link followed in an open page shows what opening it shows, without a reload', async () => {
+  const { page, problems } = await openPage(shared.browser.context,
+    `${shared.server.url}#tab.2,tab.9&hours=12`);
+  assert.ok(await page.locator('#notice').isVisible());
+  for (const line of ['tab 1', 'click 1005']) assert.equal(await performAsUser(page, line), null);
+  await page.locator('#plan-keep').fill('9');
+  await page.locator('#plan-keep').blur();
+  await page.waitForFunction(() => location.hash.includes('keep=9'));
+
+  const links = [
+    { fragment: 'tab.2,click.1098,select.1082.2,select.1004.3,click.1005&keep=30', notice: true },
+    { fragment: 'tab.4,click.1129,click.1005&hours=8&pin=tab.4', notice: false },
+    { fragment: '', notice: false },
+  ];
+  for (const { fragment, notice } of links) {
+    const link = `${shared.server.url}#${fragment}`;
+    const fresh = await openPage(shared.browser.context, link);
+    const expected = await pageState(fresh.page);
+    assert.equal(expected.notice !== null, notice, fragment);
+    assert.deepEqual(fresh.problems, []);
+    await fresh.page.close();
+    // An empty fragment is no hashchange: the link is followed by its "#".
+    await reopenedBy(page, () => page.evaluate((hash) => { location.hash = hash || '#'; }, fragment));
+    const state = await pageState(page);
+    assert.deepEqual({ ...state, address: state.address.replace(/#$/, '') },
+                     { ...expected, address: expected.address.replace(/#$/, '') }, fragment);
+  }
   assert.deepEqual(problems, []);
   await page.close();
 });

@@ -9,7 +9,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  test, serveAndBrowse, openPage, performAsUser, windowShown, brindleCalc,
+  test, serveAndBrowse, openPage, performAsUser, brindleCalc, pageState, reopenedBy,
 } from './support.mjs';
 
 const shared = serveAndBrowse();
@@ -90,20 +90,30 @@ test('a site is built, renamed, updated, opened and removed, and the address kee
   await siteSize(again.page, 2);
   assert.deepEqual(await siteRows(again.page), kept);
 
-  // Opening the first shows its settings in the window: after Calculation,
-  // the label has the hours the site shows.
-  await again.page.locator('#site-table tbody tr').nth(0).getByRole('button', { name: /Open/ }).click();
-  await again.page.waitForFunction(() => !document.querySelector('[data-prerendered]') &&
-                                         location.hash.startsWith('#tab.4'));
-  await windowShown(again.page);
-  await siteSize(again.page, 2);
+  // Opening the first shows its settings in the window, in the page as it
+  // stands, as a fresh load of the recorder's address shows them: after
+  // Calculation, the label has the hours the site shows.
+  const beforeOpen = await pageState(again.page);
+  await reopenedBy(again.page, () => {
+    return again.page.locator('#site-table tbody tr').nth(0).getByRole('button', { name: /Open/ })
+      .click();
+  });
+  const opened = await pageState(again.page);
+  assert.match(new URL(opened.address).hash, /^#tab\.4,/);
   assert.deepEqual(await siteRows(again.page), kept);
-  const label = await again.page.locator('[data-id="1003"]').innerText();
-  assert.match(label, new RegExp(`About ${kept[0][3]} hours`));
+  assert.match(opened.window.label, new RegExp(`About ${kept[0][3]} hours`));
+  const fresh = await openPage(shared.browser.context, opened.address);
+  assert.deepEqual(await pageState(fresh.page), opened);
+
+  // Back returns to the page as it was before, again in place.
+  await reopenedBy(again.page, () => again.page.goBack());
+  assert.deepEqual(await pageState(again.page), beforeOpen);
   assert.deepEqual(problems, []);
   assert.deepEqual(again.problems, []);
+  assert.deepEqual(fresh.problems, []);
   await page.close();
   await again.page.close();
+  await fresh.page.close();
 });
 
 test('the site\'s CSV is brindle-calc\'s for the same recorders', async () => {

@@ -133,6 +133,41 @@ export async function windowShown(page) {
                      '[role="tab"][aria-selected="true"]').waitFor();
 }
 
+// Does `act` to the page, which opens an address in the page as it stands,
+// and waits for the window the program makes anew for it: a main window
+// other than the one shown before (the page reads every action of the
+// address into the window before the new one is on view). Fails if the page
+// was loaded again, which ends the value the page holds.
+export async function reopenedBy(page, act) {
+  await page.evaluate(() => {
+    document.querySelector('.dialog.main').dataset.testBefore = '';
+    window.brindleTestSamePage = performance.timeOrigin;
+  });
+  await act();
+  await page.locator('.dialog.main:not([data-test-before])').waitFor({ state: 'attached' });
+  await windowShown(page);
+  const same = await page.evaluate(() => window.brindleTestSamePage === performance.timeOrigin);
+  if (!same) throw new Error('the page was loaded again');
+}
+
+// What a user sees of the page: the window as domState reads it, the notice,
+// the Plan panel and its site, and the address.
+export async function pageState(page) {
+  const window = await domState(page);
+  const around = await page.evaluate(() => {
+    const shown = (id) => {
+      const el = document.getElementById(id);
+      return el.hidden ? null : el.innerText;
+    };
+    const fields = [...document.querySelectorAll('#plan input')].map((input) => input.value);
+    return {
+      notice: shown('notice'), plan: shown('plan'), fields,
+      siteNotes: shown('site-notes'), closed: shown('closed'), address: location.href,
+    };
+  });
+  return { window, ...around };
+}
+
 // The window's state as brindle-calc --replay writes it, read from the DOM.
 export function domState(page) {
   return page.evaluate(() => {
