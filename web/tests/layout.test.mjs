@@ -118,11 +118,18 @@ test('from 320 to 2560 px no table is cut, as the window is resized', async () =
   try {
     const { page, problems } = await openPage(browser.context, shared.server.url + kAddress);
     await page.waitForFunction(() => document.querySelectorAll('#site-table tr[data-recorder]').length === 4);
+    // The page lays its tables out again on the resize event, a frame or
+    // more after the viewport has changed: the test hears of the event after
+    // the page has (its listener comes later), then of the media queries'
+    // change, which the browser reports after the resize in the same step.
+    await page.evaluate(() => {
+      window.addEventListener('resize', () => {
+        window.brindleTestResizedTo = document.documentElement.clientWidth;
+      });
+    });
     for (const width of [320, 400, 547, 548, 640, 760, 1024, 1366, 1600, 2560]) {
       await page.setViewportSize({ width, height: 900 });
-      // The browser reports the resize, on which the tables are laid out
-      // again, in the same step as the media queries' change.
-      await page.waitForFunction((w) => document.documentElement.clientWidth === w &&
+      await page.waitForFunction((w) => window.brindleTestResizedTo === w &&
         document.documentElement.classList.contains('narrow') === (w < 548), width);
       assert.deepEqual(await cutContent(page), [], `${width} px`);
       assert.deepEqual(await daysNotFirst(page), [], `${width} px`);

@@ -39,9 +39,11 @@ async function rename(page, index, name) {
   const input = page.locator('#site-table tbody tr').nth(index).locator('input');
   await input.fill(name);
   await input.dispatchEvent('change');
+  // The field shows the name as typed at once: the program's answer is the
+  // table drawn anew, its field made with the name as the site has it.
   await page.waitForFunction(([i, n]) => {
     const row = document.querySelectorAll('#site-table tbody tr')[i];
-    return row && row.querySelector('input').value === n && location.hash.includes('site=');
+    return row && row.querySelector('input').defaultValue === n;
   }, [index, name]);
 }
 
