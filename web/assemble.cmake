@@ -11,7 +11,10 @@ file(COPY ${PAGE_FILES} DESTINATION ${SITE})
 file(COPY ${PROGRAM}.js ${PROGRAM}.wasm DESTINATION ${SITE})
 # Its licence is in its first lines.
 file(COPY ${QRCODE} DESTINATION ${SITE})
-file(COPY ${FONT} DESTINATION ${SITE}/fonts)
+file(COPY ${FONT} ${FONT_SHOWN} DESTINATION ${SITE}/fonts)
+# Which characters each of the two comes for (web/font-cut.mjs).
+include(${FONT_RANGES})
+configure_file(${SITE}/brindle.css ${SITE}/brindle.css @ONLY)
 file(COPY_FILE ${FONT_LICENCE} ${SITE}/fonts/LICENSE-LiberationSans.txt)
 
 # The favicon and the About box's icon (32, and 64 for two device pixels to

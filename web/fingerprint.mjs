@@ -38,7 +38,7 @@ const kStandalone = /(^|\/)LICENSE[^/]*$/;
 // that fetches it asks for a name that is gone, and the file would come twice.
 const kMustName = [
   ['brindle.js', 'brindle.wasm'],
-  ['brindle.css', 'fonts/LiberationSans-Regular.woff2'],
+  ['brindle.css', 'fonts/LiberationSans-Regular-Shown.woff2'],
 ];
 
 function fail(message) {

@@ -43,6 +43,8 @@ function assemble(site, inputs, pageFiles) {
     `-DSERVICE_WORKER=${path.join(root, 'web/sw.js.in')}`,
     `-DPROGRAM=${path.join(inputs, 'brindle')}`,
     `-DFONT=${path.join(inputs, 'LiberationSans-Regular.woff2')}`,
+    `-DFONT_SHOWN=${path.join(inputs, 'LiberationSans-Regular-Shown.woff2')}`,
+    `-DFONT_RANGES=${path.join(inputs, 'ranges.cmake')}`,
     '-DFONT_LICENCE=/usr/share/doc/fonts-liberation/copyright',
     `-DICONS=${path.join(root, 'res/icons')}`,
     `-DAPP_ID=${appId}`,
@@ -74,8 +76,9 @@ let server;
 
 before(async () => {
   const program = path.join(wasmBuild, 'app/web/brindle');
-  const font = path.join(wasmBuild, 'web/fonts/LiberationSans-Regular.woff2');
-  for (const file of [program + '.js', program + '.wasm', font]) {
+  const fonts = ['LiberationSans-Regular.woff2', 'LiberationSans-Regular-Shown.woff2', 'ranges.cmake']
+    .map((file) => path.join(wasmBuild, 'web/fonts', file));
+  for (const file of [program + '.js', program + '.wasm', ...fonts]) {
     if (!existsSync(file)) {
       throw new Error(`no ${file}: build the web face with "cmake --build --preset web"`);
     }
@@ -86,7 +89,7 @@ before(async () => {
   // again meanwhile.
   const common = path.join(work, 'common');
   mkdirSync(common);
-  for (const file of [program + '.js', program + '.wasm', font]) {
+  for (const file of [program + '.js', program + '.wasm', ...fonts]) {
     copyFileSync(file, path.join(common, path.basename(file)));
   }
   const qrcode = readFileSync(path.join(root, 'node_modules/qrcode-generator/dist/qrcode.js'), 'utf8');
@@ -166,17 +169,17 @@ test('each file is named by its content, and a changed file renames those that n
 const kSmallSite = {
   'index.html': '<link rel="stylesheet" href="brindle.css">\n' +
                 '<link rel="preload" href="brindle.wasm" as="fetch" crossorigin>\n' +
-                '<link rel="preload" href="/fonts/LiberationSans-Regular.woff2" as="font" crossorigin>\n' +
+                '<link rel="preload" href="/fonts/LiberationSans-Regular-Shown.woff2" as="font" crossorigin>\n' +
                 '<script src="brindle.js"></script><script src="./site.js"></script>\n' +
                 '<script type="module" src="app.js"></script>\n',
   'brindle.css': '/* brindle.css: the page\'s style */\n' +
-                 '@font-face { src: url(fonts/LiberationSans-Regular.woff2) format("woff2"); }\n',
+                 '@font-face { src: url(fonts/LiberationSans-Regular-Shown.woff2) format("woff2"); }\n',
   'brindle.js': 'var wasmBinaryFile;wasmBinaryFile="brindle.wasm";\n',
   'brindle.wasm': '\0asm',
   'site.js': "// Loads qrcode.js when a report needs it.\nscript.src = 'qrcode.js?v';\n",
   'app.js': "import * as site from './site.js';\n",
   'qrcode.js': 'var qrcode = 1;\n',
-  'fonts/LiberationSans-Regular.woff2': 'wOF2',
+  'fonts/LiberationSans-Regular-Shown.woff2': 'wOF2',
   'fonts/LICENSE-LiberationSans.txt': 'The font\'s licence, which no page names.\n',
 };
 
@@ -202,13 +205,13 @@ test('only references are rewritten, in the forms a page writes them', () => {
   const name = (plain) => Object.keys(site).find((f) => plainName(f) === plain && f !== plain);
   const index = site['index.html'];
   for (const [plain, written] of [['brindle.css', 'href="%"'], ['brindle.wasm', 'href="%"'],
-                                  ['fonts/LiberationSans-Regular.woff2', 'href="/%"'],
+                                  ['fonts/LiberationSans-Regular-Shown.woff2', 'href="/%"'],
                                   ['brindle.js', 'src="%"'], ['site.js', 'src="./%"']]) {
     assert.ok(index.includes(written.replace('%', name(plain))), `index.html: ${plain}`);
   }
   const css = site[name('brindle.css')];
   assert.ok(css.startsWith("/* brindle.css: the page's style */"), 'a comment keeps its words');
-  assert.ok(css.includes(`url(${name('fonts/LiberationSans-Regular.woff2')})`));
+  assert.ok(css.includes(`url(${name('fonts/LiberationSans-Regular-Shown.woff2')})`));
   assert.ok(site[name('brindle.js')].includes(`"${name('brindle.wasm')}"`));
   assert.ok(site[name('site.js')].includes(`'${name('qrcode.js')}?v'`), 'the query stays');
   assert.ok(site[name('app.js')].includes(`from './${name('site.js')}'`), 'a module\'s import');

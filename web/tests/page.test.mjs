@@ -315,3 +315,42 @@ test('a browser set to Korean gets the About box in Korean, its texts within the
     await korean.close();
   }
 });
+
+// The dialog font comes in two parts: the page's own texts are in the cut a
+// first visit fetches, and the rest of the font's characters come from the
+// whole font, fetched only for a text that holds one (a name typed into the
+// site). Hangul, which the font has not, never fetches it: the platform's
+// Korean font shows it.
+test('a first visit fetches the font\'s cut only, and the whole font comes for other letters', async () => {
+  for (const locale of ['en-US', 'ko-KR']) {
+    const browser = await launchBrowser({ locale });
+    try {
+      const fonts = [];
+      browser.context.on('request', (request) => {
+        const file = new URL(request.url()).pathname.match(/\/fonts\/([^/]+)\.[0-9a-f]{8}\.woff2$/);
+        if (file && request.serviceWorker() === null) fonts.push(file[1]);
+      });
+      const { page, problems } = await openPage(browser.context, shared.server.url + '#click.1005');
+      await page.locator('#window-commands button').click();
+      const about = page.locator('[role="dialog"]');
+      await about.waitFor();
+      await about.getByRole('button').last().click();
+      await about.waitFor({ state: 'detached' });
+      await page.locator('#site-add').click();
+      await page.locator('#site-table tbody tr[data-recorder]').waitFor();
+      assert.deepEqual(fonts, ['LiberationSans-Regular-Shown'], `${locale}: the page's texts`);
+
+      const name = page.locator('#site-table tbody tr input').first();
+      await name.fill('Café Ørsted');
+      await name.dispatchEvent('change');
+      await page.waitForFunction(() => document.fonts.check('14px "Liberation Sans"', 'éØ') &&
+                                       [...document.fonts].every((face) => face.status !== 'loading'));
+      assert.deepEqual(fonts, ['LiberationSans-Regular-Shown', 'LiberationSans-Regular'],
+                       `${locale}: a name with other letters`);
+      assert.deepEqual(problems, []);
+      await page.close();
+    } finally {
+      await browser.close();
+    }
+  }
+});
