@@ -11,7 +11,7 @@ file(COPY ${PAGE_FILES} DESTINATION ${SITE})
 file(COPY ${PROGRAM}.js ${PROGRAM}.wasm DESTINATION ${SITE})
 # Its licence is in its first lines.
 file(COPY ${QRCODE} DESTINATION ${SITE})
-file(COPY ${FONT} ${FONT_SHOWN} DESTINATION ${SITE}/fonts)
+file(COPY ${FONT_SHOWN} ${FONT_REST} DESTINATION ${SITE}/fonts)
 # Which characters each of the two comes for (web/font-cut.mjs).
 include(${FONT_RANGES})
 configure_file(${SITE}/brindle.css ${SITE}/brindle.css @ONLY)

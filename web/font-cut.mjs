@@ -1,23 +1,22 @@
-// Cuts the dialog font down to the characters the page shows, for its first
-// visit, and names the characters of the font that the cut leaves out:
+// Cuts the dialog font in two for the page: the characters its own texts
+// show, which is all a first visit fetches, and the rest of the font's own:
 //
 //   node web/font-cut.mjs FONT.ttf OUT_DIR UNICODES PYFTSUBSET TTX WOFF2_COMPRESS
 //
 // writes OUT_DIR/NAME-Shown.woff2 (NAME: FONT's name), the font with only the
-// characters UNICODES lists ("U+0020-007E,U+00D7"), and OUT_DIR/ranges.cmake,
-// which sets FONT_SHOWN_RANGE and FONT_REST_RANGE to those characters and to
-// the rest of FONT's own, as CSS unicode-range values. The page's style sheet
-// gives the cut for the first and the whole font for the second, so that the
-// whole font is fetched only for a text that has one of the rest (a name typed
-// into the site, say), and never for a character FONT does not have at all
-// (Hangul, which the platform's font shows).
+// characters UNICODES lists ("U+0020-007E,U+00D7"), OUT_DIR/NAME-Rest.woff2
+// with every other character FONT has, and OUT_DIR/ranges.cmake, which sets
+// FONT_SHOWN_RANGE and FONT_REST_RANGE to the characters of each as CSS
+// unicode-range values. With those ranges in the page's style sheet, the
+// browser fetches the rest only for a text that holds one of its characters
+// (a name typed into the site, say), and never for one FONT does not have at
+// all (Hangul, which the platform's font shows).
 //
-// The cut keeps every glyph's outline and metrics, kerning and the font's
-// names, so every text and box stays where it is, and leaves out the TrueType
-// hinting instructions, two thirds of its size: macOS never uses them, and
-// Chromium on Linux draws the page the same to the pixel with or without them
-// (its text is hinted "slight"). Windows may draw the small sizes a little
-// softer; the whole font, which keeps them, shows the rest.
+// Both keep every glyph's outline and metrics, kerning and the font's names,
+// so every text and box stays where it is, and leave out the TrueType hinting
+// instructions, two thirds of the size: macOS never uses them, and Chromium on
+// Linux draws the page the same to the pixel with or without them (its text
+// is hinted "slight"). Windows may draw the small sizes a little softer.
 
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
@@ -63,13 +62,7 @@ function unicodeRange(points) {
 
 mkdirSync(out, { recursive: true });
 const name = path.basename(font, path.extname(font));
-const cut = path.join(out, `${name}-Shown.ttf`);
 const shown = codePoints(unicodes);
-
-execFileSync(pyftsubset, [font, `--unicodes=${unicodes}`, "--layout-features=*", '--no-hinting',
-                          "--drop-tables+=FFTM", `--output-file=${cut}`], { stdio: ['ignore', 'ignore', 'inherit'] });
-execFileSync(woff2Compress, [cut], { stdio: ['ignore', 'ignore', 'inherit'] });
-rmSync(cut);
 
 // The characters the font has, from its character maps.
 const cmap = path.join(out, `${name}.cmap.ttx`);
@@ -79,7 +72,19 @@ const own = new Set([...readFileSync(cmap, 'utf8').matchAll(/<map code="0x([0-9a
 rmSync(cmap);
 const missing = [...shown].filter((c) => !own.has(c));
 if (missing.length) fail(`${font} has no ${unicodeRange(missing)}`);
-const rest = new Set([...own].filter((c) => !shown.has(c) && c >= 0x20));
+// Control characters draw nothing.
+const rest = new Set([...own].filter((c) => !shown.has(c) && c >= 0x20 && !(c >= 0x7f && c < 0xa0)));
+
+function cut(part, points) {
+  const ttf = path.join(out, `${name}-${part}.ttf`);
+  execFileSync(pyftsubset, [font, `--unicodes=${unicodeRange(points).replaceAll(' ', '')}`,
+                            '--layout-features=*', '--no-hinting', '--drop-tables+=FFTM',
+                            `--output-file=${ttf}`], { stdio: ['ignore', 'ignore', 'inherit'] });
+  execFileSync(woff2Compress, [ttf], { stdio: ['ignore', 'ignore', 'inherit'] });
+  rmSync(ttf);
+}
+cut('Shown', shown);
+cut('Rest', rest);
 
 writeFileSync(path.join(out, 'ranges.cmake'),
               `set(FONT_SHOWN_RANGE "${unicodeRange(shown)}")\n` +

@@ -42,8 +42,8 @@ function assemble(site, inputs, pageFiles) {
     `-DPAGE_FILES=${pageFiles.map((f) => path.join(inputs, f)).join(';')}`,
     `-DSERVICE_WORKER=${path.join(root, 'web/sw.js.in')}`,
     `-DPROGRAM=${path.join(inputs, 'brindle')}`,
-    `-DFONT=${path.join(inputs, 'LiberationSans-Regular.woff2')}`,
     `-DFONT_SHOWN=${path.join(inputs, 'LiberationSans-Regular-Shown.woff2')}`,
+    `-DFONT_REST=${path.join(inputs, 'LiberationSans-Regular-Rest.woff2')}`,
     `-DFONT_RANGES=${path.join(inputs, 'ranges.cmake')}`,
     '-DFONT_LICENCE=/usr/share/doc/fonts-liberation/copyright',
     `-DICONS=${path.join(root, 'res/icons')}`,
@@ -76,7 +76,7 @@ let server;
 
 before(async () => {
   const program = path.join(wasmBuild, 'app/web/brindle');
-  const fonts = ['LiberationSans-Regular.woff2', 'LiberationSans-Regular-Shown.woff2', 'ranges.cmake']
+  const fonts = ['LiberationSans-Regular-Shown.woff2', 'LiberationSans-Regular-Rest.woff2', 'ranges.cmake']
     .map((file) => path.join(wasmBuild, 'web/fonts', file));
   for (const file of [program + '.js', program + '.wasm', ...fonts]) {
     if (!existsSync(file)) {

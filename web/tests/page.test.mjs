@@ -317,11 +317,10 @@ test('a browser set to Korean gets the About box in Korean, its texts within the
 });
 
 // The dialog font comes in two parts: the page's own texts are in the cut a
-// first visit fetches, and the rest of the font's characters come from the
-// whole font, fetched only for a text that holds one (a name typed into the
-// site). Hangul, which the font has not, never fetches it: the platform's
+// first visit fetches, and the rest of the font's characters come in the
+// other, fetched only for a text that holds one (a name typed into the site). Hangul, which the font has not, never fetches it: the platform's
 // Korean font shows it.
-test('a first visit fetches the font\'s cut only, and the whole font comes for other letters', async () => {
+test('a first visit fetches the font\'s cut only, and the rest comes for other letters', async () => {
   for (const locale of ['en-US', 'ko-KR']) {
     const browser = await launchBrowser({ locale });
     try {
@@ -345,7 +344,7 @@ test('a first visit fetches the font\'s cut only, and the whole font comes for o
       await name.dispatchEvent('change');
       await page.waitForFunction(() => document.fonts.check('14px "Liberation Sans"', 'éØ') &&
                                        [...document.fonts].every((face) => face.status !== 'loading'));
-      assert.deepEqual(fonts, ['LiberationSans-Regular-Shown', 'LiberationSans-Regular'],
+      assert.deepEqual(fonts, ['LiberationSans-Regular-Shown', 'LiberationSans-Regular-Rest'],
                        `${locale}: a name with other letters`);
       assert.deepEqual(problems, []);
       await page.close();
