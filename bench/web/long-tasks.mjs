@@ -1,12 +1,14 @@
 // The web face's start-up on the main thread: its long tasks (over 50 ms),
 // which keep a phone from answering a tap while they run.
 //
-//   node bench/web/long-tasks.mjs [--runs N] [--desktop] [--trace] [SITE [BEFORE]]
+//   node bench/web/long-tasks.mjs [--runs N] [--desktop] [--slow-4g] [--trace] [SITE [BEFORE]]
 //
 // SITE (build/web by default) is opened N times (9) in Debian's Chromium as
 // Lighthouse's phone opens it: 412 by 823 pixels, 1.75 device pixels to the
 // pixel, a touch screen, and the processor slowed four times (--desktop: a
-// large window at full speed). Each load starts from an empty cache and is
+// large window at full speed); with --slow-4g, the network is slowed as
+// Lighthouse's phone has it (150 ms to and fro, 1.6 Mbit/s down, 750 kbit/s
+// up), so that the files the page asks for share the little there is. Each load starts from an empty cache and is
 // followed until the program's window has replaced the picture of the start
 // state and three quiet seconds have passed. For each load it takes the first
 // and the largest contentful paint, when the program's window appeared, and
@@ -40,9 +42,11 @@ function option(name) {
 const runs = Number(option('--runs') ?? 9);
 const desktop = option('--desktop') !== null;
 const traced = option('--trace') !== null;
+const slow4g = option('--slow-4g') !== null;
 const sites = (args.length > 0 ? args : ['build/web']).map((s) => path.resolve(s));
 if (sites.length > 2 || !(runs > 0)) {
-  console.error('usage: node bench/web/long-tasks.mjs [--runs N] [--desktop] [--trace] [SITE [BEFORE]]');
+  console.error('usage: node bench/web/long-tasks.mjs [--runs N] [--desktop] [--slow-4g] [--trace] ' +
+                '[SITE [BEFORE]]');
   process.exit(2);
 }
 
@@ -99,6 +103,13 @@ async function load(browser, url, trace) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: kForm.slowdown });
+  if (slow4g) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 150, downloadThroughput: 1.6 * 1024 * 1024 / 8,
+      uploadThroughput: 750 * 1024 / 8,
+    });
+  }
   await page.addInitScript(watch);
   if (trace) {
     await browser.startTracing(page, {
@@ -189,7 +200,8 @@ try {
     for (let s = 0; s < sites.length; ++s) results[s].push(await load(browser, servers[s].url, false));
   }
   const [load2] = readFileSync('/proc/loadavg', 'utf8').split(' ');
-  console.log(`${desktop ? 'Desktop' : 'Phone, processor slowed 4 times'}: median of ${runs} loads` +
+  console.log(`${desktop ? 'Desktop' : 'Phone, processor slowed 4 times'}` +
+              `${slow4g ? ', on slow 4G' : ''}: median of ${runs} loads` +
               ` (load average ${load1} before, ${load2} after)`);
   const heads = sites.length > 1 ? ['site', 'before', 'difference'] : ['site'];
   console.log(`  ${''.padEnd(26)}${heads.map((h) => h.padStart(11)).join(' ')}`);
