@@ -346,3 +346,102 @@ test('with the worker, the reload after a deploy runs the new build, and keeps i
     server = await startServer(served);
   }
 });
+
+// A host in front of the served site whose connection can be slowed: each
+// request is passed on to scripts/serve-web after `delay` ms, or held
+// unanswered while the delay is Infinity, until it changes. `asked` is every
+// path asked for; `held()` the paths still waiting for their answer.
+async function startSlowHost(upstream) {
+  const waiting = new Set();
+  const sockets = new Set();
+  let delay = 0;
+  const later = (entry) => setTimeout(() => {
+    if (waiting.delete(entry)) entry.passOn();
+  }, delay);
+  const host = http.createServer((request, response) => {
+    const entry = {
+      path: request.url.slice(1),
+      passOn() {
+        const onward = http.request(upstream + entry.path, { method: request.method,
+                                                             headers: request.headers }, (answer) => {
+          response.writeHead(answer.statusCode, answer.headers);
+          answer.pipe(response);
+        });
+        onward.on('error', () => response.destroy());
+        onward.end();
+      },
+    };
+    slow.asked.push(entry.path);
+    waiting.add(entry);
+    response.on('close', () => waiting.delete(entry));
+    if (delay !== Infinity) later(entry);
+  });
+  host.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((resolve) => host.listen(0, '127.0.0.1', resolve));
+  const slow = {
+    url: `http://127.0.0.1:${host.address().port}/`,
+    asked: [],
+    held: () => [...waiting].map((entry) => entry.path),
+    setDelay(ms) {
+      delay = ms;
+      if (ms !== Infinity) for (const entry of waiting) later(entry);
+    },
+    stop: () => new Promise((resolve) => {
+      for (const socket of sockets) socket.destroy();
+      host.close(resolve);
+    }),
+  };
+  return slow;
+}
+
+// The time a page waits for the server before the worker answers with the
+// page it keeps (kServerPatience in web/sw.js.in), and what the tests allow
+// around it.
+const kPatience = 3000;
+
+test('on a connection that stalls the worker answers with the page it keeps, once it has waited', async () => {
+  deploy(1);
+  const host = await startSlowHost(server.url);
+  const browser = await launchBrowser();
+  try {
+    const { page, problems } = await openPage(browser.context, host.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    // The next build is on the host, which accepts every request from now on
+    // and answers none: the kept page, build 1, opens from the worker's files.
+    deploy(2);
+    host.setDelay(Infinity);
+    host.asked.length = 0;
+    const started = Date.now();
+    await page.reload({ waitUntil: 'commit' });
+    const waited = Date.now() - started;
+    await windowShown(page);
+    assert.equal(await page.evaluate(() => window.brindleTestBuild), 1);
+    assert.ok(host.held().includes(''), 'the page was asked of the host, which has not answered');
+    assert.ok(waited >= kPatience - 500, `the host was given its time (${waited} ms)`);
+    assert.ok(waited < kPatience + 15000, `then the kept page came (${waited} ms)`);
+    const kept = new Set(builds[1].names.values());
+    assert.deepEqual(host.asked.filter((p) => kept.has(p)), [], 'build 1 came from the worker');
+
+    // Slow, but within the time: the host's page, the new build's.
+    host.setDelay(kPatience / 6);
+    await page.reload({ waitUntil: 'commit' });
+    await windowShown(page);
+    assert.equal(await page.evaluate(() => window.brindleTestBuild), 2, 'the new build');
+
+    // A page the worker does not keep is waited for, however long it takes.
+    writeFileSync(path.join(served, 'notes.txt'), 'put here by hand\n');
+    host.setDelay(kPatience + 1500);
+    const notes = await page.goto(host.url + 'notes.txt');
+    assert.equal(notes.status(), 200);
+    assert.equal(await page.evaluate(() => document.body.innerText.trim()), 'put here by hand');
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    await host.stop();
+    rmSync(path.join(served, 'notes.txt'), { force: true });
+  }
+});
