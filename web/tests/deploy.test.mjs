@@ -445,3 +445,93 @@ test('on a connection that stalls the worker answers with the page it keeps, onc
     rmSync(path.join(served, 'notes.txt'), { force: true });
   }
 });
+
+// Adds the window's recorder to the site and presses Print report, and tells
+// what the report shows once it is drawn and the page prints.
+async function printedReport(page) {
+  const before = await page.locator('#site-table tbody tr[data-recorder]').count();
+  await page.locator('#site-add').click();
+  await page.waitForFunction((n) => {
+    return document.querySelectorAll('#site-table tbody tr[data-recorder]').length === n;
+  }, before + 1);
+  return page.evaluate(() => new Promise((resolve) => {
+    window.print = () => {
+      const img = document.querySelector('#report .report-link img');
+      const notice = document.getElementById('notice');
+      resolve({ code: !img.hidden && img.src.startsWith('data:image/'),
+                address: document.querySelector('#report .report-address').textContent,
+                notice: notice.hidden ? null : notice.innerText, build: window.brindleTestBuild });
+    };
+    document.getElementById('site-print').click();
+  }));
+}
+
+test('a page left open on the last build draws its QR code after the next build\'s worker took over', async () => {
+  deploy(1);
+  const browser = await launchBrowser();
+  try {
+    const { page, problems } = await openPage(browser.context, server.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    // The browser looks for a new worker, as it does when another tab opens
+    // the site; the new one takes this page over with build 2's files only.
+    deploy(2);
+    await page.evaluate(async (version) => {
+      await (await navigator.serviceWorker.getRegistration()).update();
+      while ((await caches.keys()).join() !== version ||
+             navigator.serviceWorker.controller?.state !== 'activated') {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    }, builds[2].version);
+    // What the browser's own cache holds of build 1 may be gone too: it is a
+    // cache, and nothing the page counts on.
+    const cdp = await browser.context.newCDPSession(page);
+    await cdp.send('Network.clearBrowserCache');
+
+    const report = await printedReport(page);
+    assert.equal(report.build, 1);
+    assert.equal(report.code, true, 'the QR code is drawn');
+    assert.equal(report.notice, null);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a page that cannot load the QR code says to reload, and the reload draws it', async () => {
+  deploy(1);
+  // No worker, and the deploy lands while the page loads: the library the
+  // page names is gone when the page asks for it.
+  const browser = await launchBrowser({ serviceWorkers: 'block' });
+  try {
+    const gone = builds[1].names.get('qrcode.js');
+    let deployed = false;
+    await browser.context.route(`**/${gone}`, (route) => {
+      if (!deployed) deploy(2);
+      deployed = true;
+      return route.continue();
+    });
+    const { page, problems } = await openPage(browser.context, server.url);
+    const missing = await printedReport(page);
+    assert.equal(missing.build, 1);
+    assert.equal(missing.code, false);
+    assert.match(missing.notice, /QR code could not be loaded.*Reload the page/);
+    assert.match(missing.address, /\(the QR code could not be loaded: reload the page to draw it\)$/,
+                 'the paper says so too');
+    const expected = (p) => /Service Worker registration blocked|status of 404/.test(p) || p.includes(gone);
+    assert.deepEqual(problems.filter((p) => !expected(p)), []);
+    assert.ok(problems.some((p) => p === `HTTP 404: ${server.url}${gone}`), 'the library was asked for');
+
+    // The address keeps the site: the reload opens it in the new build.
+    await page.reload();
+    await windowShown(page);
+    const drawn = await printedReport(page);
+    assert.equal(drawn.build, 2);
+    assert.equal(drawn.code, true);
+    assert.equal(drawn.notice, null);
+    assert.doesNotMatch(drawn.address, /could not be loaded/);
+    assert.equal(await page.locator('#site-table tbody tr[data-recorder]').count(), 2);
+  } finally {
+    await browser.close();
+  }
+});
