@@ -11,6 +11,7 @@ import createBrindle from './brindle.js';
 import { byId } from './dom.js';
 import * as phone from './phone.js';
 import * as plan from './plan.js';
+import * as report from './report.js';
 
 // The worker fetches every file of the site as it installs: it is
 // registered once the page has loaded and the program's window is up, so
@@ -68,6 +69,7 @@ const page = {
     document.body.dataset.exitCode = exitCode;
   },
 };
+report.onNotice(page.notice);
 
 // index.html arrives with a picture of the window's start state, which the
 // program takes over as its window as soon as it runs
@@ -119,6 +121,7 @@ function windowUp() {
   // The early actions are the window's first: the view queues them.
   doEarly();
   registerWorker();
+  report.loadQrCode().catch(() => {});
 }
 
 // The window's picture is painted before anything else is done: the

@@ -39,21 +39,45 @@ function recorderBlock(r, hoursPerDay) {
 }
 
 // The QR code comes from a library, a classic script that defines the global
-// qrcode(), loaded the first time a report needs one.
+// qrcode(). The page loads it once its window is up (loadQrCode), not when a
+// report first needs it: after a deploy the server has the next build's files
+// only, and the next build's worker, which takes over a page left open, keeps
+// only those, so the last build's library would be asked for in vain. A load
+// that failed is tried again when a report is drawn.
 let qrLoading = null;
-function qrLibrary() {
+// The last try found no library.
+let qrFailed = false;
+export function loadQrCode() {
   if (window.qrcode) return Promise.resolve(window.qrcode);
   if (!qrLoading) {
     qrLoading = new Promise((resolve, reject) => {
       const script = document.createElement('script');
       script.src = 'qrcode.js';
-      script.onload = () => resolve(window.qrcode);
-      script.onerror = reject;
+      script.onload = () => {
+        qrFailed = false;
+        resolve(window.qrcode);
+      };
+      script.onerror = () => {
+        script.remove();
+        qrLoading = null;
+        qrFailed = true;
+        reject(new Error('the QR code library could not be loaded'));
+      };
       document.head.append(script);
     });
   }
   return qrLoading;
 }
+
+// What the page shows the user when the report cannot have its QR code.
+let notify = () => {};
+export function onNotice(show) {
+  notify = show;
+}
+
+const kNoLibrary = 'The report\'s QR code could not be loaded, perhaps because Brindle has been ' +
+                   'updated since this page was opened. Reload the page to print the report with ' +
+                   'its QR code: the address keeps the plan.';
 
 // The plan's own address, as the program gives it: the panel's settings and
 // the site, without the window's actions, so that the QR code stays small
@@ -64,6 +88,7 @@ function planAddress() {
 
 function drawCode(place, qrcode) {
   const img = place.querySelector('img');
+  const address = place.querySelector('.report-address');
   try {
     const code = qrcode(0, 'L');
     code.addData(place.dataset.address, 'Byte');
@@ -71,10 +96,18 @@ function drawCode(place, qrcode) {
     img.src = code.createDataURL(4, 16);
     img.alt = 'QR code of the address above';
     img.hidden = false;
+    address.textContent = place.dataset.address;
   } catch {
     img.hidden = true;
-    place.querySelector('.report-address').textContent += ' (too long for a QR code)';
+    address.textContent = place.dataset.address + ' (too long for a QR code)';
   }
+}
+
+// On paper too, where the notice is not.
+function noCode(place) {
+  place.querySelector('img').hidden = true;
+  place.querySelector('.report-address').textContent =
+    place.dataset.address + ' (the QR code could not be loaded: reload the page to draw it)';
 }
 
 // The report as it prints, with the QR code drawn once the promise settles.
@@ -106,7 +139,13 @@ function showReport() {
     drawCode(link, window.qrcode);
     return Promise.resolve();
   }
-  return qrLibrary().then((qrcode) => drawCode(link, qrcode));
+  // The browser's own Print lays the page out before the library could come:
+  // it prints what the last try found.
+  if (qrFailed) noCode(link);
+  return loadQrCode().then((qrcode) => drawCode(link, qrcode), () => {
+    noCode(link);
+    notify(kNoLibrary);
+  });
 }
 
 function download() {
@@ -125,9 +164,6 @@ export function show(site) {
   const none = site.recorders.length === 0;
   byId('site-print').disabled = none;
   byId('site-csv').disabled = none;
-  // A site to print: the QR code's library comes now, so that the
-  // browser's own Print finds it.
-  if (!none) qrLibrary().catch(() => {});
 }
 
 export function attach() {

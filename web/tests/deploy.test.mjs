@@ -349,3 +349,192 @@ test('with the worker, the reload after a deploy runs the new build, and keeps i
     server = await startServer(served);
   }
 });
+
+// A host in front of the served site whose connection can be slowed: each
+// request is passed on to scripts/serve-web after `delay` ms, or held
+// unanswered while the delay is Infinity, until it changes. `asked` is every
+// path asked for; `held()` the paths still waiting for their answer.
+async function startSlowHost(upstream) {
+  const waiting = new Set();
+  const sockets = new Set();
+  let delay = 0;
+  const later = (entry) => setTimeout(() => {
+    if (waiting.delete(entry)) entry.passOn();
+  }, delay);
+  const host = http.createServer((request, response) => {
+    const entry = {
+      path: request.url.slice(1),
+      passOn() {
+        const onward = http.request(upstream + entry.path, { method: request.method,
+                                                             headers: request.headers }, (answer) => {
+          response.writeHead(answer.statusCode, answer.headers);
+          answer.pipe(response);
+        });
+        onward.on('error', () => response.destroy());
+        onward.end();
+      },
+    };
+    slow.asked.push(entry.path);
+    waiting.add(entry);
+    response.on('close', () => waiting.delete(entry));
+    if (delay !== Infinity) later(entry);
+  });
+  host.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((resolve) => host.listen(0, '127.0.0.1', resolve));
+  const slow = {
+    url: `http://127.0.0.1:${host.address().port}/`,
+    asked: [],
+    held: () => [...waiting].map((entry) => entry.path),
+    setDelay(ms) {
+      delay = ms;
+      if (ms !== Infinity) for (const entry of waiting) later(entry);
+    },
+    stop: () => new Promise((resolve) => {
+      for (const socket of sockets) socket.destroy();
+      host.close(resolve);
+    }),
+  };
+  return slow;
+}
+
+// The time a page waits for the server before the worker answers with the
+// page it keeps (kServerPatience in web/sw.js.in), and what the tests allow
+// around it.
+const kPatience = 3000;
+
+test('on a connection that stalls the worker answers with the page it keeps, once it has waited', async () => {
+  deploy(1);
+  const host = await startSlowHost(server.url);
+  const browser = await launchBrowser();
+  try {
+    const { page, problems } = await openPage(browser.context, host.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    // The next build is on the host, which accepts every request from now on
+    // and answers none: the kept page, build 1, opens from the worker's files.
+    deploy(2);
+    host.setDelay(Infinity);
+    host.asked.length = 0;
+    const started = Date.now();
+    await page.reload({ waitUntil: 'commit' });
+    const waited = Date.now() - started;
+    await windowShown(page);
+    assert.equal(await page.evaluate(() => window.brindleTestBuild), 1);
+    assert.ok(host.held().includes(''), 'the page was asked of the host, which has not answered');
+    assert.ok(waited >= kPatience - 500, `the host was given its time (${waited} ms)`);
+    assert.ok(waited < kPatience + 15000, `then the kept page came (${waited} ms)`);
+    const kept = new Set(builds[1].names.values());
+    assert.deepEqual(host.asked.filter((p) => kept.has(p)), [], 'build 1 came from the worker');
+
+    // Slow, but within the time: the host's page, the new build's.
+    host.setDelay(kPatience / 6);
+    await page.reload({ waitUntil: 'commit' });
+    await windowShown(page);
+    assert.equal(await page.evaluate(() => window.brindleTestBuild), 2, 'the new build');
+
+    // A page the worker does not keep is waited for, however long it takes.
+    writeFileSync(path.join(served, 'notes.txt'), 'put here by hand\n');
+    host.setDelay(kPatience + 1500);
+    const notes = await page.goto(host.url + 'notes.txt');
+    assert.equal(notes.status(), 200);
+    assert.equal(await page.evaluate(() => document.body.innerText.trim()), 'put here by hand');
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    await host.stop();
+    rmSync(path.join(served, 'notes.txt'), { force: true });
+  }
+});
+
+// Adds the window's recorder to the site and presses Print report, and tells
+// what the report shows once it is drawn and the page prints.
+async function printedReport(page) {
+  const before = await page.locator('#site-table tbody tr[data-recorder]').count();
+  await page.locator('#site-add').click();
+  await page.waitForFunction((n) => {
+    return document.querySelectorAll('#site-table tbody tr[data-recorder]').length === n;
+  }, before + 1);
+  return page.evaluate(() => new Promise((resolve) => {
+    window.print = () => {
+      const img = document.querySelector('#report .report-link img');
+      const notice = document.getElementById('notice');
+      resolve({ code: !img.hidden && img.src.startsWith('data:image/'),
+                address: document.querySelector('#report .report-address').textContent,
+                notice: notice.hidden ? null : notice.innerText, build: window.brindleTestBuild });
+    };
+    document.getElementById('site-print').click();
+  }));
+}
+
+test('a page left open on the last build draws its QR code after the next build\'s worker took over', async () => {
+  deploy(1);
+  const browser = await launchBrowser();
+  try {
+    const { page, problems } = await openPage(browser.context, server.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    // The browser looks for a new worker, as it does when another tab opens
+    // the site; the new one takes this page over with build 2's files only.
+    deploy(2);
+    await page.evaluate(async (version) => {
+      await (await navigator.serviceWorker.getRegistration()).update();
+      while ((await caches.keys()).join() !== version ||
+             navigator.serviceWorker.controller?.state !== 'activated') {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    }, builds[2].version);
+    // What the browser's own cache holds of build 1 may be gone too: it is a
+    // cache, and nothing the page counts on.
+    const cdp = await browser.context.newCDPSession(page);
+    await cdp.send('Network.clearBrowserCache');
+
+    const report = await printedReport(page);
+    assert.equal(report.build, 1);
+    assert.equal(report.code, true, 'the QR code is drawn');
+    assert.equal(report.notice, null);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a page that cannot load the QR code says to reload, and the reload draws it', async () => {
+  deploy(1);
+  // No worker, and the deploy lands while the page loads: the library the
+  // page names is gone when the page asks for it.
+  const browser = await launchBrowser({ serviceWorkers: 'block' });
+  try {
+    const gone = builds[1].names.get('qrcode.js');
+    let deployed = false;
+    await browser.context.route(`**/${gone}`, (route) => {
+      if (!deployed) deploy(2);
+      deployed = true;
+      return route.continue();
+    });
+    const { page, problems } = await openPage(browser.context, server.url);
+    const missing = await printedReport(page);
+    assert.equal(missing.build, 1);
+    assert.equal(missing.code, false);
+    assert.match(missing.notice, /QR code could not be loaded.*Reload the page/);
+    assert.match(missing.address, /\(the QR code could not be loaded: reload the page to draw it\)$/,
+                 'the paper says so too');
+    const expected = (p) => /Service Worker registration blocked|status of 404/.test(p) || p.includes(gone);
+    assert.deepEqual(problems.filter((p) => !expected(p)), []);
+    assert.ok(problems.some((p) => p === `HTTP 404: ${server.url}${gone}`), 'the library was asked for');
+
+    // The address keeps the site: the reload opens it in the new build.
+    await page.reload();
+    await windowShown(page);
+    const drawn = await printedReport(page);
+    assert.equal(drawn.build, 2);
+    assert.equal(drawn.code, true);
+    assert.equal(drawn.notice, null);
+    assert.doesNotMatch(drawn.address, /could not be loaded/);
+    assert.equal(await page.locator('#site-table tbody tr[data-recorder]').count(), 2);
+  } finally {
+    await browser.close();
+  }
+});
