@@ -34,17 +34,13 @@ mergeInto(LibraryManager.library, {
       'Module["removeFromSite"] = function(index) { BrindlePage.changed(7, index, ""); };' +
       'Module["openInSite"] = function(index) { BrindlePage.changed(8, index, ""); };' +
       'Module["addressChanged"] = function() { return Module["_brindle_address_changed"]() !== 0; };',
+  // Texts for the program are Emscripten's stringToNewUTF8, which the program
+  // frees.
+  $BrindlePage__deps: ['$stringToNewUTF8'],
   $BrindlePage: {
-    // A text for the program, which frees it.
-    newCString: function(value) {
-      var size = lengthBytesUTF8(value) + 1;
-      var text = _malloc(size);
-      stringToUTF8(value, text, size);
-      return text;
-    },
     // What changed on the Plan panel, for the program to answer.
     changed: function(change, index, value) {
-      var text = BrindlePage.newCString(value);
+      var text = stringToNewUTF8(value);
       try { Module["_brindle_panel_changed"](change, index, text); } finally { _free(text); }
     },
     call: function(name, args) {
@@ -53,9 +49,9 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  brindle_page_fragment__deps: ['$BrindlePage'],
+  brindle_page_fragment__deps: ['$stringToNewUTF8'],
   brindle_page_fragment: function() {
-    return BrindlePage.newCString(location.hash.slice(1));
+    return stringToNewUTF8(location.hash.slice(1));
   },
 
   brindle_page_set_fragment: function(text) {
@@ -88,10 +84,10 @@ mergeInto(LibraryManager.library, {
     if (text && Module['plan'] && Module['plan'].showSite) Module['plan'].showSite(JSON.parse(text));
   },
 
-  brindle_page_icon__deps: ['$BrindlePage'],
+  brindle_page_icon__deps: ['$stringToNewUTF8'],
   brindle_page_icon: function(pixels) {
     var icons = Module['icons'];
-    return icons && icons[pixels] ? BrindlePage.newCString(icons[pixels]) : 0;
+    return icons && icons[pixels] ? stringToNewUTF8(icons[pixels]) : 0;
   },
 
   brindle_page_notice__deps: ['$BrindlePage'],

@@ -42,13 +42,6 @@ mergeInto(LibraryManager.library, {
     events: {select: 1, click: 2, tab: 3, close: 4, enter: 5, escape: 6, command: 7, messageOk: 8},
     inertOutside: null,  // what a modal box made inert, to give back when it closes
 
-    // A text for the program, which frees it.
-    newCString: function(value) {
-      var size = lengthBytesUTF8(value) + 1;
-      var text = _malloc(size);
-      stringToUTF8(value, text, size);
-      return text;
-    },
     push: function(kind, handle, value) {
       if (BrindleTakeover.copy) return;  // see the top
       var event = [kind, handle, value || 0];
@@ -711,9 +704,9 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  brindle_view_language__deps: ['$BrindleView'],
+  // A text for the program, which frees it.
+  brindle_view_language__deps: ['$stringToNewUTF8'],
   brindle_view_language: function() {
-    var language = navigator.language || '';
-    return BrindleView.newCString(language);
+    return stringToNewUTF8(navigator.language || '');
   },
 });
