@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/window.h"
-
 // Text equality ignoring case; and ignoring case and spaces.
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 bool SameIgnoringCaseAndSpaces(std::string_view a, std::string_view b);

@@ -21,7 +21,7 @@ std::string ConfigurationOf(const CBrindleDlg& dlg);
 // A session of the configuration's model with its settings reached, or,
 // without one, the refusal of the part that cannot be read or that the
 // recorder's rules refuse, as facts the site words in the page's labels
-// (RefusalNote, site/site.h). It throws nothing: the web face's build cannot
+// (RefusalNote, site/refusal_note.h). It throws nothing: the web face's build cannot
 // catch exceptions.
 struct OpenedConfiguration {
   std::unique_ptr<Session> session;

@@ -1,8 +1,9 @@
+#include "site/refusal_note.h"
+
 #include <string>
 
 #include "base/format.h"
 #include "session/text.h"
-#include "site/site.h"
 
 // A note on a recorder the site leaves out says what was refused in the words
 // the page shows beside the control, for people who set it there.

@@ -15,17 +15,13 @@
 #include "base/json_line.h"
 #include "session/refusal.h"
 #include "site/address.h"
+#include "site/refusal_note.h"
 #include "ui/main/brindle_dlg.h"
 #include "ui/main/plan_panel.h"
 
 // A name for a recorder added to the site, "Recorder N", that none of its
 // recorders has: N is one past their number, or the first free one after.
 std::string NewRecorderName(const std::vector<SiteEntry>& entries);
-
-// The note on a recorder the site leaves out, in the page's own labels rather
-// than brindle-calc's options: "Recorder 2: CH3 Resolution 5M is not offered on
-// MQ4 (offered: D1, 720p). It is left out of the site."
-std::string RefusalNote(const std::string& name, const SettingRefusal& refusal);
 
 class Site {
  public:
