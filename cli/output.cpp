@@ -10,8 +10,8 @@
 
 namespace {
 
-std::string Entries(const Window& list) {
-  return CommaList(EntryTexts(list));
+std::string Entries(const ListState& list) {
+  return CommaList(list.entries);
 }
 
 // A part of the data rate: on an eight-channel recorder the PAL part's keys
@@ -27,46 +27,45 @@ void WritePart(JsonLine& line, bool pal, double bytesPerSecond, double total, in
 
 // What the window shows of the configuration: the model, the disk and the
 // label, and the page's own choices.
-void WriteChosen(JsonLine& line, const Session& session, const Calculation& calculation) {
-  const PageControls& controls = session.Controls();
+void WriteChosen(JsonLine& line, const Session& session, const RecorderState& state,
+                 const Calculation& calculation) {
   line.Key("model");
   line.String(session.Model().name);
   line.Key("disk");
   line.String(session.SelectedDisk());
   line.Key("result");
   line.String(calculation.label);
-  if (controls.schema != nullptr) {
+  if (state.schema) {
     line.Key("schema");
-    line.String(SelectedText(*controls.schema));
+    line.String(state.schema->shown);
   }
-  if (controls.videoType != nullptr) {
+  if (state.videoType) {
     line.Key("video_type");
-    line.String(SelectedText(*controls.videoType));
+    line.String(state.videoType->shown);
   }
 }
 
 // A channel's row as its controls hold it and, when the channel has a part
 // of the data rate, that part.
-void WriteChannel(JsonLine& line, const Session& session, const CalculationResult& details,
-                  size_t i, int hoursPerDay) {
+void WriteChannel(JsonLine& line, const Session& session, const ChannelSettings& channel,
+                  const CalculationResult& details, size_t i, int hoursPerDay) {
   const ModelInfo& model = session.Model();
-  const RowControls& row = session.Controls().rows[i];
   line.BeginObject();
   line.Key("channel");
   line.Unsigned(i + 1);
   line.Key("records");
-  line.Bool(IsChecked(row.enable));
+  line.Bool(channel.records);
   line.Key("resolution");
-  line.String(SelectedText(*row.resolution));
+  line.String(channel.resolution.shown);
   line.Key("fps");
-  line.Unsigned(SelectedData(*row.fps));
+  line.Unsigned(channel.fps.data);
   line.Key("fps_text");
-  line.String(SelectedText(*row.fps));
+  line.String(channel.fps.shown);
   line.Key("quality");
-  line.String(SelectedText(*row.quality));
-  if (row.audio != nullptr) {
+  line.String(channel.quality.shown);
+  if (channel.ownAudio) {
     line.Key("audio");
-    line.Bool(IsChecked(row.audio));
+    line.Bool(channel.audio);
   }
   if (i < details.channelParts.size()) {
     const double total = model.eightChannel ? details.totals.ntsc : details.totalByteRate;
@@ -98,10 +97,10 @@ void WriteNtscAndPalTotals(JsonLine& line, const CalculationResult& details, int
 }
 
 // The other recorders' totals, with the Audio box of the whole recorder.
-void WriteTotals(JsonLine& line, const Session& session, const CalculationResult& details,
+void WriteTotals(JsonLine& line, const RecorderState& state, const CalculationResult& details,
                  int hoursPerDay) {
   line.Key("audio");
-  line.Bool(IsChecked(session.Controls().audio));
+  line.Bool(state.audio.value_or(false));
   line.Key("total_byte_rate");
   line.Unsigned(details.totalByteRate);
   line.Key("hours");
@@ -140,7 +139,7 @@ std::string BreakdownText(const Session& session, const Calculation& calculation
   rows.push_back({"channel", "resolution", "fps", "quality", "audio",
                   both ? "Mbit/s NTSC (PAL)" : "Mbit/s", "GB/day", "share"});
   for (const RatePart& rate :
-       RatePartsOf(ChannelSettingsOf(session.Dialog(), *session.Model().recorder), details)) {
+       RatePartsOf(RecorderStateOf(session.Dialog()).channels, details)) {
     std::vector<std::string> cells = SettingColumnsOf(rate);
     const PartFigures shown = FiguresOfPart(details, rate.part, rate.palPart, hoursPerDay);
     cells.insert(cells.end(), {shown.mbps, shown.gigabytesPerDay, shown.share});
@@ -177,17 +176,18 @@ void WriteResultJson(JsonLine& line, const Session& session, const Calculation& 
     line.Key("name");
     line.String(*name);
   }
-  WriteChosen(line, session, calculation);
+  const RecorderState state = RecorderStateOf(session.Dialog());
+  WriteChosen(line, session, state, calculation);
   line.Key("channels");
   line.BeginArray();
-  for (size_t i = 0; i < session.Controls().rows.size(); ++i) {
-    WriteChannel(line, session, details, i, hoursPerDay);
+  for (size_t i = 0; i < state.channels.size(); ++i) {
+    WriteChannel(line, session, state.channels[i], details, i, hoursPerDay);
   }
   line.EndArray();
   if (eightChannel) {
     WriteNtscAndPalTotals(line, details, hoursPerDay);
   } else {
-    WriteTotals(line, session, details, hoursPerDay);
+    WriteTotals(line, state, details, hoursPerDay);
   }
   line.Key("hours_per_day");
   line.Integer(hoursPerDay);
@@ -211,23 +211,20 @@ std::string ListText(const ModelInfo* model) {
     return text;
   }
   Session session(*model);
-  const PageControls& controls = session.Controls();
+  const RecorderState state = RecorderStateOf(session.Dialog());
   text += std::string(model->name) + ", " + std::to_string(model->channels) + " channels\n";
-  if (controls.schema != nullptr) text += "schema: " + Entries(*controls.schema) + "\n";
-  if (controls.videoType != nullptr) text += "video type: " + Entries(*controls.videoType) + "\n";
-  if (controls.audio != nullptr) {
-    text += std::string("audio: ") + (IsChecked(controls.audio) ? "on" : "off") + "\n";
-  }
+  if (state.schema) text += "schema: " + Entries(*state.schema) + "\n";
+  if (state.videoType) text += "video type: " + Entries(*state.videoType) + "\n";
+  if (state.audio) text += std::string("audio: ") + (*state.audio ? "on" : "off") + "\n";
   text +=
       "disk: " + CommaList(session.DiskEntries()) + " (default " + session.SelectedDisk() + ")\n";
-  for (size_t i = 0; i < controls.rows.size(); ++i) {
-    const RowControls& row = controls.rows[i];
-    text += "channel " + std::to_string(i + 1) + ": " + (IsChecked(row.enable) ? "on" : "off") +
-            ", " + SelectedText(*row.resolution) + ", " + SelectedText(*row.fps) + ", " +
-            SelectedText(*row.quality);
-    if (row.audio != nullptr) text += IsChecked(row.audio) ? ", audio" : "";
-    text += "\n  resolution: " + Entries(*row.resolution) + "\n  fps: " + Entries(*row.fps) +
-            "\n  quality: " + Entries(*row.quality) + "\n";
+  for (const ChannelSettings& channel : state.channels) {
+    text += "channel " + std::to_string(channel.channel) + ": " + (channel.records ? "on" : "off") +
+            ", " + channel.resolution.shown + ", " + channel.fps.shown + ", " +
+            channel.quality.shown;
+    if (channel.ownAudio) text += channel.audio ? ", audio" : "";
+    text += "\n  resolution: " + Entries(channel.resolution) + "\n  fps: " + Entries(channel.fps) +
+            "\n  quality: " + Entries(channel.quality) + "\n";
   }
   return text;
 }

@@ -49,17 +49,10 @@ std::string ModelNames() {
   return CommaList(names);
 }
 
-const ModelInfo* ModelShown(const CBrindleDlg& dlg) {
-  const RecorderModel* recorder = RecorderOfTab(dlg.ActiveTab());
-  const CDialogEx* page = recorder != nullptr ? dlg.PageOfTab(recorder->tab) : nullptr;
-  if (page == nullptr) return nullptr;
-  const Window* modelList = Control(*page->GetSafeHwnd(), recorder->controls.model);
+const ModelInfo* ModelShown(const RecorderState& state) {
   for (const ModelInfo& m : Models()) {
-    if (m.recorder != recorder) continue;
-    if (m.modelEntry == nullptr ||
-        (modelList != nullptr && SelectedText(*modelList) == m.modelEntry)) {
-      return &m;
-    }
+    if (state.recorder == nullptr || m.recorder != state.recorder) continue;
+    if (m.modelEntry == nullptr || (state.model && state.model->shown == m.modelEntry)) return &m;
   }
   return nullptr;
 }

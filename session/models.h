@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/main/recorder_state.h"
 #include "ui/main/recorders.h"
 
 class CBrindleDlg;
@@ -30,9 +31,9 @@ struct ModelInfo {
 const std::vector<ModelInfo>& Models();
 const ModelInfo* FindModel(std::string_view name);
 std::string ModelNames();  // "TRV8010, TRV8110, ..."
-// The model the main window shows: its tab, and on a page for several models
-// the one its Model list names; nullptr when there is none.
-const ModelInfo* ModelShown(const CBrindleDlg& dlg);
+// The model a recorder's state shows: its tab, and on a page for several
+// models the one its Model list names; nullptr when there is none.
+const ModelInfo* ModelShown(const RecorderState& state);
 
 // The controls of one channel row.
 struct RowControls {

@@ -48,33 +48,29 @@ std::string LongName(const std::vector<std::string>& entries, const std::string&
   return found;
 }
 
-std::string Channel(const ChannelSettings& channel, const Window& qualityList, bool channelAudio) {
+std::string Channel(const ChannelSettings& channel) {
   if (!channel.records) return "-";
-  std::string text = channel.resolution + "," + LeadingNumber(channel.fps) + "," +
-                     ShortName(EntryTexts(qualityList), channel.quality);
-  if (channelAudio && channel.audio) text += "a";
+  std::string text = channel.resolution.shown + "," + LeadingNumber(channel.fps.shown) + "," +
+                     ShortName(channel.quality.entries, channel.quality.shown);
+  if (channel.ownAudio && channel.audio) text += "a";
   return text;
 }
 
 }  // namespace
 
 std::string ConfigurationOf(const CBrindleDlg& dlg) {
-  const ModelInfo* model = ModelShown(dlg);
+  const RecorderState state = RecorderStateOf(dlg);
+  const ModelInfo* model = ModelShown(state);
   if (model == nullptr) return {};
-  const PageControls controls = ControlsOf(dlg, *model);
   std::string text = model->name;
-  text += "." + WithoutSpaces(SelectedText(*dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE)));
-  if (controls.schema != nullptr) {
+  text += "." + WithoutSpaces(state.disk.shown);
+  if (state.schema) {
     // "8ch Mode", "4ch RealTime Mode"
-    const std::string schema = SelectedText(*controls.schema);
-    text += "." + schema.substr(0, schema.find(' '));
+    text += "." + state.schema->shown.substr(0, state.schema->shown.find(' '));
   }
-  if (controls.videoType != nullptr) text += "." + SelectedText(*controls.videoType);
-  if (controls.audio != nullptr && IsChecked(controls.audio)) text += ".audio";
-  const std::vector<ChannelSettings> channels = ChannelSettingsOf(dlg, *model->recorder);
-  for (std::size_t i = 0; i < channels.size(); ++i) {
-    text += "." + Channel(channels[i], *controls.rows[i].quality, model->perChannelAudio);
-  }
+  if (state.videoType) text += "." + state.videoType->shown;
+  if (state.audio.value_or(false)) text += ".audio";
+  for (const ChannelSettings& channel : state.channels) text += "." + Channel(channel);
   return text;
 }
 
@@ -141,14 +137,14 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
     std::string quality = fields[2];
     const bool audio = quality.size() > 1 && quality.back() == 'a';
     if (audio) quality.pop_back();
-    const Window& qualityList =
-        *session.Controls().rows[static_cast<std::size_t>(channel - 1)].quality;
-    const std::string entry = LongName(EntryTexts(qualityList), quality);
+    const std::vector<std::string> qualities =
+        RecorderStateOf(session.Dialog()).channels[static_cast<std::size_t>(channel - 1)].quality.entries;
+    const std::string entry = LongName(qualities, quality);
     if (entry.empty()) {
       SettingRefusal r = RefusalOf(Setting::Quality, Problem::Unreadable, model, where);
       r.channel = channel;
       r.value = quality;
-      r.offered = EntryTexts(qualityList);
+      r.offered = qualities;
       return refuse(std::move(r));
     }
     texts.channels.push_back(number + fields[0] + "," + fields[1] + "," + entry +

@@ -73,7 +73,7 @@ std::string BreakdownCsvRows(const Session& session, const Calculation& calculat
   const CalculationResult& result = calculation.result;
   std::string rows;
   for (const RatePart& rate :
-       RatePartsOf(ChannelSettingsOf(session.Dialog(), *session.Model().recorder), result)) {
+       RatePartsOf(RecorderStateOf(session.Dialog()).channels, result)) {
     std::vector<std::string> fields = SettingColumnsOf(rate);
     fields.insert(fields.end(), {MbpsFigure(rate.part), PalOnly(result, MbpsFigure(rate.palPart)),
                                  GigabytesPerDayFigure(rate.part, hoursPerDay),

@@ -103,15 +103,11 @@ void WriteTotal(JsonLine& json, const SiteTotal& total, int hoursPerDay) {
 }
 
 // The model's own choices beside its channels, as the report lists them.
-std::vector<std::pair<std::string, std::string>> ChoicesOf(const PageControls& controls) {
+std::vector<std::pair<std::string, std::string>> ChoicesOf(const RecorderState& state) {
   std::vector<std::pair<std::string, std::string>> choices;
-  if (controls.schema != nullptr) choices.emplace_back("Schema", SelectedText(*controls.schema));
-  if (controls.videoType != nullptr) {
-    choices.emplace_back("Video Type", SelectedText(*controls.videoType));
-  }
-  if (controls.audio != nullptr) {
-    choices.emplace_back("Audio", IsChecked(controls.audio) ? "on" : "off");
-  }
+  if (state.schema) choices.emplace_back("Schema", state.schema->shown);
+  if (state.videoType) choices.emplace_back("Video Type", state.videoType->shown);
+  if (state.audio) choices.emplace_back("Audio", *state.audio ? "on" : "off");
   return choices;
 }
 
@@ -143,7 +139,7 @@ const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay)
     const Calculation calculation = session.Calculate();
     recorder.actions = session.Actions();
     recorder.figures = PlanFiguresOf(session.Dialog());
-    recorder.choices = ChoicesOf(session.Controls());
+    recorder.choices = ChoicesOf(RecorderStateOf(session.Dialog()));
     recorder.csvRow = SiteCsvRow(entry.name, session, calculation, hoursPerDay);
   }
   return m_recorders.emplace(key, std::move(recorder)).first->second;

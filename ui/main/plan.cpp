@@ -23,28 +23,6 @@ std::string LabelLinesJoined(const std::string& text) {
   return line;
 }
 
-std::vector<ChannelSettings> ChannelSettingsOf(const CBrindleDlg& dlg,
-                                               const RecorderModel& recorder) {
-  std::vector<ChannelSettings> channels;
-  const CDialogEx* page = dlg.PageOfTab(recorder.tab);
-  if (page == nullptr) return channels;
-  const Window& window = *page->GetSafeHwnd();
-  const Window* recorderAudio =
-      recorder.controls.audio != 0 ? window.FindChild(recorder.controls.audio) : nullptr;
-  int channel = 0;
-  for (const ChannelRowIds& ids : recorder.controls.rows) {
-    ChannelSettings settings;
-    settings.channel = ++channel;
-    settings.records = IsChecked(window.FindChild(ids.check));
-    settings.resolution = SelectedText(*window.FindChild(ids.resolution));
-    settings.fps = SelectedText(*window.FindChild(ids.fps));
-    settings.quality = SelectedText(*window.FindChild(ids.quality));
-    settings.audio = IsChecked(ids.audio != 0 ? window.FindChild(ids.audio) : recorderAudio);
-    channels.push_back(settings);
-  }
-  return channels;
-}
-
 std::vector<RatePart> RatePartsOf(const std::vector<ChannelSettings>& channels,
                                   const CalculationResult& result) {
   std::vector<RatePart> parts;
@@ -63,7 +41,7 @@ std::vector<RatePart> RatePartsOf(const std::vector<ChannelSettings>& channels,
 std::vector<std::string> SettingColumnsOf(const RatePart& rate) {
   if (!rate.channel) return {rate.name, "", "", "", ""};
   const ChannelSettings& channel = *rate.channel;
-  return {rate.name, channel.resolution, channel.fps, channel.quality,
+  return {rate.name, channel.resolution.shown, channel.fps.shown, channel.quality.shown,
           channel.audio ? "on" : "off"};
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The Plan: what the main window's settings keep on every Disk Size, the
-// first disk that keeps a number of days, and the settings of the channels
-// whose parts of the data rate the estimate gives. brindle-calc and the web
-// face's Plan panel read the window through these; none of them changes it.
+// first disk that keeps a number of days, and the channels whose parts of the
+// data rate the estimate gives, with their settings (recorder_state.h).
+// brindle-calc and the web face's Plan panel read the window through these;
+// none of them changes it.
 
 #include <optional>
 #include <string>
@@ -11,26 +12,13 @@
 
 #include "estimate/calculation.h"
 #include "ui/main/brindle_dlg.h"
+#include "ui/main/recorder_state.h"
 
 // The result label's text on one line: its line break becomes a space.
 std::string LabelOnOneLine(std::string text);
 // The result label's lines joined with " / ", as a batch line and a CSV row
 // show it: "NTSC (PAL) / About 247 (248) hours".
 std::string LabelLinesJoined(const std::string& text);
-
-// A channel row as its controls stand.
-struct ChannelSettings {
-  int channel = 0;  // 1 for CH1
-  bool records = false;
-  std::string resolution;  // the lists' entries as shown
-  std::string fps;
-  std::string quality;
-  bool audio = false;  // the row's own Audio box, or the recorder's one
-};
-
-// Every channel row of a recorder's page, CH1 first.
-std::vector<ChannelSettings> ChannelSettingsOf(const CBrindleDlg& dlg,
-                                               const RecorderModel& recorder);
 
 // A line of the data rate's breakdown, in bytes per second: a recording
 // channel's own part, what belongs to no channel ("overhead"), or the total.

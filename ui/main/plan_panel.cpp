@@ -122,11 +122,11 @@ PanelQuestion QuestionOf(const PanelSettings& settings) {
 
 void WriteChannelSettings(JsonLine& json, const ChannelSettings& channel) {
   json.Key("resolution");
-  json.String(channel.resolution);
+  json.String(channel.resolution.shown);
   json.Key("fps");
-  json.String(channel.fps);
+  json.String(channel.fps.shown);
   json.Key("quality");
-  json.String(channel.quality);
+  json.String(channel.quality.shown);
   json.Key("audio");
   json.String(channel.audio ? "on" : "off");
 }
@@ -193,20 +193,16 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
 
 PlanFigures PlanFiguresOf(const CBrindleDlg& dlg) {
   PlanFigures figures;
-  const RecorderModel* recorder = RecorderOfTab(dlg.ActiveTab());
-  if (recorder == nullptr) return figures;
-  figures.model = recorder->tabText;
-  const CDialogEx* page = dlg.PageOfTab(recorder->tab);
-  if (recorder->controls.model != 0 && page != nullptr) {
-    figures.model = SelectedText(*page->GetSafeHwnd()->FindChild(recorder->controls.model));
-  }
+  RecorderState state = RecorderStateOf(dlg);
+  if (state.recorder == nullptr) return figures;
+  figures.model = state.model ? state.model->shown : state.recorder->tabText;
   figures.disks = ResultsForEveryDisk(dlg);
-  const Window& diskList = *dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
-  figures.disk = SelectedText(diskList);
-  if (diskList.Selection() >= 0 && diskList.Selection() < static_cast<int>(figures.disks.size())) {
-    figures.result = figures.disks[static_cast<size_t>(diskList.Selection())].result;
+  figures.disk = state.disk.shown;
+  const int selection = state.disk.selection;
+  if (selection >= 0 && selection < static_cast<int>(figures.disks.size())) {
+    figures.result = figures.disks[static_cast<size_t>(selection)].result;
   }
-  figures.channels = ChannelSettingsOf(dlg, *recorder);
+  figures.channels = std::move(state.channels);
   return figures;
 }
 

@@ -19,35 +19,36 @@ constexpr RecorderName kLQ2Names[] = {{"LQ2", nullptr}};
 
 constexpr RecorderModel kRecorders[] = {
     {kTabTRV8010, "TRV8010", [](DevicePages& p) -> CDevicePage& { return p.trv8010; },
-     PageControlIds{IDC_TRV8010_ROWS, IDC_TRV8010_SCHEMA}, DiskSizeFamily::EightChannel,
+     PageControlIds{.rows = IDC_TRV8010_ROWS, .schema = IDC_TRV8010_SCHEMA}, DiskSizeFamily::EightChannel,
      [](const DevicePages& p, std::uint32_t gigabytes) -> std::optional<CalculationResult> {
        return EightChannelResult(ReadEightChannelRows(p.trv8010.m_rows), TRV8010RateTable(),
                                  gigabytes);
      },
      kTRV8010Names},
     {kTabTRV8110, "TRV8110", [](DevicePages& p) -> CDevicePage& { return p.trv8110; },
-     PageControlIds{IDC_TRV8110_ROWS}, DiskSizeFamily::EightChannel,
+     PageControlIds{.rows = IDC_TRV8110_ROWS}, DiskSizeFamily::EightChannel,
      [](const DevicePages& p, std::uint32_t gigabytes) -> std::optional<CalculationResult> {
        return EightChannelResult(ReadEightChannelRows(p.trv8110.m_rows), TRV8110RateTable(),
                                  gigabytes);
      },
      kTRV8110Names},
     {kTabMQ4, "MQ4/MQ4X", [](DevicePages& p) -> CDevicePage& { return p.mq4; },
-     PageControlIds{IDC_MQ4_ROWS, 0, IDC_MQ4_VIDEO_TYPE, IDC_MQ4_MODEL, IDC_MQ4_AUDIO},
+     PageControlIds{.rows = IDC_MQ4_ROWS, .videoType = IDC_MQ4_VIDEO_TYPE, .model = IDC_MQ4_MODEL,
+                    .audio = IDC_MQ4_AUDIO},
      DiskSizeFamily::SmallModel,
      [](const DevicePages& p, std::uint32_t gigabytes) {
        return CalculateSmallModel(p.mq4, gigabytes);
      },
      kMQ4Names},
     {kTabMQ2, "MQ2", [](DevicePages& p) -> CDevicePage& { return p.mq2; },
-     PageControlIds{IDC_MQ2_ROWS, 0, IDC_MQ2_VIDEO_TYPE, 0, IDC_MQ2_AUDIO},
+     PageControlIds{.rows = IDC_MQ2_ROWS, .videoType = IDC_MQ2_VIDEO_TYPE, .audio = IDC_MQ2_AUDIO},
      DiskSizeFamily::SmallModel,
      [](const DevicePages& p, std::uint32_t gigabytes) {
        return CalculateSmallModel(p.mq2, gigabytes);
      },
      kMQ2Names},
     {kTabLQ2, "LQ2", [](DevicePages& p) -> CDevicePage& { return p.lq2; },
-     PageControlIds{IDC_LQ2_ROWS, 0, 0, 0, IDC_LQ2_AUDIO}, DiskSizeFamily::SmallModel,
+     PageControlIds{.rows = IDC_LQ2_ROWS, .audio = IDC_LQ2_AUDIO}, DiskSizeFamily::SmallModel,
      [](const DevicePages& p, std::uint32_t gigabytes) {
        return CalculateSmallModel(p.lq2, gigabytes);
      },

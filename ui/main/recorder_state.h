@@ -1,0 +1,48 @@
+#pragma once
+
+// What the recorder in the main window is set to, read from its page at once:
+// the value brindle-calc's output, the site, the address and the Plan take,
+// so that none of them reads a control. The Calculation reads the page its own
+// way (page_readers.h): that reading is the estimate's rule.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/types.h"
+#include "ui/main/recorders.h"
+
+class CBrindleDlg;
+
+// A drop-down list as it stands.
+struct ListState {
+  std::vector<std::string> entries;  // as the list shows them
+  int selection = -1;                // the selected entry's position; -1: none
+  std::string shown;                 // the selected entry; empty with none
+  DWORD_PTR data = 0;                // the selected entry's item data
+};
+
+// A channel row as its controls stand.
+struct ChannelSettings {
+  int channel = 0;  // 1 for CH1
+  bool records = false;
+  ListState resolution;
+  ListState fps;
+  ListState quality;
+  bool ownAudio = false;  // the row has an Audio box of its own (the eight-channel rows)
+  bool audio = false;     // the row's own Audio box, or the recorder's one
+};
+
+struct RecorderState {
+  const RecorderModel* recorder = nullptr;  // nullptr: the window shows none
+  ListState disk;
+  // The page's own choices, where it has them.
+  std::optional<ListState> model;
+  std::optional<ListState> schema;
+  std::optional<ListState> videoType;
+  std::optional<bool> audio;  // the recorder's one Audio box
+  std::vector<ChannelSettings> channels;  // CH1 first
+};
+
+// The recorder of the main window's active tab.
+RecorderState RecorderStateOf(const CBrindleDlg& dlg);
