@@ -83,7 +83,7 @@ const requests = [
     type: 'image/svg+xml' },
   { path: named('fonts/LICENSE-LiberationSans.txt'), accept: 'deflate', packed: false,
     type: 'text/plain; charset=utf-8' },
-  { path: named('fonts/LiberationSans-Regular.woff2'), accept: 'gzip', packed: false, type: 'font/woff2' },
+  { path: named('fonts/LiberationSans-Regular-Shown.woff2'), accept: 'gzip', packed: false, type: 'font/woff2' },
   { path: named('icons/32x32/org.brindleproject.Brindle.png'), accept: 'gzip', packed: false,
     type: 'image/png' },
 ];
