@@ -69,15 +69,6 @@ int RunReplay(const std::string& file, std::FILE* in, std::FILE* out) {
   }
 }
 
-// The figure a result shows: hours with one decimal, or the smaller of the
-// NTSC and PAL hours.
-double ShownHours(const CalculationResult& result) {
-  if (result.eightChannel) {
-    return std::min(result.eightChannelHours.ntsc, result.eightChannelHours.pal);
-  }
-  return std::stod(FormatText("%0.1f", static_cast<double>(result.hours)));
-}
-
 // A batch line, read by the command line's own rules: only a configuration's
 // options are taken, and --name, which is read first so that the line's row
 // keeps it whatever its fault.

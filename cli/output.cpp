@@ -1,6 +1,8 @@
 #include "cli/output.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <vector>
 
 #include "base/format.h"
@@ -14,15 +16,33 @@ std::string Entries(const ListState& list) {
   return CommaList(list.entries);
 }
 
-// A part of the data rate: on an eight-channel recorder the PAL part's keys
-// start with "pal_".
-void WritePart(JsonLine& line, bool pal, double bytesPerSecond, double total, int hoursPerDay) {
-  line.Key(pal ? "pal_mbps" : "mbps");
-  line.Double(Mbps(bytesPerSecond));
-  line.Key(pal ? "pal_gb_per_day" : "gb_per_day");
-  line.Double(GigabytesPerDay(bytesPerSecond, hoursPerDay));
-  line.Key(pal ? "pal_share" : "share");
-  line.Double(total > 0.0 ? bytesPerSecond / total : 0.0);
+// The keys of a family's figures: those of the first family of a result
+// are plain, the others' start with the family's name ("pal_mbps"); a
+// result's totals name every family they hold ("ntsc_hours", "pal_hours").
+std::string LowerName(const FamilyResult& family) {
+  std::string name = family.name;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+std::string PartKey(const CalculationResult& result, std::size_t f, const char* key) {
+  return (f == 0 ? "" : LowerName(result.families[f]) + "_") + key;
+}
+std::string TotalKey(const FamilyResult& family, const char* key) {
+  return (*family.name == '\0' ? "" : LowerName(family) + "_") + key;
+}
+
+// A part of the data rate, for each family of the result.
+void WriteParts(JsonLine& line, const CalculationResult& result, const std::vector<double>& parts,
+                int hoursPerDay) {
+  for (std::size_t f = 0; f < result.families.size() && f < parts.size(); ++f) {
+    const double total = result.families[f].byteRate;
+    line.Key(PartKey(result, f, "mbps"));
+    line.Double(Mbps(parts[f]));
+    line.Key(PartKey(result, f, "gb_per_day"));
+    line.Double(GigabytesPerDay(parts[f], hoursPerDay));
+    line.Key(PartKey(result, f, "share"));
+    line.Double(total > 0.0 ? parts[f] / total : 0.0);
+  }
 }
 
 // What the window shows of the configuration: the model, the disk and the
@@ -47,9 +67,8 @@ void WriteChosen(JsonLine& line, const Session& session, const RecorderState& st
 
 // A channel's row as its controls hold it and, when the channel has a part
 // of the data rate, that part.
-void WriteChannel(JsonLine& line, const Session& session, const ChannelSettings& channel,
-                  const CalculationResult& details, size_t i, int hoursPerDay) {
-  const ModelInfo& model = session.Model();
+void WriteChannel(JsonLine& line, const ChannelSettings& channel, const CalculationResult& details,
+                  size_t i, int hoursPerDay) {
   line.BeginObject();
   line.Key("channel");
   line.Unsigned(i + 1);
@@ -67,61 +86,51 @@ void WriteChannel(JsonLine& line, const Session& session, const ChannelSettings&
     line.Key("audio");
     line.Bool(channel.audio);
   }
-  if (i < details.channelParts.size()) {
-    const double total = model.eightChannel ? details.totals.ntsc : details.totalByteRate;
-    WritePart(line, false, details.channelParts[i], total, hoursPerDay);
-    if (model.eightChannel)
-      WritePart(line, true, details.palChannelParts[i], details.totals.pal, hoursPerDay);
+  std::vector<double> parts;
+  for (const FamilyResult& family : details.families) {
+    if (i < family.channelParts.size()) parts.push_back(family.channelParts[i]);
   }
+  WriteParts(line, details, parts, hoursPerDay);
   line.EndObject();
 }
 
-// An eight-channel recorder's totals: NTSC and PAL side by side.
-void WriteNtscAndPalTotals(JsonLine& line, const CalculationResult& details, int hoursPerDay) {
-  line.Key("ntsc_total");
-  line.Unsigned(details.totals.ntsc);
-  line.Key("pal_total");
-  line.Unsigned(details.totals.pal);
-  line.Key("ntsc_hours");
-  line.Integer(details.eightChannelHours.ntsc);
-  line.Key("pal_hours");
-  line.Integer(details.eightChannelHours.pal);
-  line.Key("ntsc_mbps");
-  line.Double(Mbps(details.totals.ntsc));
-  line.Key("pal_mbps");
-  line.Double(Mbps(details.totals.pal));
-  line.Key("ntsc_days");
-  line.Double(Days(details.eightChannelHours.ntsc, hoursPerDay));
-  line.Key("pal_days");
-  line.Double(Days(details.eightChannelHours.pal, hoursPerDay));
-}
-
-// The other recorders' totals, with the Audio box of the whole recorder.
+// The result's totals, each figure for every family side by side, after the
+// Audio box of the whole recorder where it has one.
 void WriteTotals(JsonLine& line, const RecorderState& state, const CalculationResult& details,
                  int hoursPerDay) {
-  line.Key("audio");
-  line.Bool(state.audio.value_or(false));
-  line.Key("total_byte_rate");
-  line.Unsigned(details.totalByteRate);
-  line.Key("hours");
-  line.Double(static_cast<double>(details.hours));
-  line.Key("mbps");
-  line.Double(Mbps(details.totalByteRate));
-  line.Key("days");
-  line.Double(Days(static_cast<double>(details.hours), hoursPerDay));
+  if (state.audio) {
+    line.Key("audio");
+    line.Bool(*state.audio);
+  }
+  for (const FamilyResult& family : details.families) {
+    line.Key(*family.name == '\0' ? "total_byte_rate" : TotalKey(family, "total"));
+    line.Unsigned(family.byteRate);
+  }
+  for (const FamilyResult& family : details.families) {
+    line.Key(TotalKey(family, "hours"));
+    if (family.hoursDecimals == 0) {
+      line.Integer(static_cast<std::int64_t>(family.hours));
+    } else {
+      line.Double(family.hours);
+    }
+  }
+  for (const FamilyResult& family : details.families) {
+    line.Key(TotalKey(family, "mbps"));
+    line.Double(Mbps(family.byteRate));
+  }
+  for (const FamilyResult& family : details.families) {
+    line.Key(TotalKey(family, "days"));
+    line.Double(Days(family.hours, hoursPerDay));
+  }
 }
 
 // What belongs to no channel, as a part of the data rate.
-void WriteOverhead(JsonLine& line, bool eightChannel, const CalculationResult& details,
-                   int hoursPerDay) {
+void WriteOverhead(JsonLine& line, const CalculationResult& details, int hoursPerDay) {
   line.Key("overhead");
   line.BeginObject();
-  if (eightChannel) {
-    WritePart(line, false, details.Overhead(), details.totals.ntsc, hoursPerDay);
-    WritePart(line, true, details.PalOverhead(), details.totals.pal, hoursPerDay);
-  } else {
-    WritePart(line, false, details.Overhead(), details.totalByteRate, hoursPerDay);
-  }
+  std::vector<double> parts;
+  for (const FamilyResult& family : details.families) parts.push_back(family.Overhead());
+  WriteParts(line, details, parts, hoursPerDay);
   line.EndObject();
 }
 
@@ -133,15 +142,16 @@ std::string DaysLine(const CalculationResult& result, int hoursPerDay) {
 
 std::string BreakdownText(const Session& session, const Calculation& calculation, int hoursPerDay) {
   const CalculationResult& details = calculation.result;
-  const bool both = details.eightChannel;
+  std::vector<std::string> families;
+  for (const FamilyResult& family : details.families) families.emplace_back(family.name);
 
   std::vector<std::vector<std::string>> rows;
+  const std::string named = Paired(families);
   rows.push_back({"channel", "resolution", "fps", "quality", "audio",
-                  both ? "Mbit/s NTSC (PAL)" : "Mbit/s", "GB/day", "share"});
-  for (const RatePart& rate :
-       RatePartsOf(RecorderStateOf(session.Dialog()).channels, details)) {
+                  named.empty() ? "Mbit/s" : "Mbit/s " + named, "GB/day", "share"});
+  for (const RatePart& rate : RatePartsOf(RecorderStateOf(session.Dialog()).channels, details)) {
     std::vector<std::string> cells = SettingColumnsOf(rate);
-    const PartFigures shown = FiguresOfPart(details, rate.part, rate.palPart, hoursPerDay);
+    const PartFigures shown = FiguresOfPart(details, rate.parts, hoursPerDay);
     cells.insert(cells.end(), {shown.mbps, shown.gigabytesPerDay, shown.share});
     rows.push_back(cells);
   }
@@ -167,7 +177,6 @@ std::string BreakdownText(const Session& session, const Calculation& calculation
 
 void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,
                      int hoursPerDay, const std::optional<std::string>& name) {
-  const bool eightChannel = session.Model().eightChannel;
   const CalculationResult& details = calculation.result;
 
   line.Clear();
@@ -181,17 +190,13 @@ void WriteResultJson(JsonLine& line, const Session& session, const Calculation& 
   line.Key("channels");
   line.BeginArray();
   for (size_t i = 0; i < state.channels.size(); ++i) {
-    WriteChannel(line, session, state.channels[i], details, i, hoursPerDay);
+    WriteChannel(line, state.channels[i], details, i, hoursPerDay);
   }
   line.EndArray();
-  if (eightChannel) {
-    WriteNtscAndPalTotals(line, details, hoursPerDay);
-  } else {
-    WriteTotals(line, state, details, hoursPerDay);
-  }
+  WriteTotals(line, state, details, hoursPerDay);
   line.Key("hours_per_day");
   line.Integer(hoursPerDay);
-  WriteOverhead(line, eightChannel, details, hoursPerDay);
+  WriteOverhead(line, details, hoursPerDay);
   line.EndObject();
 }
 

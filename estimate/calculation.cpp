@@ -2,33 +2,23 @@
 
 #include <numeric>
 
-namespace {
-
-double Rest(double total, const std::vector<double>& parts) {
-  return total - std::accumulate(parts.begin(), parts.end(), 0.0);
-}
-
-}  // namespace
-
-double CalculationResult::Overhead() const {
-  return Rest(eightChannel ? totals.ntsc : totalByteRate, channelParts);
-}
-
-double CalculationResult::PalOverhead() const {
-  return Rest(totals.pal, palChannelParts);
+double FamilyResult::Overhead() const {
+  return byteRate - std::accumulate(channelParts.begin(), channelParts.end(), 0.0);
 }
 
 CalculationResult EightChannelResult(const EightChannelInput& input, EightChannelRateTable table,
                                      std::uint32_t gigabytes) {
+  const EightChannelTotals totals = EightChannelTotalsFor(input, table);
+  const EightChannelHours hours = EightChannelHoursFor(totals.ntsc, totals.pal, gigabytes);
   CalculationResult result;
-  result.eightChannel = true;
-  result.totals = EightChannelTotalsFor(input, table);
-  result.eightChannelHours = EightChannelHoursFor(result.totals.ntsc, result.totals.pal, gigabytes);
-  result.text = EightChannelResultText(result.eightChannelHours);
+  result.text = EightChannelResultText(hours);
+  FamilyResult ntsc{"NTSC", totals.ntsc, static_cast<double>(hours.ntsc), 0, {}};
+  FamilyResult pal{"PAL", totals.pal, static_cast<double>(hours.pal), 0, {}};
   for (const EightChannelPart& part : EightChannelPartsFor(input, table)) {
-    result.channelParts.push_back(part.ntsc);
-    result.palChannelParts.push_back(part.pal);
+    ntsc.channelParts.push_back(part.ntsc);
+    pal.channelParts.push_back(part.pal);
   }
+  result.families = {std::move(ntsc), std::move(pal)};
   return result;
 }
 
@@ -37,10 +27,19 @@ std::optional<CalculationResult> SmallModelResult(const SmallModelInput& input,
   const auto total = SmallModelTotalByteRate(input);
   const auto parts = SmallModelPartsOf(input);
   if (!total || !parts) return std::nullopt;
+  const float hours = SmallModelHours(*total, gigabytes);
   CalculationResult result;
-  result.totalByteRate = *total;
-  result.hours = SmallModelHours(*total, gigabytes);
-  result.text = SmallModelResultText(result.hours);
-  result.channelParts = *parts;
+  result.text = SmallModelResultText(hours);
+  result.families = {FamilyResult{"", *total, static_cast<double>(hours), 1, *parts}};
+  return result;
+}
+
+CalculationResult NoResult(DiskSizeFamily family) {
+  CalculationResult result;
+  if (family == DiskSizeFamily::EightChannel) {
+    result.families = {FamilyResult{"NTSC", 0, 0.0, 0, {}}, FamilyResult{"PAL", 0, 0.0, 0, {}}};
+  } else {
+    result.families = {FamilyResult{"", 0, 0.0, 1, {}}};
+  }
   return result;
 }

@@ -8,25 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "estimate/disk_size.h"
 #include "estimate/eight_channel.h"
 #include "estimate/hours.h"
 #include "estimate/small_model.h"
 
-struct CalculationResult {
-  bool eightChannel = false;
-  EightChannelTotals totals;  // eight-channel recorders
-  EightChannelHours eightChannelHours;
-  std::uint32_t totalByteRate = 0;  // small recorders
-  float hours = 0.0f;
-  std::string text;  // what the result label shows
-
-  // Each channel's own part of the byte rate, CH1 first (the NTSC one on the
-  // eight-channel recorders, which also have the PAL one), in bytes per second.
+// One video family's figures. The small recorders record one; the
+// eight-channel ones are figured for NTSC and for PAL, side by side.
+struct FamilyResult {
+  const char* name = "";       // "NTSC" or "PAL"; "" where the recorder has one family
+  std::uint32_t byteRate = 0;  // the total, in bytes per second
+  // The hours as the recorder counts them (single precision on the small
+  // recorders, whole hours on the others: a double holds either exactly) and
+  // the decimals the label shows them with.
+  double hours = 0.0;
+  int hoursDecimals = 0;
+  // Each channel's own part of the byte rate, CH1 first, in bytes per second.
   std::vector<double> channelParts;
-  std::vector<double> palChannelParts;
   // What the total holds beyond the channels' own parts.
   double Overhead() const;
-  double PalOverhead() const;
+};
+
+struct CalculationResult {
+  std::vector<FamilyResult> families;  // one, or NTSC then PAL
+  std::string text;                    // what the result label shows
 };
 
 CalculationResult EightChannelResult(const EightChannelInput& input, EightChannelRateTable table,
@@ -34,3 +39,6 @@ CalculationResult EightChannelResult(const EightChannelInput& input, EightChanne
 // Empty when a recording channel lies outside the rate table.
 std::optional<CalculationResult> SmallModelResult(const SmallModelInput& input,
                                                   std::uint32_t gigabytes);
+// The figures of a recorder whose page cannot be estimated: its families,
+// each at zero.
+CalculationResult NoResult(DiskSizeFamily family);

@@ -33,29 +33,42 @@ double GigabytesPerDay(double bytesPerSecond, int hoursPerDay) {
   return bytesPerSecond * 3600.0 * static_cast<double>(hoursPerDay) / 1'000'000'000.0;
 }
 
-ResultFigures ResultFiguresOf(const CalculationResult& result, int hoursPerDay) {
-  if (result.eightChannel) {
-    const EightChannelHours& hours = result.eightChannelHours;
-    return ResultFigures{EightChannelHoursFigure(hours.ntsc), EightChannelHoursFigure(hours.pal),
-                         DaysFigure(Days(hours.ntsc, hoursPerDay)),
-                         DaysFigure(Days(hours.pal, hoursPerDay))};
-  }
-  return ResultFigures{SmallModelHoursFigure(result.hours), "",
-                       DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)), ""};
+std::string HoursFigure(const FamilyResult& family) {
+  return FormatText("%.*f", family.hoursDecimals, family.hours);
+}
+
+std::string DaysFigure(const FamilyResult& family, int hoursPerDay) {
+  return DaysFigure(Days(family.hours, hoursPerDay));
+}
+
+std::string Paired(const std::vector<std::string>& figures) {
+  std::string text = figures.empty() ? "" : figures.front();
+  for (std::size_t i = 1; i < figures.size(); ++i) text += " (" + figures[i] + ")";
+  return text;
 }
 
 std::string DaysText(const CalculationResult& result, int hoursPerDay) {
-  const ResultFigures shown = ResultFiguresOf(result, hoursPerDay);
-  if (result.eightChannel) return "About " + shown.days + " (" + shown.palDays + ") days";
-  return "About " + shown.days + " days";
+  return "About " +
+         Paired(result, [&](const FamilyResult& f) { return DaysFigure(f, hoursPerDay); }) +
+         " days";
+}
+
+double ShownHours(const CalculationResult& result) {
+  double least = 0.0;
+  for (std::size_t i = 0; i < result.families.size(); ++i) {
+    const double hours = std::stod(HoursFigure(result.families[i]));
+    least = i == 0 ? hours : std::min(least, hours);
+  }
+  return least;
 }
 
 double ShownDays(const CalculationResult& result, int hoursPerDay) {
-  if (result.eightChannel) {
-    return std::min(std::stod(DaysFigure(Days(result.eightChannelHours.ntsc, hoursPerDay))),
-                    std::stod(DaysFigure(Days(result.eightChannelHours.pal, hoursPerDay))));
+  double least = 0.0;
+  for (std::size_t i = 0; i < result.families.size(); ++i) {
+    const double days = std::stod(DaysFigure(result.families[i], hoursPerDay));
+    least = i == 0 ? days : std::min(least, days);
   }
-  return std::stod(DaysFigure(Days(static_cast<double>(result.hours), hoursPerDay)));
+  return least;
 }
 
 std::string MbpsFigure(double bytesPerSecond) {
@@ -66,24 +79,20 @@ std::string GigabytesPerDayFigure(double bytesPerSecond, int hoursPerDay) {
   return FormatText("%.1f", GigabytesPerDay(bytesPerSecond, hoursPerDay));
 }
 
-double TotalRate(const CalculationResult& result) {
-  return result.eightChannel ? result.totals.ntsc : static_cast<double>(result.totalByteRate);
+std::vector<double> TotalRates(const CalculationResult& result) {
+  std::vector<double> rates;
+  for (const FamilyResult& family : result.families) rates.push_back(family.byteRate);
+  return rates;
 }
 
-double PalTotalRate(const CalculationResult& result) {
-  return result.eightChannel ? result.totals.pal : 0.0;
-}
-
-PartFigures FiguresOfPart(const CalculationResult& result, double part, double palPart,
+PartFigures FiguresOfPart(const CalculationResult& result, const std::vector<double>& parts,
                           int hoursPerDay) {
-  const auto figures = [&](const std::string& ntsc, const std::string& pal) {
-    return result.eightChannel ? ntsc + " (" + pal + ")" : ntsc;
-  };
-  const auto share = [](double value, double total) {
-    return FormatText("%.1f%%", total > 0.0 ? 100.0 * value / total : 0.0);
-  };
-  return PartFigures{figures(MbpsFigure(part), MbpsFigure(palPart)),
-                     figures(GigabytesPerDayFigure(part, hoursPerDay),
-                             GigabytesPerDayFigure(palPart, hoursPerDay)),
-                     figures(share(part, TotalRate(result)), share(palPart, PalTotalRate(result)))};
+  std::vector<std::string> mbps, gigabytes, shares;
+  for (std::size_t i = 0; i < result.families.size() && i < parts.size(); ++i) {
+    const double total = result.families[i].byteRate;
+    mbps.push_back(MbpsFigure(parts[i]));
+    gigabytes.push_back(GigabytesPerDayFigure(parts[i], hoursPerDay));
+    shares.push_back(FormatText("%.1f%%", total > 0.0 ? 100.0 * parts[i] / total : 0.0));
+  }
+  return PartFigures{Paired(mbps), Paired(gigabytes), Paired(shares)};
 }

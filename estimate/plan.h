@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "estimate/calculation.h"
 
@@ -36,29 +37,31 @@ double Mbps(double bytesPerSecond);
 // `hoursPerDay` hours.
 double GigabytesPerDay(double bytesPerSecond, int hoursPerDay);
 
-// The figures a result shows, each as its text: the hours of its label ("50.2",
-// or the NTSC whole hours "247" with the PAL ones apart) and the days of its
-// DaysText at `hoursPerDay`. The PAL figures are empty on the small recorders.
-struct ResultFigures {
-  std::string hours;
-  std::string palHours;
-  std::string days;
-  std::string palDays;
-};
-ResultFigures ResultFiguresOf(const CalculationResult& result, int hoursPerDay);
+// A family's hours as the label shows them: "50.2" on a small recorder, the
+// whole hours "247" on an eight-channel one.
+std::string HoursFigure(const FamilyResult& family);
+// The days a family's hours last at `hoursPerDay`, as shown: "4.2".
+std::string DaysFigure(const FamilyResult& family, int hoursPerDay);
+
+// The figures of a result's families together, as the label pairs them: the
+// NTSC figure with the PAL one in parentheses, "247 (248)", or the one figure
+// of a small recorder.
+std::string Paired(const std::vector<std::string>& figures);
+template <class Figure>
+std::string Paired(const CalculationResult& result, Figure figure) {
+  std::vector<std::string> figures;
+  for (const FamilyResult& family : result.families) figures.push_back(figure(family));
+  return Paired(figures);
+}
 
 // The days behind a result: "About 4.2 days", or "About 6.9 (5.8) days" for
 // the NTSC and PAL figures of an eight-channel recorder.
 std::string DaysText(const CalculationResult& result, int hoursPerDay);
 
-// The figure a number of days to keep is compared with: the days as shown,
-// the smaller of NTSC and PAL on an eight-channel recorder.
+// The figures a result is compared by: its hours, and its days at
+// `hoursPerDay`, each as shown, of the family that keeps the least.
+double ShownHours(const CalculationResult& result);
 double ShownDays(const CalculationResult& result, int hoursPerDay);
-
-// The total data rate behind a result in bytes per second: the NTSC one on
-// an eight-channel recorder, and its PAL one (0 on the small recorders).
-double TotalRate(const CalculationResult& result);
-double PalTotalRate(const CalculationResult& result);
 
 // A data rate as it is shown: Mbit/s with two decimals, "4.99"; and GB a day
 // with one, "26.9".
@@ -66,13 +69,15 @@ std::string MbpsFigure(double bytesPerSecond);
 std::string GigabytesPerDayFigure(double bytesPerSecond, int hoursPerDay);
 
 // A part of the data rate as it is shown: Mbit/s with two decimals, GB a day
-// with one, and its share of the total as a percentage with one. On an
-// eight-channel recorder each is the NTSC figure with the PAL one in
-// parentheses, "3.41 (2.87)".
+// with one, and its share of the family's total as a percentage with one;
+// `parts` holds it for each family of the result, paired as Paired pairs them:
+// "3.41 (2.87)".
 struct PartFigures {
   std::string mbps;
   std::string gigabytesPerDay;
   std::string share;
 };
-PartFigures FiguresOfPart(const CalculationResult& result, double part, double palPart,
+PartFigures FiguresOfPart(const CalculationResult& result, const std::vector<double>& parts,
                           int hoursPerDay);
+// Each family's total byte rate, as the parts of FiguresOfPart.
+std::vector<double> TotalRates(const CalculationResult& result);

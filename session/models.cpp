@@ -15,8 +15,7 @@ ModelInfo InfoOf(const RecorderModel& recorder, const RecorderName& name) {
                    ids.schema != 0,
                    ids.videoType != 0,
                    ids.audio != 0,
-                   !ids.rows.empty() && ids.rows.front().audio != 0,
-                   recorder.diskSizes == DiskSizeFamily::EightChannel};
+                   !ids.rows.empty() && ids.rows.front().audio != 0};
 }
 
 Window* Control(const Window& page, int id) {

@@ -25,7 +25,6 @@ struct ModelInfo {
   bool hasVideoType;
   bool hasAudioBox;      // one "Audio" box for the recorder
   bool perChannelAudio;  // an "Audio" box on every channel row
-  bool eightChannel;
 };
 
 const std::vector<ModelInfo>& Models();

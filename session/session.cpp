@@ -289,5 +289,5 @@ Calculation Session::Calculate() {
   Click(RecorderSetting(Setting::Calculation, {}, "Calculation"),
         *main.FindChild(IDC_BUTTON_CALCULATION));
   return Calculation{main.FindChild(IDC_STATIC_RESULT)->Text(),
-                     m_dlg.ShownResult().value_or(CalculationResult{})};
+                     m_dlg.ShownResult().value_or(NoResult(m_model.recorder->diskSizes))};
 }

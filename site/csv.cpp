@@ -9,9 +9,19 @@
 
 namespace {
 
-// "" in the pal_ columns of a small recorder.
-std::string PalOnly(const CalculationResult& result, const std::string& figure) {
-  return result.eightChannel ? figure : "";
+// A figure in its two columns: the first family's, and the second's ("pal_"),
+// empty where the result has one family.
+template <class Figure>
+std::vector<std::string> Columns(const CalculationResult& result, Figure figure) {
+  std::vector<std::string> columns(2);
+  for (std::size_t f = 0; f < result.families.size() && f < columns.size(); ++f) {
+    columns[f] = figure(result.families[f], f);
+  }
+  return columns;
+}
+
+void Append(std::vector<std::string>& fields, const std::vector<std::string>& columns) {
+  fields.insert(fields.end(), columns.begin(), columns.end());
 }
 
 // A part's share of its total as a fraction, as brindle-calc's JSON gives it.
@@ -35,14 +45,17 @@ std::string SiteCsvRow(const std::string& name, const Session& session,
     return CsvRecord(fields);
   }
   const CalculationResult& result = calculation.result;
-  const ResultFigures shown = ResultFiguresOf(result, hoursPerDay);
-  const double rate = TotalRate(result);
-  const double palRate = PalTotalRate(result);
-  fields.insert(fields.end(),
-                {shown.hours, shown.palHours, std::to_string(hoursPerDay), shown.days,
-                 shown.palDays, MbpsFigure(rate), PalOnly(result, MbpsFigure(palRate)),
-                 GigabytesPerDayFigure(rate, hoursPerDay),
-                 PalOnly(result, GigabytesPerDayFigure(palRate, hoursPerDay))});
+  Append(fields, Columns(result, [](const FamilyResult& f, std::size_t) { return HoursFigure(f); }));
+  fields.push_back(std::to_string(hoursPerDay));
+  Append(fields, Columns(result, [&](const FamilyResult& f, std::size_t) {
+           return DaysFigure(f, hoursPerDay);
+         }));
+  Append(fields, Columns(result, [](const FamilyResult& f, std::size_t) {
+           return MbpsFigure(f.byteRate);
+         }));
+  Append(fields, Columns(result, [&](const FamilyResult& f, std::size_t) {
+           return GigabytesPerDayFigure(f.byteRate, hoursPerDay);
+         }));
   return CsvRecord(fields);
 }
 
@@ -58,9 +71,13 @@ std::string DisksCsvHeader() {
 
 std::string DisksCsvRow(const std::string& disk, const Calculation& calculation, int hoursPerDay) {
   if (calculation.label.empty()) return CsvRecord({disk, "", "", "", "", ""});
-  const ResultFigures shown = ResultFiguresOf(calculation.result, hoursPerDay);
-  return CsvRecord({disk, LabelLinesJoined(calculation.label), shown.hours, shown.palHours,
-                    shown.days, shown.palDays});
+  std::vector<std::string> fields{disk, LabelLinesJoined(calculation.label)};
+  const CalculationResult& result = calculation.result;
+  Append(fields, Columns(result, [](const FamilyResult& f, std::size_t) { return HoursFigure(f); }));
+  Append(fields, Columns(result, [&](const FamilyResult& f, std::size_t) {
+           return DaysFigure(f, hoursPerDay);
+         }));
+  return CsvRecord(fields);
 }
 
 std::string BreakdownCsvHeader() {
@@ -75,11 +92,15 @@ std::string BreakdownCsvRows(const Session& session, const Calculation& calculat
   for (const RatePart& rate :
        RatePartsOf(RecorderStateOf(session.Dialog()).channels, result)) {
     std::vector<std::string> fields = SettingColumnsOf(rate);
-    fields.insert(fields.end(), {MbpsFigure(rate.part), PalOnly(result, MbpsFigure(rate.palPart)),
-                                 GigabytesPerDayFigure(rate.part, hoursPerDay),
-                                 PalOnly(result, GigabytesPerDayFigure(rate.palPart, hoursPerDay)),
-                                 ShareFigure(rate.part, TotalRate(result)),
-                                 PalOnly(result, ShareFigure(rate.palPart, PalTotalRate(result)))});
+    Append(fields, Columns(result, [&](const FamilyResult&, std::size_t f) {
+             return MbpsFigure(rate.parts[f]);
+           }));
+    Append(fields, Columns(result, [&](const FamilyResult&, std::size_t f) {
+             return GigabytesPerDayFigure(rate.parts[f], hoursPerDay);
+           }));
+    Append(fields, Columns(result, [&](const FamilyResult& family, std::size_t f) {
+             return ShareFigure(rate.parts[f], family.byteRate);
+           }));
     rows += CsvRecord(fields);
   }
   return rows;

@@ -14,24 +14,23 @@
 
 namespace {
 
-// A figure as the window shows it: an eight-channel recorder's NTSC one with
-// the PAL one in parentheses.
-std::string BothFigures(const std::string& ntsc, const std::optional<std::string>& pal) {
-  return pal ? ntsc + " (" + *pal + ")" : ntsc;
-}
-
 // What the site's total adds up over the recorders that have a result.
 struct SiteTotal {
-  double ntsc = 0.0, pal = 0.0;  // bytes per second
-  bool anyEightChannel = false;
+  // Bytes per second for each family the site's recorders are figured in,
+  // as many as the recorder with the most has: a recorder with fewer counts
+  // its last family's rate in the rest (a small recorder's one rate in both
+  // the NTSC and the PAL total).
+  std::vector<double> rates;
   std::optional<double> shortestDays;
   std::string shortestName;
 
   void Add(const std::string& name, const CalculationResult& result, int hoursPerDay) {
-    const bool both = result.eightChannel;
-    anyEightChannel = anyEightChannel || both;
-    ntsc += TotalRate(result);
-    pal += both ? PalTotalRate(result) : TotalRate(result);
+    const std::size_t families = result.families.size();
+    if (families == 0) return;
+    if (families > rates.size()) rates.resize(families, rates.empty() ? 0.0 : rates.back());
+    for (std::size_t f = 0; f < rates.size(); ++f) {
+      rates[f] += result.families[std::min(f, families - 1)].byteRate;
+    }
     const double days = ShownDays(result, hoursPerDay);
     if (!shortestDays || days < *shortestDays) {
       shortestDays = days;
@@ -43,16 +42,12 @@ struct SiteTotal {
 // A recorder's hours, days and gigabytes a day, as the label and the days
 // line show them.
 void WriteShownFigures(JsonLine& json, const CalculationResult& result, int hoursPerDay) {
-  const bool both = result.eightChannel;
-  const ResultFigures shown = ResultFiguresOf(result, hoursPerDay);
   json.Key("hours");
-  json.String(BothFigures(shown.hours, both ? std::optional(shown.palHours) : std::nullopt));
+  json.String(Paired(result, [](const FamilyResult& f) { return HoursFigure(f); }));
   json.Key("day_count");
-  json.String(BothFigures(shown.days, both ? std::optional(shown.palDays) : std::nullopt));
-  const PartFigures whole =
-      FiguresOfPart(result, TotalRate(result), PalTotalRate(result), hoursPerDay);
+  json.String(Paired(result, [&](const FamilyResult& f) { return DaysFigure(f, hoursPerDay); }));
   json.Key("gb_per_day");
-  json.String(whole.gigabytesPerDay);
+  json.String(FiguresOfPart(result, TotalRates(result), hoursPerDay).gigabytesPerDay);
 }
 
 void WriteChoices(JsonLine& json, const std::vector<std::pair<std::string, std::string>>& choices) {
@@ -87,14 +82,15 @@ void WriteChannelSettingsList(JsonLine& json, const std::vector<ChannelSettings>
 void WriteTotal(JsonLine& json, const SiteTotal& total, int hoursPerDay) {
   json.Key("total");
   json.BeginObject();
-  const auto both = [&](const std::string& ntscFigure, const std::string& palFigure) {
-    return BothFigures(ntscFigure, total.anyEightChannel ? std::optional(palFigure) : std::nullopt);
-  };
+  std::vector<std::string> mbps, gigabytes;
+  for (const double rate : total.rates) {
+    mbps.push_back(MbpsFigure(rate));
+    gigabytes.push_back(GigabytesPerDayFigure(rate, hoursPerDay));
+  }
   json.Key("mbps");
-  json.String(both(MbpsFigure(total.ntsc), MbpsFigure(total.pal)));
+  json.String(Paired(mbps));
   json.Key("gb_per_day");
-  json.String(both(GigabytesPerDayFigure(total.ntsc, hoursPerDay),
-                   GigabytesPerDayFigure(total.pal, hoursPerDay)));
+  json.String(Paired(gigabytes));
   json.Key("shortest_days");
   json.String(DaysFigure(*total.shortestDays));
   json.Key("shortest_name");

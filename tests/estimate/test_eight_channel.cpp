@@ -239,16 +239,24 @@ TEST(EightChannelParts, AreEachChannelsVideoAndAudio) {
   rows[1] = {true, 15, true, 4, 1};
   rows[2] = {false, 30, true, 4, 1};  // does not record
   const CalculationResult result = EightChannelResult(rows, TRV8010RateTable(), 128);
-  ASSERT_EQ(result.channelParts.size(), 8u);
-  EXPECT_DOUBLE_EQ(result.channelParts[0], 524288.0 * 1.15);
-  EXPECT_DOUBLE_EQ(result.palChannelParts[0], 524288.0 * 1.15);
-  EXPECT_DOUBLE_EQ(result.channelParts[1], (524288.0 * 17 / 32 + 8000) * 1.15);
-  EXPECT_NEAR(result.palChannelParts[1], (524288.0 * 14 / 27 + 8000) * 1.15, 0.01);
-  EXPECT_EQ(result.channelParts[2], 0.0);
-  EXPECT_EQ(result.totals, EightChannelTotalsFor(rows, TRV8010RateTable()));
+  ASSERT_EQ(result.families.size(), 2u);
+  const FamilyResult& ntsc = result.families[0];
+  const FamilyResult& pal = result.families[1];
+  EXPECT_STREQ(ntsc.name, "NTSC");
+  EXPECT_STREQ(pal.name, "PAL");
+  ASSERT_EQ(ntsc.channelParts.size(), 8u);
+  ASSERT_EQ(pal.channelParts.size(), 8u);
+  EXPECT_DOUBLE_EQ(ntsc.channelParts[0], 524288.0 * 1.15);
+  EXPECT_DOUBLE_EQ(pal.channelParts[0], 524288.0 * 1.15);
+  EXPECT_DOUBLE_EQ(ntsc.channelParts[1], (524288.0 * 17 / 32 + 8000) * 1.15);
+  EXPECT_NEAR(pal.channelParts[1], (524288.0 * 14 / 27 + 8000) * 1.15, 0.01);
+  EXPECT_EQ(ntsc.channelParts[2], 0.0);
+  const EightChannelTotals totals = EightChannelTotalsFor(rows, TRV8010RateTable());
+  EXPECT_EQ(ntsc.byteRate, totals.ntsc);
+  EXPECT_EQ(pal.byteRate, totals.pal);
   // The frames' overhead and the recorder's own bytes are left over.
-  EXPECT_GT(result.Overhead(), (30 + 15 + 20 + 5) * 117.0);
-  EXPECT_GT(result.PalOverhead(), (25 + 12 + 20 + 5) * 117.0);
+  EXPECT_GT(ntsc.Overhead(), (30 + 15 + 20 + 5) * 117.0);
+  EXPECT_GT(pal.Overhead(), (25 + 12 + 20 + 5) * 117.0);
 }
 
 // The same figures from the pages: user actions, "Calculation", the label.

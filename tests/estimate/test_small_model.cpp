@@ -124,8 +124,13 @@ TEST(SmallModelParts, AreEachChannelsOwnVideo) {
 
   const auto result = SmallModelResult(input, 64);
   ASSERT_TRUE(result);
-  EXPECT_GT(result->Overhead(), 0.0);
-  EXPECT_NEAR((*parts)[0] + (*parts)[1] + result->Overhead(), result->totalByteRate, 1e-6);
+  // One family, which the label shows in tenths of an hour.
+  ASSERT_EQ(result->families.size(), 1u);
+  const FamilyResult& family = result->families.front();
+  EXPECT_EQ(family.hoursDecimals, 1);
+  EXPECT_EQ(family.channelParts, *parts);
+  EXPECT_GT(family.Overhead(), 0.0);
+  EXPECT_NEAR((*parts)[0] + (*parts)[1] + family.Overhead(), family.byteRate, 1e-6);
   EXPECT_EQ(SmallModelPartsOf({{On(10, 3, kHigh)}, false}), std::nullopt);
 }
 

@@ -127,7 +127,7 @@ TEST_P(SiteCsv, RowGivesTheFiguresTheTextAndJsonGive) {
   EXPECT_EQ(field("result"), LabelLinesJoined(m_calculation.label));
   EXPECT_EQ(field("hours_per_day"), std::to_string(hoursPerDay));
   // The hours and days as the label and the days line show them.
-  if (result.eightChannel) {
+  if (result.families.size() == 2) {  // NTSC and PAL
     EXPECT_EQ(m_calculation.label,
               "NTSC (PAL)\nAbout " + field("hours") + " (" + field("pal_hours") + ") hours");
     EXPECT_EQ(DaysText(result, hoursPerDay),
@@ -150,7 +150,7 @@ TEST_P(SiteCsv, RowGivesTheFiguresTheTextAndJsonGive) {
   }
   // The data rate as the breakdown's total line shows it.
   const PartFigures total =
-      FiguresOfPart(result, TotalRate(result), PalTotalRate(result), hoursPerDay);
+      FiguresOfPart(result, TotalRates(result), hoursPerDay);
   EXPECT_EQ(AsText(field("mbps"), field("pal_mbps")), total.mbps);
   EXPECT_EQ(AsText(field("gb_per_day"), field("pal_gb_per_day")), total.gigabytesPerDay);
 }
@@ -200,11 +200,11 @@ TEST_P(SiteCsv, BreakdownGivesTheTablesLines) {
         channel ? json["channels"][std::stoi(fields[0].substr(2)) - 1] : json["overhead"];
     if (fields[0] != "total") {
       EXPECT_EQ(fields[9], FormatText("%.4f", part["share"].get<double>()));
-      if (m_calculation.result.eightChannel) {
+      if (m_calculation.result.families.size() == 2) {
         EXPECT_EQ(fields[10], FormatText("%.4f", part["pal_share"].get<double>()));
       }
     }
-    if (!m_calculation.result.eightChannel) {
+    if (m_calculation.result.families.size() == 1) {
       EXPECT_EQ(fields[6] + fields[8] + fields[10], "");
     }
   }

@@ -26,15 +26,23 @@ std::string LabelLinesJoined(const std::string& text) {
 std::vector<RatePart> RatePartsOf(const std::vector<ChannelSettings>& channels,
                                   const CalculationResult& result) {
   std::vector<RatePart> parts;
+  const auto each = [&](auto figure) {
+    std::vector<double> figures;
+    for (const FamilyResult& family : result.families) figures.push_back(figure(family));
+    return figures;
+  };
   for (const ChannelSettings& channel : channels) {
     const size_t i = static_cast<size_t>(channel.channel - 1);
-    if (!channel.records || i >= result.channelParts.size()) continue;
-    const double palPart = result.eightChannel ? result.palChannelParts[i] : 0.0;
-    parts.push_back(
-        RatePart{"CH" + std::to_string(channel.channel), channel, result.channelParts[i], palPart});
+    if (!channel.records || result.families.empty() ||
+        i >= result.families.front().channelParts.size()) {
+      continue;
+    }
+    parts.push_back(RatePart{"CH" + std::to_string(channel.channel), channel,
+                             each([&](const FamilyResult& f) { return f.channelParts[i]; })});
   }
-  parts.push_back(RatePart{"overhead", std::nullopt, result.Overhead(), result.PalOverhead()});
-  parts.push_back(RatePart{"total", std::nullopt, TotalRate(result), PalTotalRate(result)});
+  parts.push_back(RatePart{"overhead", std::nullopt,
+                           each([](const FamilyResult& f) { return f.Overhead(); })});
+  parts.push_back(RatePart{"total", std::nullopt, TotalRates(result)});
   return parts;
 }
 

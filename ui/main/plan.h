@@ -20,14 +20,13 @@ std::string LabelOnOneLine(std::string text);
 // show it: "NTSC (PAL) / About 247 (248) hours".
 std::string LabelLinesJoined(const std::string& text);
 
-// A line of the data rate's breakdown, in bytes per second: a recording
-// channel's own part, what belongs to no channel ("overhead"), or the total.
-// The PAL part is 0 on the small recorders.
+// A line of the data rate's breakdown, in bytes per second for each family of
+// the result (FamilyResult): a recording channel's own part, what belongs to
+// no channel ("overhead"), or the total.
 struct RatePart {
   std::string name;                        // "CH1", "overhead" or "total"
   std::optional<ChannelSettings> channel;  // a channel's settings; empty for the other two
-  double part = 0.0;
-  double palPart = 0.0;
+  std::vector<double> parts;               // one for each family
 };
 
 // The recording channels whose parts the estimate gives, CH1 first, then the

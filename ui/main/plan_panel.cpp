@@ -1,5 +1,6 @@
 #include "ui/main/plan_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -27,36 +28,32 @@ std::string Difference(const std::string& now, const std::string& kept, int deci
   return (difference > 0 ? "+" : "-") + magnitude;
 }
 
-// The figures a comparison looks at: hours and days as shown, and Mbit/s;
-// the NTSC ones, and the PAL ones on an eight-channel recorder.
+// The figures a comparison looks at, for each family: hours and days as
+// shown, and Mbit/s, with the decimals the hours are shown with.
 struct Shown {
   std::string hours;
   std::string days;
   std::string mbps;
+  int hoursDecimals = 0;
 };
 
 std::vector<Shown> ShownFigures(const CalculationResult& result, int hoursPerDay) {
-  if (!result.eightChannel) {
-    const double hours = static_cast<double>(result.hours);
-    return {{FormatText("%0.1f", hours), DaysFigure(Days(hours, hoursPerDay)),
-             FormatText("%.2f", Mbps(TotalRate(result)))}};
+  std::vector<Shown> shown;
+  for (const FamilyResult& family : result.families) {
+    shown.push_back(Shown{HoursFigure(family), DaysFigure(family, hoursPerDay),
+                          MbpsFigure(family.byteRate), family.hoursDecimals});
   }
-  return {{std::to_string(result.eightChannelHours.ntsc),
-           DaysFigure(Days(result.eightChannelHours.ntsc, hoursPerDay)),
-           FormatText("%.2f", Mbps(result.totals.ntsc))},
-          {std::to_string(result.eightChannelHours.pal),
-           DaysFigure(Days(result.eightChannelHours.pal, hoursPerDay)),
-           FormatText("%.2f", Mbps(result.totals.pal))}};
+  return shown;
 }
 
-// "+1.2", or "+1 (+3)" when both are eight-channel recorders.
+// "+1.2", or "+1 (+3)" where both are figured in two families, NTSC and PAL.
 std::string Differences(const std::vector<Shown>& now, const std::vector<Shown>& kept,
                         std::string Shown::*figure, int decimals) {
-  std::string text = Difference(now[0].*figure, kept[0].*figure, decimals);
-  if (now.size() > 1 && kept.size() > 1) {
-    text += " (" + Difference(now[1].*figure, kept[1].*figure, decimals) + ")";
+  std::vector<std::string> differences;
+  for (std::size_t f = 0; f < now.size() && f < kept.size(); ++f) {
+    differences.push_back(Difference(now[f].*figure, kept[f].*figure, decimals));
   }
-  return text;
+  return Paired(differences);
 }
 
 // A part's figures, as members of the object being written.
@@ -144,13 +141,13 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
     const CalculationResult& result = *figures.result;
     // Eight-channel recorders give each figure for NTSC, then PAL.
     json.Key("pal");
-    json.Bool(result.eightChannel);
+    json.Bool(result.families.size() > 1);
     json.Key("result");
     json.String(LabelOnOneLine(result.text));
     json.Key("days");
     json.String(DaysText(result, hoursPerDay));
     json.Key("mbps");
-    json.String(FiguresOfPart(result, TotalRate(result), PalTotalRate(result), hoursPerDay).mbps);
+    json.String(FiguresOfPart(result, TotalRates(result), hoursPerDay).mbps);
   }
   json.Key("disks");
   json.BeginArray();
@@ -178,13 +175,13 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
       json.Key("channel");
       json.String(rate.name);
       WriteChannelSettings(json, channel);
-      PartMembers(json, FiguresOfPart(result, rate.part, rate.palPart, hoursPerDay));
+      PartMembers(json, FiguresOfPart(result, rate.parts, hoursPerDay));
       json.EndObject();
     }
     json.EndArray();
     for (const RatePart& rate : parts) {
       if (!rate.channel) {
-        Part(json, rate.name.c_str(), FiguresOfPart(result, rate.part, rate.palPart, hoursPerDay));
+        Part(json, rate.name.c_str(), FiguresOfPart(result, rate.parts, hoursPerDay));
       }
     }
   }
@@ -258,9 +255,9 @@ std::string PlanPanel::Answer(const CBrindleDlg& main, const PanelSettings& sett
       json.Key("difference");
       json.BeginObject();
       json.Key("hours");
-      // Eight-channel recorders count whole hours.
-      const bool wholeHours = now.result->eightChannel && kept->figures.result->eightChannel;
-      json.String(Differences(a, b, &Shown::hours, wholeHours ? 0 : 1));
+      // In whole hours where both count them so.
+      const int decimals = std::max(a.front().hoursDecimals, b.front().hoursDecimals);
+      json.String(Differences(a, b, &Shown::hours, decimals));
       json.Key("days");
       json.String(Differences(a, b, &Shown::days, 1));
       json.Key("mbps");
