@@ -92,12 +92,22 @@ void ApplyIcon(const Window& window, win32::Handle handle) {
   }
 }
 
+// A list just made is empty: its entries go in as they are, each with its
+// item data.
+void FillNewList(const Window& list, win32::Handle handle) {
+  for (const ListEntry& entry : list.Entries()) win32::AddListEntry(handle, entry.text, entry.data);
+  if (list.Selection() >= 0) win32::SetListSelection(handle, list.Selection());
+}
+
 // What the template cannot say: a list's entries, a check, the tab items and
 // the icons.
 void ApplyContents(const Window& control, win32::Handle handle) {
   switch (control.Kind()) {
-    case WindowKind::ComboBox: ApplyEntries(control, handle); break;
-    case WindowKind::CheckBox: win32::SetCheck(handle, control.CheckState() != BST_UNCHECKED); break;
+    case WindowKind::ComboBox: FillNewList(control, handle); break;
+    case WindowKind::CheckBox:
+      // A box is made unchecked.
+      if (control.CheckState() != BST_UNCHECKED) win32::SetCheck(handle, true);
+      break;
     case WindowKind::TabControl:
       win32::SetTabItems(handle, control.TabItems(), control.TabSelection());
       break;
