@@ -161,7 +161,11 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_INITDIALOG:
       SetKey(dialog, reinterpret_cast<Key>(lParam));
-      return (GetWindowLongW(dialog, GWL_STYLE) & WS_CHILD) == 0 ? TRUE : FALSE;
+      // No focus yet: a dialog is made hidden, and the focus set in it would
+      // make it the active window before it is on the screen, which Wine then
+      // draws with an inactive caption. A modal loop gives the focus once the
+      // dialog shows; the dialog manager gives it when a dialog is activated.
+      return FALSE;
     case WM_COMMAND: {
       if (g_mirroring > 0 || g_sink == nullptr) return TRUE;
       const int id = LOWORD(wParam);
