@@ -32,6 +32,9 @@ struct TabOrder {
   std::vector<HWND> order;
 };
 std::vector<TabOrder> g_tabOrders;
+// The first dialog made to measure a font, kept hidden until Stop for the
+// others to be made in.
+HWND g_probeHost = nullptr;
 // While the backend writes into the controls, whatever they report is its own
 // echo, never the user's.
 int g_mirroring = 0;
@@ -233,24 +236,33 @@ void Start(InputSink* sink) {
 
 void Stop() {
   g_sink = nullptr;
+  if (g_probeHost != nullptr) DestroyWindow(g_probeHost);
+  g_probeHost = nullptr;
 }
 
 BaseUnits MeasureBaseUnits(const std::string& face, int pointSize, std::uint32_t dialogStyle) {
   // An empty dialog of that font, never shown: the dialog manager's own
-  // conversion is the one every template goes through.
+  // conversion is the one every template goes through. The first is a window
+  // of its own and is kept; the others are made in it, as a window on the
+  // desktop costs the system many times what a child costs.
   DialogSpec probe;
   probe.fontFace = face;
   probe.pointSize = pointSize;
   probe.cx = 4;
   probe.cy = 8;
   TemplateWriter out;
-  WriteTemplate(out, probe, WS_POPUP | (dialogStyle & kFontStyles));
-  const HWND window =
-      CreateDialogIndirectParamW(GetModuleHandleW(nullptr), out.Template(), nullptr, DialogProc, 0);
+  WriteTemplate(out, probe,
+                (g_probeHost != nullptr ? WS_CHILD : WS_POPUP) | (dialogStyle & kFontStyles));
+  const HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), out.Template(),
+                                                 g_probeHost, DialogProc, 0);
   if (window == nullptr) return BaseUnits{6, 13};
   RECT rect{0, 0, 4, 8};
   MapDialogRect(window, &rect);
-  DestroyWindow(window);
+  if (g_probeHost == nullptr) {
+    g_probeHost = window;
+  } else {
+    DestroyWindow(window);
+  }
   return BaseUnits{rect.right, rect.bottom};
 }
 
