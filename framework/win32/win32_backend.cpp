@@ -93,10 +93,13 @@ void ApplyIcon(const Window& window, win32::Handle handle) {
 }
 
 // A list just made is empty: its entries go in as they are, each with its
-// item data.
+// item data, with the list's drawing held meanwhile.
 void FillNewList(const Window& list, win32::Handle handle) {
+  if (list.Entries().empty()) return;
+  win32::HoldListDrawing(handle, true);
   for (const ListEntry& entry : list.Entries()) win32::AddListEntry(handle, entry.text, entry.data);
   if (list.Selection() >= 0) win32::SetListSelection(handle, list.Selection());
+  win32::HoldListDrawing(handle, false);
 }
 
 // What the template cannot say: a list's entries, a check, the tab items and

@@ -388,6 +388,14 @@ void SetListSelection(Handle list, int index) {
   SendMessageW(H(list), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
+void HoldListDrawing(Handle list, bool held) {
+  const Mirroring mirroring;
+  // The list passes this on to its drop-down part, where the cost is: a trip
+  // to the window server for its scroll bar and one for its redrawing, for
+  // every entry.
+  SendMessageW(H(list), WM_SETREDRAW, held ? FALSE : TRUE, 0);
+}
+
 void SetCheck(Handle box, bool checked) {
   const Mirroring mirroring;
   SendMessageW(H(box), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
