@@ -17,16 +17,20 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace win32 {
 namespace {
 
-constexpr const wchar_t* kKeyProperty = L"Brindle.Key";
 constexpr const wchar_t* kMenuProperty = L"Brindle.MenuCommands";
 constexpr std::uint32_t kFontStyles = DS_SETFONT | DS_FIXEDSYS;
 
 InputSink* g_sink = nullptr;
+// The backend's window each system window shows. A window property would do,
+// but under Wine each is a trip to the window server, and every control of a
+// dialog gets a key when it is made.
+std::unordered_map<HWND, Key> g_keys;
 struct TabOrder {
   HWND dialog;
   std::vector<HWND> order;
@@ -61,11 +65,12 @@ HWND H(Handle handle) {
 }
 
 Key KeyOf(HWND window) {
-  return window != nullptr ? static_cast<Key>(GetPropW(window, kKeyProperty)) : nullptr;
+  const auto found = g_keys.find(window);
+  return found != g_keys.end() ? found->second : nullptr;
 }
 
 void SetKey(HWND window, Key key) {
-  if (window != nullptr && key != nullptr) SetPropW(window, kKeyProperty, key);
+  if (window != nullptr && key != nullptr) g_keys[window] = key;
 }
 
 bool HasClass(HWND window, const wchar_t* name) {
@@ -219,7 +224,13 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       return g_sink->ContextMenu(KeyOf(dialog), x, y) ? TRUE : FALSE;
     }
     case WM_DESTROY:
-      RemovePropW(dialog, kKeyProperty);
+      // The controls go after the dialog; a handle may be given again to a
+      // window made later.
+      for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+           control = GetWindow(control, GW_HWNDNEXT)) {
+        g_keys.erase(control);
+      }
+      g_keys.erase(dialog);
       RemovePropW(dialog, kMenuProperty);
       return FALSE;
     default: return FALSE;
@@ -306,10 +317,8 @@ Handle CreateDialogWindow(const DialogSpec& spec, Handle parent, std::vector<Han
 void Destroy(Handle window) {
   const Mirroring mirroring;
   std::erase_if(g_tabOrders, [&](const TabOrder& order) { return order.dialog == H(window); });
-  if (IsWindow(H(window))) {
-    RemovePropW(H(window), kKeyProperty);
-    DestroyWindow(H(window));
-  }
+  g_keys.erase(H(window));
+  if (IsWindow(H(window))) DestroyWindow(H(window));
 }
 
 void SetText(Handle window, const std::string& text) {
