@@ -92,12 +92,25 @@ void ApplyIcon(const Window& window, win32::Handle handle) {
   }
 }
 
+// A list just made is empty: its entries go in as they are, each with its
+// item data, with the list's drawing held meanwhile.
+void FillNewList(const Window& list, win32::Handle handle) {
+  if (list.Entries().empty()) return;
+  win32::HoldListDrawing(handle, true);
+  for (const ListEntry& entry : list.Entries()) win32::AddListEntry(handle, entry.text, entry.data);
+  if (list.Selection() >= 0) win32::SetListSelection(handle, list.Selection());
+  win32::HoldListDrawing(handle, false);
+}
+
 // What the template cannot say: a list's entries, a check, the tab items and
 // the icons.
 void ApplyContents(const Window& control, win32::Handle handle) {
   switch (control.Kind()) {
-    case WindowKind::ComboBox: ApplyEntries(control, handle); break;
-    case WindowKind::CheckBox: win32::SetCheck(handle, control.CheckState() != BST_UNCHECKED); break;
+    case WindowKind::ComboBox: FillNewList(control, handle); break;
+    case WindowKind::CheckBox:
+      // A box is made unchecked.
+      if (control.CheckState() != BST_UNCHECKED) win32::SetCheck(handle, true);
+      break;
     case WindowKind::TabControl:
       win32::SetTabItems(handle, control.TabItems(), control.TabSelection());
       break;
@@ -134,13 +147,26 @@ win32::Handle Win32Backend::Owner() const {
 }
 
 void Win32Backend::Created(Window& dialog) {
-  // Only one page of a tab strip shows at a time: a hidden page's window is
-  // made when it is first shown, which keeps the window's start short.
-  if (dialog.Parent() != nullptr && !dialog.IsVisibleFlag()) {
-    m_pendingPages.push_back(&dialog);
-    return;
+  // A dialog's window is made when the dialog is first shown, from what it
+  // holds by then: what its OnInitDialog set goes into the template and the
+  // first fill of the controls, rather than into the window one change at a
+  // time. Only one page of a tab strip shows at a time, so a page that is
+  // never chosen gets no window at all.
+  m_unshown.push_back(&dialog);
+}
+
+void Win32Backend::MakeDueDialogs() {
+  for (;;) {
+    const auto due = std::find_if(m_unshown.begin(), m_unshown.end(), [](const Window* dialog) {
+      return dialog->IsVisibleFlag() &&
+             (dialog->Parent() == nullptr || Peer(*dialog->Parent()) != nullptr);
+    });
+    if (due == m_unshown.end()) return;
+    Window& dialog = **due;
+    m_unshown.erase(due);
+    Make(dialog);
+    if (Peer(dialog) != nullptr) Apply(dialog, Change::Visible);
   }
-  Make(dialog);
 }
 
 void Win32Backend::Make(Window& dialog) {
@@ -180,22 +206,25 @@ void Win32Backend::Make(Window& dialog) {
     win32::AddMenuCommand(handle, command.id, command.text);
   }
   if (dialog.Parent() != nullptr) {
-    // A page made late takes the place and stacking it was given meanwhile.
+    // A page takes the place and stacking it was given before it was shown.
     Apply(dialog, Change::Geometry);
     Apply(dialog, Change::ZOrder);
   }
   ApplyTabOrder(dialog);
+  // The pages shown in it are made before it shows, so that it never shows
+  // without them.
+  MakeDueDialogs();
 }
 
 void Win32Backend::Changed(Window& window, Change what) {
-  if (what == Change::Visible && window.IsVisibleFlag()) {
-    const auto pending = std::find(m_pendingPages.begin(), m_pendingPages.end(), &window);
-    if (pending != m_pendingPages.end()) {
-      m_pendingPages.erase(pending);
-      Make(window);
+  if (Peer(window) == nullptr) {
+    // A dialog without a window yet is made, and shown, once it is due.
+    if ((what == Change::Visible || what == Change::Parent) &&
+        window.Kind() == WindowKind::Dialog) {
+      MakeDueDialogs();
     }
+    return;
   }
-  if (Peer(window) == nullptr) return;
   Apply(window, what);
   // A page takes its place in the Tab order once it lies on its tab strip.
   if ((what == Change::Parent || what == Change::Geometry) && window.Kind() == WindowKind::Dialog &&
@@ -329,7 +358,7 @@ bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY) {
 }
 
 void Win32Backend::Destroying(Window& window) {
-  std::erase(m_pendingPages, &window);
+  std::erase(m_unshown, &window);
   const win32::Handle handle = Peer(window);
   if (handle == nullptr) return;
   window.SetPeer(nullptr);

@@ -18,7 +18,7 @@
 // organisation's registry key (nothing is ever written there), and everything
 // the program's look does not need: no owner drawing, no themes of its own.
 //
-// A page's windows are made when it is first shown.
+// A dialog's windows are made when it is first shown, pages too.
 //
 // A page that lies over a tab strip is stacked just above the strip, so it is
 // drawn over it. The dialog manager's Tab order is the stacking order, which
@@ -70,8 +70,12 @@ class Win32Backend : public Backend, private win32::InputSink {
   void MenuCommandChosen(win32::Key dialog, unsigned command) override;
   bool ContextMenu(win32::Key dialog, int screenX, int screenY) override;
 
-  // Makes a dialog's window and its controls' windows.
+  // Makes a dialog's window and its controls' windows, then those of the
+  // pages shown in it.
   void Make(Window& dialog);
+  // Makes and shows the dialogs not made yet that are visible and whose
+  // parent has its window.
+  void MakeDueDialogs();
   // Takes a user action, then shows what the layer holds afterwards, also
   // when the action was refused or a handler undid it.
   template <class Action>
@@ -83,7 +87,7 @@ class Win32Backend : public Backend, private win32::InputSink {
 
   std::vector<Measured> m_baseUnits;
   std::vector<std::unique_ptr<ModalLoop>> m_modalLoops;  // innermost last
-  std::vector<Window*> m_pendingPages;                   // pages not shown yet: no windows
+  std::vector<Window*> m_unshown;                        // dialogs never shown yet: no windows
 };
 
 // Starts the Win32 backend, runs the application object and returns the

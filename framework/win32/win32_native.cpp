@@ -17,21 +17,28 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace win32 {
 namespace {
 
-constexpr const wchar_t* kKeyProperty = L"Brindle.Key";
 constexpr const wchar_t* kMenuProperty = L"Brindle.MenuCommands";
 constexpr std::uint32_t kFontStyles = DS_SETFONT | DS_FIXEDSYS;
 
 InputSink* g_sink = nullptr;
+// The backend's window each system window shows. A window property would do,
+// but under Wine each is a trip to the window server, and every control of a
+// dialog gets a key when it is made.
+std::unordered_map<HWND, Key> g_keys;
 struct TabOrder {
   HWND dialog;
   std::vector<HWND> order;
 };
 std::vector<TabOrder> g_tabOrders;
+// The first dialog made to measure a font, kept hidden until Stop for the
+// others to be made in.
+HWND g_probeHost = nullptr;
 // While the backend writes into the controls, whatever they report is its own
 // echo, never the user's.
 int g_mirroring = 0;
@@ -58,11 +65,12 @@ HWND H(Handle handle) {
 }
 
 Key KeyOf(HWND window) {
-  return window != nullptr ? static_cast<Key>(GetPropW(window, kKeyProperty)) : nullptr;
+  const auto found = g_keys.find(window);
+  return found != g_keys.end() ? found->second : nullptr;
 }
 
 void SetKey(HWND window, Key key) {
-  if (window != nullptr && key != nullptr) SetPropW(window, kKeyProperty, key);
+  if (window != nullptr && key != nullptr) g_keys[window] = key;
 }
 
 bool HasClass(HWND window, const wchar_t* name) {
@@ -161,7 +169,11 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_INITDIALOG:
       SetKey(dialog, reinterpret_cast<Key>(lParam));
-      return (GetWindowLongW(dialog, GWL_STYLE) & WS_CHILD) == 0 ? TRUE : FALSE;
+      // No focus yet: a dialog is made hidden, and the focus set in it would
+      // make it the active window before it is on the screen, which Wine then
+      // draws with an inactive caption. A modal loop gives the focus once the
+      // dialog shows; the dialog manager gives it when a dialog is activated.
+      return FALSE;
     case WM_COMMAND: {
       if (g_mirroring > 0 || g_sink == nullptr) return TRUE;
       const int id = LOWORD(wParam);
@@ -212,7 +224,13 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       return g_sink->ContextMenu(KeyOf(dialog), x, y) ? TRUE : FALSE;
     }
     case WM_DESTROY:
-      RemovePropW(dialog, kKeyProperty);
+      // The controls go after the dialog; a handle may be given again to a
+      // window made later.
+      for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+           control = GetWindow(control, GW_HWNDNEXT)) {
+        g_keys.erase(control);
+      }
+      g_keys.erase(dialog);
       RemovePropW(dialog, kMenuProperty);
       return FALSE;
     default: return FALSE;
@@ -229,24 +247,33 @@ void Start(InputSink* sink) {
 
 void Stop() {
   g_sink = nullptr;
+  if (g_probeHost != nullptr) DestroyWindow(g_probeHost);
+  g_probeHost = nullptr;
 }
 
 BaseUnits MeasureBaseUnits(const std::string& face, int pointSize, std::uint32_t dialogStyle) {
   // An empty dialog of that font, never shown: the dialog manager's own
-  // conversion is the one every template goes through.
+  // conversion is the one every template goes through. The first is a window
+  // of its own and is kept; the others are made in it, as a window on the
+  // desktop costs the system many times what a child costs.
   DialogSpec probe;
   probe.fontFace = face;
   probe.pointSize = pointSize;
   probe.cx = 4;
   probe.cy = 8;
   TemplateWriter out;
-  WriteTemplate(out, probe, WS_POPUP | (dialogStyle & kFontStyles));
-  const HWND window =
-      CreateDialogIndirectParamW(GetModuleHandleW(nullptr), out.Template(), nullptr, DialogProc, 0);
+  WriteTemplate(out, probe,
+                (g_probeHost != nullptr ? WS_CHILD : WS_POPUP) | (dialogStyle & kFontStyles));
+  const HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), out.Template(),
+                                                 g_probeHost, DialogProc, 0);
   if (window == nullptr) return BaseUnits{6, 13};
   RECT rect{0, 0, 4, 8};
   MapDialogRect(window, &rect);
-  DestroyWindow(window);
+  if (g_probeHost == nullptr) {
+    g_probeHost = window;
+  } else {
+    DestroyWindow(window);
+  }
   return BaseUnits{rect.right, rect.bottom};
 }
 
@@ -290,10 +317,8 @@ Handle CreateDialogWindow(const DialogSpec& spec, Handle parent, std::vector<Han
 void Destroy(Handle window) {
   const Mirroring mirroring;
   std::erase_if(g_tabOrders, [&](const TabOrder& order) { return order.dialog == H(window); });
-  if (IsWindow(H(window))) {
-    RemovePropW(H(window), kKeyProperty);
-    DestroyWindow(H(window));
-  }
+  g_keys.erase(H(window));
+  if (IsWindow(H(window))) DestroyWindow(H(window));
 }
 
 void SetText(Handle window, const std::string& text) {
@@ -370,6 +395,14 @@ void SetListEntryData(Handle list, int index, std::uintptr_t data) {
 void SetListSelection(Handle list, int index) {
   const Mirroring mirroring;
   SendMessageW(H(list), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void HoldListDrawing(Handle list, bool held) {
+  const Mirroring mirroring;
+  // The list passes this on to its drop-down part, where the cost is: a trip
+  // to the window server for its scroll bar and one for its redrawing, for
+  // every entry.
+  SendMessageW(H(list), WM_SETREDRAW, held ? FALSE : TRUE, 0);
 }
 
 void SetCheck(Handle box, bool checked) {

@@ -103,6 +103,9 @@ void ResetList(Handle list);
 void AddListEntry(Handle list, const std::string& text, std::uintptr_t data);
 void SetListEntryData(Handle list, int index, std::uintptr_t data);
 void SetListSelection(Handle list, int index);
+// While a list's drawing is held, an entry added does not update its scroll
+// bar and redraw it: a list filled at once is brought up to date once.
+void HoldListDrawing(Handle list, bool held);
 void SetCheck(Handle box, bool checked);
 void SetTabItems(Handle tabs, const std::vector<std::string>& items, int selection);
 void SetTabSelection(Handle tabs, int index);

@@ -53,6 +53,10 @@ namespace {
 
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr DWORD kCloseTimeoutMs = 15000;
+// How often a starting program's windows are looked for. bench/windows-start
+// times the start by when "ready" comes: a longer wait would round away the
+// tens of milliseconds it compares.
+constexpr DWORD kStartPollMs = 5;
 constexpr int kTabStrip = 1000;
 constexpr int kResultLabel = 1003;
 
@@ -183,7 +187,7 @@ std::string Start(const std::string& program, WNDENUMPROC find) {
       g_window = search.found;
       return "ready";
     }
-    if (WaitForSingleObject(g_program.hProcess, 50) == WAIT_OBJECT_0) {
+    if (WaitForSingleObject(g_program.hProcess, kStartPollMs) == WAIT_OBJECT_0) {
       DWORD code = 0;
       GetExitCodeProcess(g_program.hProcess, &code);
       WaitForEnd();
