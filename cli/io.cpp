@@ -2,33 +2,44 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #ifdef _WIN32
+#include "cli/windows_system.h"
 // The Windows C runtime's name for a getc that takes no lock.
 #define getc_unlocked _getc_nolock
 #endif
 
 namespace {
 
-[[noreturn]] void WriteFailed() {
-  throw WriteError(std::string("write error: ") +
-                   (errno != 0 ? std::strerror(errno) : "nothing written"));
+// Why the read or write of `stream` that just failed did, as Linux words it.
+std::string FailureReason([[maybe_unused]] std::FILE* stream) {
+#ifdef _WIN32
+  return StreamFailureReason(stream, errno);
+#else
+  return std::strerror(errno);
+#endif
+}
+
+WriteError WriteFailed(std::FILE* out) {
+  return WriteError("write error: " + (errno != 0 ? FailureReason(out) : "nothing written"));
 }
 
 }  // namespace
 
 void Write(std::FILE* out, std::string_view text) {
   errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) WriteFailed();
+  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) throw WriteFailed(out);
 }
 
 void Flush(std::FILE* out) {
   errno = 0;
   if (std::fflush(out) != 0 || std::ferror(out) != 0) {
+    const WriteError failure = WriteFailed(out);
     // What could not be written is dropped, so that a later flush does not
     // fail on the same bytes again.
     std::clearerr(out);
-    WriteFailed();
+    throw failure;
   }
 }
 
@@ -37,7 +48,7 @@ LineRead ReadLine(std::FILE* in, std::string& line, std::size_t maxBytes) {
   for (;;) {
     const int byte = getc_unlocked(in);
     if (byte == EOF) {
-      if (std::ferror(in) != 0) throw ReadError(std::strerror(errno));
+      if (std::ferror(in) != 0) throw ReadError(FailureReason(in));
       return line.empty() ? LineRead::End : LineRead::Read;
     }
     if (byte == '\n') return LineRead::Read;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -316,10 +317,31 @@ std::optional<bool> ReadsAFolder(std::FILE* stream, std::string& reason) {
   const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   // A pipe or a device is no folder.
   if (GetFileType(file) != FILE_TYPE_DISK) return false;
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (!GetFileInformationByHandle(file, &information)) {
+  // Only the attributes are asked for: Wine cannot give the whole of
+  // GetFileInformationByHandle for a folder handed over as standard input.
+  FILE_BASIC_INFO information{};
+  if (!GetFileInformationByHandleEx(file, FileBasicInfo, &information, sizeof information)) {
     reason = LinuxReason(GetLastError());
     return std::nullopt;
   }
-  return (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return (information.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::string StreamFailureReason(std::FILE* stream, int error) {
+  // The runtime keeps the Windows error it made errno of in _doserrno.
+  if (error == EINVAL) {
+    switch (_doserrno) {
+      // Windows says that the pipe is being closed, Wine that no process is
+      // on its other end.
+      case ERROR_NO_DATA:
+      case ERROR_PIPE_NOT_CONNECTED: return "Broken pipe";
+      case ERROR_INVALID_FUNCTION: {
+        std::string unknown;
+        if (ReadsAFolder(stream, unknown).value_or(false)) return "Is a directory";
+        break;
+      }
+      default: break;
+    }
+  }
+  return std::strerror(error);
 }

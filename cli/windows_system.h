@@ -12,6 +12,12 @@
 // wmain's arguments in UTF-8, as Linux hands them to main.
 std::vector<std::string> Utf8Arguments(int argc, const wchar_t* const* argv);
 
+// Why a read or a write of `stream` failed with `error` (the C runtime's
+// errno), in the words Linux gives it. The runtime calls two failures that
+// Linux tells apart "Invalid argument": a write to a pipe whose reader has
+// gone ("Broken pipe") and a read of a folder ("Is a directory").
+std::string StreamFailureReason(std::FILE* stream, int error);
+
 // brindle-calc's standard streams, giving the bytes they give on Linux. A
 // file or a pipe gets the bytes themselves, in binary mode: no "\r" is added
 // before a "\n", and the CSV's "\r\n" stays as it is. A console takes text,
