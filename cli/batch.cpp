@@ -163,7 +163,8 @@ class Sessions {
   // After a line: the window it used returns to its start state.
   void Done(const ModelInfo& model) {
     std::unique_ptr<ReusedSession>& reused = m_sessions[&model];
-    if (reused != nullptr && !reused->Restore()) reused.reset();
+    // A refused line leaves its window part way: it is built anew.
+    if (reused != nullptr && (reused->Get().Refusal() || !reused->Restore())) reused.reset();
     m_recorder.m_changed.clear();
     m_recorder.m_unrestorable = false;
   }
@@ -221,9 +222,9 @@ std::vector<std::string> ShellWords(const std::string& line) {
 namespace {
 
 // One configuration's answer in the batch's form.
-std::string AnswerOf(Session& session, const BatchAnswer& answer, int hoursPerDay,
-                     const std::optional<std::string>& name, JsonLine& record) {
-  const Calculation calculation = session.Calculate();
+std::string AnswerOf(Session& session, const SettingTexts& texts, const BatchAnswer& answer,
+                     int hoursPerDay, const std::optional<std::string>& name, JsonLine& record) {
+  const Calculation calculation = Calculated(session, texts);
   switch (answer.form) {
     case BatchAnswer::Form::Json:
       WriteResultJson(record, session, calculation, hoursPerDay, name);
@@ -275,11 +276,11 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
     const ModelInfo* model = nullptr;
     std::optional<std::string> name;
     try {
-      const RecorderSettings settings = parse(line, name);
-      model = settings.model;
+      const CalcRequest request = parse(line, name);
+      model = request.settings.model;
       Session& session = sessions.For(*model);
-      session.Apply(settings);
-      Write(out, AnswerOf(session, answer, hoursPerDay, name, record));
+      Reach(session, request);
+      Write(out, AnswerOf(session, request.texts, answer, hoursPerDay, name, record));
     } catch (const InputError& e) {
       Write(err, where() + e.what() + "\n");
       refused(name);

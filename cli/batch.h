@@ -24,7 +24,7 @@ std::vector<std::string> ShellWords(const std::string& line);
 // its name whatever its fault, unless its words cannot be told apart (a quote
 // that is not closed).
 using BatchLineParser =
-    std::function<RecorderSettings(const std::string& line, std::optional<std::string>& name)>;
+    std::function<CalcRequest(const std::string& line, std::optional<std::string>& name)>;
 
 // How a batch answers each configuration.
 struct BatchAnswer {

@@ -72,7 +72,7 @@ int RunReplay(const std::string& file, std::FILE* in, std::FILE* out) {
 // A batch line, read by the command line's own rules: only a configuration's
 // options are taken, and --name, which is read first so that the line's row
 // keeps it whatever its fault.
-RecorderSettings BatchLineSettings(const std::string& text, std::optional<std::string>& name) {
+CalcRequest BatchLineSettings(const std::string& text, std::optional<std::string>& name) {
   const std::vector<std::string> words = ShellWords(text);
   name = NameGiven(words);
   const CommandLine line = ReadCommandLine(words);
@@ -92,7 +92,7 @@ RecorderSettings BatchLineSettings(const std::string& text, std::optional<std::s
                        " is not taken in a batch line (give it with --batch, for every line)");
     }
   }
-  return ReadCalcRequest(line).settings;
+  return ReadCalcRequest(line);
 }
 
 // --batch FILE: a configuration a line, each answered as its own run.
@@ -132,7 +132,7 @@ int AnswerAllDisks(Session& session, const CalcRequest& request, int hoursPerDay
   std::string lines = request.csv ? DisksCsvHeader() : "";
   for (size_t i = 0; i < disks.size(); ++i) {
     session.SelectDiskPosition(static_cast<int>(i));
-    const Calculation calculation = session.Calculate();
+    const Calculation calculation = Calculated(session, request.texts);
     if (request.json) {
       all.push_back(ResultJson(session, calculation, hoursPerDay));
     } else if (request.csv) {
@@ -153,7 +153,7 @@ int AnswerNeedDays(Session& session, const CalcRequest& request, int hoursPerDay
   const std::vector<DiskResult> disks = ResultsForEveryDisk(session.Dialog());
   if (const DiskResult* disk = FirstDiskKeeping(disks, request.amount, hoursPerDay)) {
     session.SelectDiskPosition(static_cast<int>(disk - disks.data()));
-    const Calculation calculation = session.Calculate();
+    const Calculation calculation = Calculated(session, request.texts);
     Write(out, request.json ? IndentedResultJson(session, calculation, hoursPerDay)
                             : disk->disk + "\t" + LabelOnOneLine(calculation.label) + "\t" +
                                   DaysLine(calculation.result, hoursPerDay) + "\n");
@@ -175,7 +175,7 @@ int AnswerNeedHours(Session& session, const CalcRequest& request, int hoursPerDa
   Calculation calculation;
   for (size_t i = 0; i < disks.size(); ++i) {
     session.SelectDiskPosition(static_cast<int>(i));
-    calculation = session.Calculate();
+    calculation = Calculated(session, request.texts);
     if (ShownHours(calculation.result) >= request.amount) {
       Write(out, request.json ? IndentedResultJson(session, calculation, hoursPerDay)
                               : disks[i] + "\t" + LabelOnOneLine(calculation.label) + "\n");
@@ -191,7 +191,7 @@ int AnswerNeedHours(Session& session, const CalcRequest& request, int hoursPerDa
 
 // The result on the chosen Disk Size, with --breakdown its channels' parts.
 int AnswerResult(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out) {
-  const Calculation calculation = session.Calculate();
+  const Calculation calculation = Calculated(session, request.texts);
   const bool breakdown = request.question == CalcRequest::Question::Breakdown;
   if (request.json) {
     Write(out, IndentedResultJson(session, calculation, hoursPerDay));
@@ -215,7 +215,7 @@ int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
   const CalcRequest request = ReadCalcRequest(line);
   const int hoursPerDay = request.hoursPerDay.value_or(kDefaultHoursPerDay);
   Session session(*request.settings.model);
-  session.Apply(request.settings);
+  Reach(session, request);
   switch (request.question) {
     case CalcRequest::Question::AllDisks: return AnswerAllDisks(session, request, hoursPerDay, out);
     case CalcRequest::Question::NeedDays:

@@ -3,9 +3,10 @@
 // Why a recorder's settings are refused, as facts rather than a message:
 // which setting, the channel, the value as given, what is offered instead and,
 // where the kind of refusal alone does not say it, the page's own reason.
-// Each face words a refusal for its readers: brindle-calc as a message about
-// the argument it was given (CommandLineWording), the web face's site in the
-// page's labels (site/site.h).
+// Nothing in it says how the setting was typed: each face words a refusal
+// for its readers, brindle-calc as a message about the argument it was given
+// (cli/input_error.h), the web face's site in the page's labels
+// (site/refusal_note.h).
 
 #include <string>
 #include <vector>
@@ -51,11 +52,4 @@ struct SettingRefusal {
   // channel 1 under PAL"), what the other settings make of a channel, the
   // window's refusal of an action; for text in no known form, what is wrong.
   std::string reason;
-  // Where brindle-calc was given it ("--ch 3=5M,30,high", "--disk 3GB",
-  // "MODEL"), which its message begins with.
-  std::string argument;
 };
-
-// The refusal as brindle-calc prints it: "--ch 3=5M,30,high: channel 3 of
-// MQ2: resolution "5M" is not offered (offered: 720p, D1, CIF)".
-std::string CommandLineWording(const SettingRefusal& refusal);

@@ -22,6 +22,12 @@ bool IsNumber(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+// A channel's settings as one text, for a refusal of the row as a whole.
+std::string Given(const ChannelRequest& c) {
+  if (!c.records) return "off";
+  return c.resolution + "," + c.fps + "," + c.quality + (c.audio ? ",audio" : "");
+}
+
 bool Records(const RowControls& row) {
   return IsChecked(row.enable);
 }
@@ -31,41 +37,34 @@ using Problem = SettingRefusal::Problem;
 
 }  // namespace
 
-Session::Session(const ModelInfo& model, Recording recording, Refusals refusals)
-    : m_model(model),
-      m_recording(recording == Recording::Actions),
-      m_throws(refusals == Refusals::Throw) {
+Session::Session(const ModelInfo& model, Recording recording)
+    : m_model(model), m_recording(recording == Recording::Actions) {
   m_dlg.BuildOnlyPageOf(model.tab);
   m_dlg.Create(IDD_BRINDLE_DIALOG);
   m_controls = ControlsOf(m_dlg, model);
   // The tab and the Model list choose the model.
-  Act(RecorderSetting(Setting::Model, model.name, "tab " + std::to_string(model.tab)),
+  Act(RecorderSetting(Setting::Model, model.name),
       SelectTab(*m_dlg.GetSafeHwnd()->FindChild(IDC_TAB_MODELS), model.tab));
   if (m_recording) m_actions.push_back(TabActionLine(model.tab));
   if (model.modelEntry != nullptr) {
-    ChooseText(*m_controls.model, RecorderSetting(Setting::Model, model.modelEntry, model.name));
+    ChooseText(*m_controls.model, RecorderSetting(Setting::Model, model.modelEntry));
   }
 }
 
-SettingRefusal Session::ChannelSetting(Setting setting, int channel, const std::string& value,
-                                       const std::string& argument) const {
-  SettingRefusal where = RecorderSetting(setting, value, argument);
+SettingRefusal Session::ChannelSetting(Setting setting, int channel,
+                                       const std::string& value) const {
+  SettingRefusal where = RecorderSetting(setting, value);
   where.channel = channel;
   return where;
 }
 
-SettingRefusal Session::RecorderSetting(Setting setting, const std::string& value,
-                                        const std::string& argument) const {
-  SettingRefusal where;
-  where.setting = setting;
-  where.model = m_model.name;
+SettingRefusal Session::RecorderSetting(Setting setting, const std::string& value) const {
+  SettingRefusal where = RefusalOf(setting, Problem::Refused, m_model);
   where.value = value;
-  where.argument = argument;
   return where;
 }
 
 void Session::Fail(const SettingRefusal& refusal) {
-  if (m_throws) throw InputError(refusal);
   if (!m_refusal) m_refusal = refusal;
 }
 
@@ -104,26 +103,33 @@ void Session::ChooseText(Window& list, const SettingRefusal& where, TextMatch sa
   Fail(refusal);
 }
 
-void Session::Apply(const RecorderSettings& request) {
+const std::optional<SettingRefusal>& Session::Apply(const RecorderSettings& request) {
+  if (m_refusal) return m_refusal;
+  if (auto refusal = NotOnModel(request)) {
+    Fail(*refusal);
+    return m_refusal;
+  }
   if (request.schema) {
     const std::string entry =
         SameIgnoringCase(*request.schema, "4ch") ? "4ch RealTime Mode" : "8ch Mode";
-    ChooseText(*m_controls.schema,
-               RecorderSetting(Setting::Schema, entry, "--schema " + *request.schema));
+    ChooseText(*m_controls.schema, RecorderSetting(Setting::Schema, entry));
   }
   if (request.videoType) {
-    ChooseText(*m_controls.videoType, RecorderSetting(Setting::VideoType, *request.videoType,
-                                                      "--video-type " + *request.videoType));
+    ChooseText(*m_controls.videoType, RecorderSetting(Setting::VideoType, *request.videoType));
   }
   // Each step goes on only while nothing was refused.
   for (void (Session::*step)(const RecorderSettings&) :
        {&Session::ApplyBoxes, &Session::ApplyResolutions, &Session::ApplyFrameRates,
         &Session::ApplyQualitiesAndAudio}) {
-    if (m_refusal) return;
+    if (m_refusal) return m_refusal;
     (this->*step)(request);
   }
-  if (request.disk && !m_refusal) SelectDisk(*request.disk);
+  if (request.disk && !m_refusal) {
+    ChooseText(*m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE),
+               RecorderSetting(Setting::DiskSize, *request.disk), SameIgnoringCaseAndSpaces);
+  }
   if (!m_refusal) Verify(request);
+  return m_refusal;
 }
 
 const CDevicePage& Session::Page() const {
@@ -131,7 +137,7 @@ const CDevicePage& Session::Page() const {
 }
 
 void Session::CannotRecord(const ChannelRequest& c) {
-  SettingRefusal refusal = ChannelSetting(Setting::Channel, c.channel, c.given, c.argument);
+  SettingRefusal refusal = ChannelSetting(Setting::Channel, c.channel, Given(c));
   refusal.problem = Problem::CannotRecord;
   refusal.reason = Page().WhyChannelCannotRecord(c.channel);
   Fail(refusal);
@@ -142,7 +148,7 @@ void Session::ApplyBoxes(const RecorderSettings& request) {
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     if (Records(row) == c.records) continue;
     if (!row.enable->AcceptsInput()) return CannotRecord(c);
-    Click(ChannelSetting(Setting::Channel, c.channel, c.given, c.argument), *row.enable);
+    Click(ChannelSetting(Setting::Channel, c.channel, Given(c)), *row.enable);
   }
 }
 
@@ -151,8 +157,7 @@ void Session::ApplyResolutions(const RecorderSettings& request) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     if (!Records(row) || !row.resolution->AcceptsInput()) return CannotRecord(c);
-    ChooseText(*row.resolution,
-               ChannelSetting(Setting::Resolution, c.channel, c.resolution, c.argument));
+    ChooseText(*row.resolution, ChannelSetting(Setting::Resolution, c.channel, c.resolution));
   }
 }
 
@@ -167,13 +172,13 @@ int Session::FindFps(const Window& list, const std::string& text) const {
   return -1;
 }
 
-void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) {
-  const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
-  SettingRefusal refusal = ChannelSetting(Setting::Fps, c.channel, fps, c.argument);
+void Session::FpsNotOffered(int channel, const std::string& fps) {
+  const RowControls& row = m_controls.rows[static_cast<size_t>(channel - 1)];
+  SettingRefusal refusal = ChannelSetting(Setting::Fps, channel, fps);
   refusal.offered = OfferedRates(*row.fps);
   if (IsNumber(fps)) {
     refusal.reason =
-        Page().FrameBudgetRefusal(c.channel, static_cast<std::uint32_t>(std::stoul(fps)));
+        Page().FrameBudgetRefusal(channel, static_cast<std::uint32_t>(std::stoul(fps)));
     if (!refusal.reason.empty()) {
       refusal.problem = Problem::FrameBudget;
       return Fail(refusal);
@@ -181,7 +186,7 @@ void Session::FpsNotOffered(const ChannelRequest& c, const std::string& fps) {
   }
   // What the list's rates follow: "720p on channel 1 under PAL".
   refusal.problem = Problem::NotOffered;
-  refusal.reason = SelectedText(*row.resolution) + " " + Page().FpsListCondition(c.channel);
+  refusal.reason = SelectedText(*row.resolution) + " " + Page().FpsListCondition(channel);
   Fail(refusal);
 }
 
@@ -196,9 +201,7 @@ void Session::ApplyFrameRates(const RecorderSettings& request) {
       if (!Records(row)) continue;
       before[i] = static_cast<DWORD>(SelectedData(*row.fps));
       const int channel = static_cast<int>(i) + 1;
-      Select(ChannelSetting(Setting::Fps, channel, "0",
-                            "frame rate of channel " + std::to_string(channel)),
-             *row.fps, 0);
+      Select(ChannelSetting(Setting::Fps, channel, "0"), *row.fps, 0);
     }
   }
   std::vector<bool> named(m_controls.rows.size(), false);
@@ -207,8 +210,8 @@ void Session::ApplyFrameRates(const RecorderSettings& request) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
     const int position = FindFps(*row.fps, c.fps);
-    if (position < 0) return FpsNotOffered(c, c.fps);
-    Select(ChannelSetting(Setting::Fps, c.channel, c.fps, c.argument), *row.fps, position);
+    if (position < 0) return FpsNotOffered(c.channel, c.fps);
+    Select(ChannelSetting(Setting::Fps, c.channel, c.fps), *row.fps, position);
   }
   if (!budget) return;
   // Channels not named get back the rate the page gave them.
@@ -218,14 +221,10 @@ void Session::ApplyFrameRates(const RecorderSettings& request) {
     const auto& entries = row.fps->Entries();
     auto it = std::find_if(entries.begin(), entries.end(),
                            [&](const ListEntry& e) { return e.data == before[i]; });
-    ChannelRequest unnamed;
-    unnamed.channel = static_cast<int>(i) + 1;
-    unnamed.argument = "channel " + std::to_string(i + 1) +
-                       " was not named and keeps its start rate (set it with --ch " +
-                       std::to_string(i + 1) + "=...)";
+    const int channel = static_cast<int>(i) + 1;
     const std::string rate = std::to_string(before[i]);
-    if (it == entries.end()) return FpsNotOffered(unnamed, rate);
-    Select(ChannelSetting(Setting::Fps, unnamed.channel, rate, unnamed.argument), *row.fps,
+    if (it == entries.end()) return FpsNotOffered(channel, rate);
+    Select(ChannelSetting(Setting::Fps, channel, rate), *row.fps,
            static_cast<int>(it - entries.begin()));
   }
 }
@@ -234,14 +233,13 @@ void Session::ApplyQualitiesAndAudio(const RecorderSettings& request) {
   for (const ChannelRequest& c : request.channels) {
     if (!c.records) continue;
     const RowControls& row = m_controls.rows[static_cast<size_t>(c.channel - 1)];
-    ChooseText(*row.quality, ChannelSetting(Setting::Quality, c.channel, c.quality, c.argument));
+    ChooseText(*row.quality, ChannelSetting(Setting::Quality, c.channel, c.quality));
     if (row.audio != nullptr && IsChecked(row.audio) != c.audio) {
-      Click(ChannelSetting(Setting::ChannelAudio, c.channel, c.audio ? "on" : "off", c.argument),
-            *row.audio);
+      Click(ChannelSetting(Setting::ChannelAudio, c.channel, c.audio ? "on" : "off"), *row.audio);
     }
   }
   if (request.audio && m_controls.audio != nullptr && !IsChecked(m_controls.audio)) {
-    Click(RecorderSetting(Setting::Audio, "on", "--audio"), *m_controls.audio);
+    Click(RecorderSetting(Setting::Audio, "on"), *m_controls.audio);
   }
 }
 
@@ -256,7 +254,7 @@ void Session::Verify(const RecorderSettings& request) {
                       row.fps->Selection() == FindFps(*row.fps, c.fps) &&
                       SameIgnoringCase(SelectedText(*row.quality), c.quality);
     if (!same) {
-      SettingRefusal refusal = ChannelSetting(Setting::Channel, c.channel, c.given, c.argument);
+      SettingRefusal refusal = ChannelSetting(Setting::Channel, c.channel, Given(c));
       refusal.problem = Problem::Changed;
       refusal.reason = SelectedText(*row.resolution) + ", " + SelectedText(*row.fps) + ", " +
                        SelectedText(*row.quality);
@@ -269,14 +267,8 @@ std::vector<std::string> Session::DiskEntries() const {
   return EntryTexts(*m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE));
 }
 
-void Session::SelectDisk(const std::string& text) {
-  Window& list = *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
-  ChooseText(list, RecorderSetting(Setting::DiskSize, text, "--disk " + ShownValue(text)),
-             SameIgnoringCaseAndSpaces);
-}
-
 void Session::SelectDiskPosition(int position) {
-  Select(RecorderSetting(Setting::DiskSize, std::to_string(position), "disk size"),
+  Select(RecorderSetting(Setting::DiskSize, std::to_string(position)),
          *m_dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE), position);
 }
 
@@ -286,8 +278,7 @@ std::string Session::SelectedDisk() const {
 
 Calculation Session::Calculate() {
   Window& main = *m_dlg.GetSafeHwnd();
-  Click(RecorderSetting(Setting::Calculation, {}, "Calculation"),
-        *main.FindChild(IDC_BUTTON_CALCULATION));
+  Click(RecorderSetting(Setting::Calculation, {}), *main.FindChild(IDC_BUTTON_CALCULATION));
   return Calculation{main.FindChild(IDC_STATIC_RESULT)->Text(),
                      m_dlg.ShownResult().value_or(NoResult(m_model.recorder->diskSizes))};
 }

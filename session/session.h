@@ -4,8 +4,10 @@
 // face, for each recorder of a site) builds it as brindle does at start-up,
 // with the requested recorder's page only, then does what a user would do to
 // reach the requested settings, through the pages' own handlers. What the
-// pages will not do is refused as a SettingRefusal, in the pages' own reasons;
-// brindle-calc and the site word it each for their readers.
+// model has no place for, or the pages will not do, is refused as a
+// SettingRefusal, in the pages' own reasons; brindle-calc and the site word it
+// each for their readers. Nothing here throws: the web face's build cannot
+// catch exceptions.
 
 #include <optional>
 #include <string>
@@ -30,24 +32,16 @@ class Session {
   // action line (framework/action_lines.h), from the tab on: replayed on a
   // window as it starts, they reach the same settings.
   enum class Recording { None, Actions };
-  // With Refusals::Throw a refusal throws InputError in brindle-calc's words.
-  // With Refusals::Keep it does not throw: the session keeps the first one
-  // (Refusal()) and takes no more actions. The web face's build, which cannot
-  // catch exceptions, asks for that.
-  enum class Refusals { Throw, Keep };
-  explicit Session(const ModelInfo& model, Recording recording = Recording::None,
-                   Refusals refusals = Refusals::Throw);
+  explicit Session(const ModelInfo& model, Recording recording = Recording::None);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Reaches the requested settings or throws InputError with the reason the
-  // window cannot reach them.
-  void Apply(const RecorderSettings& request);
+  // Reaches the requested settings of the session's model. The first
+  // refusal is kept (Refusal()), and after it the session takes no more
+  // actions.
+  const std::optional<SettingRefusal>& Apply(const RecorderSettings& request);
 
   std::vector<std::string> DiskEntries() const;
-  // Selects a Disk Size entry by its text, ignoring case and spaces; refuses
-  // a text that is none of them, with the entries offered.
-  void SelectDisk(const std::string& text);
   void SelectDiskPosition(int position);
   std::string SelectedDisk() const;
 
@@ -63,14 +57,13 @@ class Session {
   const CBrindleDlg& Dialog() const { return m_dlg; }
 
  private:
-  // Throws InputError with the refusal, or keeps it.
+  // Keeps the first refusal.
   void Fail(const SettingRefusal& refusal);
-  // An action on the setting `where` names (its kind, channel, value and
-  // argument); the window's refusal of it is refused as that setting's.
+  // An action on the setting `where` names (its kind, channel and value);
+  // the window's refusal of it is refused as that setting's.
   void Act(const SettingRefusal& where, const ActionRefusal& refusal);
   void Select(const SettingRefusal& where, Window& list, int position);
   void Click(const SettingRefusal& where, Window& button);
-  // Selects the entry of `list` that is `where`'s value, ignoring case.
   // Selects the entry whose text is the value `where` gives, as `same` compares
   // texts; otherwise refuses with what the list offers.
   using TextMatch = bool (*)(std::string_view, std::string_view);
@@ -78,9 +71,8 @@ class Session {
   // A setting of one channel's row, or of the recorder, for an action or a
   // refusal.
   SettingRefusal ChannelSetting(SettingRefusal::Setting setting, int channel,
-                                const std::string& value, const std::string& argument) const;
-  SettingRefusal RecorderSetting(SettingRefusal::Setting setting, const std::string& value,
-                                 const std::string& argument) const;
+                                const std::string& value) const;
+  SettingRefusal RecorderSetting(SettingRefusal::Setting setting, const std::string& value) const;
   void ApplyBoxes(const RecorderSettings& request);
   void ApplyResolutions(const RecorderSettings& request);
   void ApplyFrameRates(const RecorderSettings& request);
@@ -89,14 +81,13 @@ class Session {
   int FindFps(const Window& list, const std::string& text) const;
   const CDevicePage& Page() const;
   void CannotRecord(const ChannelRequest& c);
-  void FpsNotOffered(const ChannelRequest& c, const std::string& fps);
+  void FpsNotOffered(int channel, const std::string& fps);
 
   ScopedHeadlessBackend m_headless;  // before the window, which uses it
   CBrindleDlg m_dlg;
   const ModelInfo& m_model;
   PageControls m_controls;
   bool m_recording;
-  bool m_throws;
   std::optional<SettingRefusal> m_refusal;
   std::vector<std::string> m_actions;
 };

@@ -40,3 +40,9 @@ std::string LeadingNumber(const std::string& text) {
   const size_t space = text.find(' ');
   return space == std::string::npos ? text : text.substr(0, space);
 }
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}

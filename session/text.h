@@ -10,6 +10,9 @@
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 bool SameIgnoringCaseAndSpaces(std::string_view a, std::string_view b);
 
+// The text without the blanks (spaces, tabs) at its ends.
+std::string Trim(const std::string& text);
+
 // "a, b, c": what is offered, in a message.
 std::string CommaList(const std::vector<std::string>& texts);
 // "8ch or 4ch": the forms a text may take, in a message.

@@ -87,78 +87,78 @@ OpenedConfiguration OpenConfiguration(const std::string& configuration,
   };
   const std::vector<std::string> parts = Split(configuration, '.');
   const ModelInfo* found = FindModel(parts[0]);
-  if (found == nullptr) return refuse(UnknownModel(parts[0], "recorder"));
+  if (found == nullptr) return refuse(UnknownModel(parts[0]));
   const ModelInfo& model = *found;
-  const std::string quoted = "\"" + ShownValue(configuration) + "\"";
-  if (parts.size() < 2)
-    return refuse(RefusalOf(Setting::DiskSize, Problem::Missing, model, quoted));
-  opened.session = std::make_unique<Session>(model, recording, Session::Refusals::Keep);
+  if (parts.size() < 2) return refuse(RefusalOf(Setting::DiskSize, Problem::Missing, model));
+  opened.session = std::make_unique<Session>(model, recording);
   Session& session = *opened.session;
-  SettingTexts texts;
-  if (!parts[1].empty()) texts.disk = parts[1];
+  RecorderSettings settings;
+  settings.model = &model;
+  if (!parts[1].empty()) settings.disk = parts[1];
   std::size_t next = 2;
   for (; next < parts.size(); ++next) {
     const std::string& part = parts[next];
     if (SameIgnoringCase(part, "8ch") || SameIgnoringCase(part, "4ch")) {
-      texts.schema = part;
+      settings.schema = part;
     } else if (SameIgnoringCase(part, "NTSC") || SameIgnoringCase(part, "PAL")) {
-      texts.videoType = part;
+      settings.videoType = part;
     } else if (SameIgnoringCase(part, "audio")) {
-      texts.audio = true;
+      settings.audio = true;
     } else {
       break;
     }
   }
   const std::size_t channels = parts.size() - next;
   if (channels != static_cast<std::size_t>(model.channels)) {
-    SettingRefusal r = RefusalOf(Setting::Format, Problem::Unreadable, model, quoted);
+    SettingRefusal r = RefusalOf(Setting::Format, Problem::Unreadable, model);
     r.value = configuration;
     r.reason = std::string(model.name) + " has " + std::to_string(model.channels) +
                " channels, not " + std::to_string(channels);
     return refuse(std::move(r));
   }
+  const RecorderState state = RecorderStateOf(session.Dialog());
   for (int channel = 1; next < parts.size(); ++next, ++channel) {
-    const std::string number = std::to_string(channel) + "=";
     const std::string& part = parts[next];
+    ChannelRequest request;
+    request.channel = channel;
     if (part == "-") {
-      texts.channels.push_back(number + "off");
+      settings.channels.push_back(request);
       continue;
     }
-    const std::string where = "channel " + std::to_string(channel);
     std::vector<std::string> fields = Split(part, ',');
     if (fields.size() != 3 || fields[2].empty()) {
-      SettingRefusal r = RefusalOf(Setting::Format, Problem::Unreadable, model,
-                                   where + " \"" + ShownValue(part) + "\"");
+      SettingRefusal r = RefusalOf(Setting::Format, Problem::Unreadable, model);
       r.channel = channel;
       r.value = part;
       r.offered = {"-", "RES,FPS,QUALITY"};
       return refuse(std::move(r));
     }
     std::string quality = fields[2];
-    const bool audio = quality.size() > 1 && quality.back() == 'a';
-    if (audio) quality.pop_back();
-    const std::vector<std::string> qualities =
-        RecorderStateOf(session.Dialog()).channels[static_cast<std::size_t>(channel - 1)].quality.entries;
-    const std::string entry = LongName(qualities, quality);
-    if (entry.empty()) {
-      SettingRefusal r = RefusalOf(Setting::Quality, Problem::Unreadable, model, where);
+    request.audio = quality.size() > 1 && quality.back() == 'a';
+    if (request.audio) quality.pop_back();
+    const std::vector<std::string>& qualities =
+        state.channels[static_cast<std::size_t>(channel - 1)].quality.entries;
+    request.quality = LongName(qualities, quality);
+    if (request.quality.empty()) {
+      SettingRefusal r = RefusalOf(Setting::Quality, Problem::Unreadable, model);
       r.channel = channel;
       r.value = quality;
       r.offered = qualities;
       return refuse(std::move(r));
     }
-    texts.channels.push_back(number + fields[0] + "," + fields[1] + "," + entry +
-                             (audio ? ",audio" : ""));
+    for (const Setting setting : {Setting::Resolution, Setting::Fps}) {
+      std::string& field = fields[setting == Setting::Resolution ? 0 : 1];
+      field = Trim(field);
+      if (!field.empty()) continue;
+      SettingRefusal r = RefusalOf(setting, Problem::Missing, model);
+      r.channel = channel;
+      return refuse(std::move(r));
+    }
+    request.records = true;
+    request.resolution = fields[0];
+    request.fps = fields[1];
+    settings.channels.push_back(std::move(request));
   }
-  RecorderSettings request;
-  if (auto r = RequestRefusal(model, texts, request)) return refuse(std::move(*r));
-  session.Apply(request);
-  if (session.Refusal()) return refuse(*session.Refusal());
+  if (session.Apply(settings)) return refuse(*session.Refusal());
   return opened;
-}
-
-std::unique_ptr<Session> SessionOf(const std::string& configuration, Session::Recording recording) {
-  OpenedConfiguration opened = OpenConfiguration(configuration, recording);
-  if (!opened.session) throw InputError(*opened.refusal);
-  return std::move(opened.session);
 }

@@ -29,8 +29,3 @@ struct OpenedConfiguration {
 };
 OpenedConfiguration OpenConfiguration(const std::string& configuration,
                                       Session::Recording recording = Session::Recording::None);
-
-// The same for brindle-calc's tests and tools: throws InputError with the
-// refusal in brindle-calc's words.
-std::unique_ptr<Session> SessionOf(const std::string& configuration,
-                                   Session::Recording recording = Session::Recording::None);

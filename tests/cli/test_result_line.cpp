@@ -48,17 +48,14 @@ TEST_P(ResultLine, IsWhatTheResultsDocumentDumps) {
   const Configuration& configuration = GetParam();
   const ModelInfo* model = FindModel(configuration.model);
   ASSERT_NE(model, nullptr);
-  RecorderSettings request;
-  request.model = model;
-  request.disk = configuration.disk;
-  request.schema = configuration.schema;
-  request.videoType = configuration.videoType;
-  request.audio = configuration.audio;
-  for (const std::string& channel : configuration.channels) {
-    request.channels.push_back(ParseChannelSetting(channel, *model));
-  }
+  const RecorderSettings request = SettingsOf(*model, {.model = configuration.model,
+                                                       .disk = configuration.disk,
+                                                       .schema = configuration.schema,
+                                                       .videoType = configuration.videoType,
+                                                       .audio = configuration.audio,
+                                                       .channels = configuration.channels});
   Session session(*model);
-  ASSERT_NO_THROW(session.Apply(request));
+  ASSERT_EQ(session.Apply(request), std::nullopt);
   const Calculation calculation = session.Calculate();
 
   JsonLine line;

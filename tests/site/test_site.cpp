@@ -20,6 +20,7 @@
 #include "site/configuration.h"
 #include "site/csv.h"
 #include "site/site.h"
+#include "tests/support/opened_session.h"
 #include "ui/main/plan.h"
 #include "ui/main/recorders.h"
 
@@ -137,7 +138,8 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
                                     [&](const SiteEntry& e) { return e.name == name; });
     ASSERT_NE(entry, entries.end()) << name;
     EXPECT_EQ(recorder["configuration"], entry->configuration);
-    const auto session = SessionOf(entry->configuration);
+    const auto session = OpenedSession(entry->configuration);
+    ASSERT_NE(session, nullptr) << name;
     const Calculation calculation = session->Calculate();
     EXPECT_EQ(recorder["figures"]["result"], LabelOnOneLine(calculation.label)) << name;
     EXPECT_EQ(recorder["figures"]["days"], DaysText(calculation.result, 12)) << name;

@@ -29,27 +29,58 @@ struct Configuration {
   std::optional<std::string> schema;
   std::optional<std::string> videoType;
   bool audio = false;
-  std::vector<std::string> channels;  // as after --ch
+  std::vector<ChannelRequest> channels;
   int hoursPerDay = 24;
 };
 
+ChannelRequest On(int channel, const char* resolution, const char* fps, const char* quality,
+                  bool audio = false) {
+  return {.channel = channel,
+          .records = true,
+          .resolution = resolution,
+          .fps = fps,
+          .quality = quality,
+          .audio = audio};
+}
+ChannelRequest Off(int channel) {
+  ChannelRequest request;
+  request.channel = channel;
+  return request;
+}
+
 const Configuration kConfigurations[] = {
     {"TRV8010", {}, {}, {}, false, {}, 24},
-    {"TRV8010", "2TB", "4ch", {}, false, {"1=720p,30,high,audio", "2=off", "3=off", "4=off"}, 7},
-    {"TRV8110", "3TB", {}, {}, false, {"1=5M,12,super,audio", "2=off"}, 12},
-    {"MQ4", "64GB", {}, {}, false, {"1=720p,30,high", "2=off"}, 24},
-    {"MQ4", "64GB", {}, {}, true, {"1=1080p,15,standard", "2=720p,10,super", "3=d1,5,high"}, 12},
-    {"MQ4X", {}, {}, "PAL", true, {"2=720p,12,super"}, 5},
+    {"TRV8010",
+     "2TB",
+     "4ch",
+     {},
+     false,
+     {On(1, "720p", "30", "high", true), Off(2), Off(3), Off(4)},
+     7},
+    {"TRV8110", "3TB", {}, {}, false, {On(1, "5M", "12", "super", true), Off(2)}, 12},
+    {"MQ4", "64GB", {}, {}, false, {On(1, "720p", "30", "high"), Off(2)}, 24},
+    {"MQ4",
+     "64GB",
+     {},
+     {},
+     true,
+     {On(1, "1080p", "15", "standard"), On(2, "720p", "10", "super"), On(3, "d1", "5", "high")},
+     12},
+    {"MQ4X", {}, {}, "PAL", true, {On(2, "720p", "12", "super")}, 5},
     {"MQ2", {}, {}, "PAL", true, {}, 1},
-    {"LQ2", "128GB", {}, {}, true, {"2=off"}, 24},
+    {"LQ2", "128GB", {}, {}, true, {Off(2)}, 24},
     // Nothing records: the cap of 334 hours, every share of a total of zero.
-    {"LQ2", "16GB", {}, {}, false, {"1=off", "2=off"}, 24},
+    {"LQ2", "16GB", {}, {}, false, {Off(1), Off(2)}, 24},
 };
 
 void PrintTo(const Configuration& configuration, std::ostream* out) {
   *out << configuration.model;
-  for (const std::string& channel : configuration.channels) *out << " --ch " << channel;
-  *out << " --hours-per-day " << configuration.hoursPerDay;
+  for (const ChannelRequest& c : configuration.channels) {
+    *out << " CH" << c.channel << " "
+         << (c.records ? c.resolution + "," + c.fps + "," + c.quality : "off")
+         << (c.audio ? " audio" : "");
+  }
+  *out << ", " << configuration.hoursPerDay << " hours a day";
 }
 
 // The fields of a record without quotes, and whether it ends in CRLF.
@@ -92,11 +123,14 @@ class SiteCsv : public ::testing::TestWithParam<Configuration> {
     const Configuration& configuration = GetParam();
     const ModelInfo* model = FindModel(configuration.model);
     ASSERT_NE(model, nullptr);
-    const RecorderSettings request =
-        RequestOf(*model, {configuration.disk, configuration.schema, configuration.videoType,
-                           configuration.audio, configuration.channels});
+    const RecorderSettings request{model,
+                                   configuration.disk,
+                                   configuration.schema,
+                                   configuration.videoType,
+                                   configuration.audio,
+                                   configuration.channels};
     m_session.emplace(*model);
-    ASSERT_NO_THROW(m_session->Apply(request));
+    ASSERT_EQ(m_session->Apply(request), std::nullopt);
     m_calculation = m_session->Calculate();
     ASSERT_FALSE(m_calculation.label.empty());
   }
@@ -149,8 +183,7 @@ TEST_P(SiteCsv, RowGivesTheFiguresTheTextAndJsonGive) {
     }
   }
   // The data rate as the breakdown's total line shows it.
-  const PartFigures total =
-      FiguresOfPart(result, TotalRates(result), hoursPerDay);
+  const PartFigures total = FiguresOfPart(result, TotalRates(result), hoursPerDay);
   EXPECT_EQ(AsText(field("mbps"), field("pal_mbps")), total.mbps);
   EXPECT_EQ(AsText(field("gb_per_day"), field("pal_gb_per_day")), total.gigabytesPerDay);
 }

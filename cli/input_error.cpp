@@ -1,4 +1,4 @@
-#include "session/refusal.h"
+#include "cli/input_error.h"
 
 #include "base/format.h"
 #include "session/text.h"
@@ -23,13 +23,13 @@ std::string EntryName(const SettingRefusal& r) {
   }
 }
 
-std::string NotOffered(const SettingRefusal& r) {
+std::string NotOffered(const SettingRefusal& r, const std::string& argument) {
   const std::string offered = CommaList(r.offered);
   const std::string value = ShownValue(r.value);
   if (r.setting == Setting::Model && r.model.empty()) {
-    return r.argument + " \"" + value + "\": unknown model (models: " + offered + ")";
+    return argument + " \"" + value + "\": unknown model (models: " + offered + ")";
   }
-  const std::string at = r.argument + ": ";
+  const std::string at = argument + ": ";
   if (r.setting == Setting::DiskSize) {
     return at + "not a disk size of " + r.model + " (offered: " + offered + ")";
   }
@@ -40,8 +40,8 @@ std::string NotOffered(const SettingRefusal& r) {
   return at + EntryName(r) + " \"" + value + "\" is not offered (offered: " + offered + ")";
 }
 
-std::string NotOnModel(const SettingRefusal& r) {
-  const std::string at = r.argument + ": " + r.model;
+std::string NotOnModel(const SettingRefusal& r, const std::string& argument) {
+  const std::string at = argument + ": " + r.model;
   switch (r.setting) {
     case Setting::Schema: return at + " has no Schema (only TRV8010 has)";
     case Setting::VideoType: return at + " has no Video Type (only MQ4, MQ4X and MQ2 have)";
@@ -56,8 +56,8 @@ std::string NotOnModel(const SettingRefusal& r) {
   }
 }
 
-std::string Unreadable(const SettingRefusal& r) {
-  const std::string at = r.argument + ": ";
+std::string Unreadable(const SettingRefusal& r, const std::string& argument) {
+  const std::string at = argument + ": ";
   if (r.setting == Setting::Quality) {
     return at + "quality \"" + ShownValue(r.value) + "\" names no one entry of " +
            CommaList(r.offered);
@@ -67,8 +67,8 @@ std::string Unreadable(const SettingRefusal& r) {
   return at + r.reason + " (expected " + OrList(r.offered) + ")";
 }
 
-std::string Missing(const SettingRefusal& r) {
-  const std::string at = r.argument + ": ";
+std::string Missing(const SettingRefusal& r, const std::string& argument) {
+  const std::string at = argument + ": ";
   switch (r.setting) {
     case Setting::DiskSize: return at + "no Disk Size after the model";
     case Setting::Resolution:
@@ -85,14 +85,14 @@ std::string Missing(const SettingRefusal& r) {
 
 }  // namespace
 
-std::string CommandLineWording(const SettingRefusal& r) {
+std::string CommandLineWording(const SettingRefusal& r, const std::string& argument) {
   const std::string channel = "channel " + std::to_string(r.channel);
-  const std::string at = r.argument + ": ";
+  const std::string at = argument + ": ";
   switch (r.problem) {
-    case Problem::NotOffered: return NotOffered(r);
-    case Problem::NotOnModel: return NotOnModel(r);
-    case Problem::Unreadable: return Unreadable(r);
-    case Problem::Missing: return Missing(r);
+    case Problem::NotOffered: return NotOffered(r, argument);
+    case Problem::NotOnModel: return NotOnModel(r, argument);
+    case Problem::Unreadable: return Unreadable(r, argument);
+    case Problem::Missing: return Missing(r, argument);
     case Problem::NamedTwice: return at + channel + " is named twice";
     case Problem::CannotRecord:
       return at + channel + " cannot record " +
