@@ -238,6 +238,28 @@ std::string AnswerOf(Session& session, const SettingTexts& texts, const BatchAns
   return text + '\n';
 }
 
+// What a refused line leaves in its place: an empty line, or a JSON object
+// or CSV row that says why.
+std::string RefusedLine(BatchAnswer::Form form, const std::optional<std::string>& name,
+                        const std::string& error, JsonLine& record) {
+  switch (form) {
+    case BatchAnswer::Form::Csv: return SiteCsvErrorRow(name.value_or(""), error);
+    case BatchAnswer::Form::Json:
+      record.Clear();
+      record.BeginObject();
+      if (name) {
+        record.Key("name");
+        record.String(*name);
+      }
+      record.Key("error");
+      record.String(error);
+      record.EndObject();
+      return record.Text() + '\n';
+    case BatchAnswer::Form::Text: break;
+  }
+  return "\n";
+}
+
 }  // namespace
 
 int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answer,
@@ -250,22 +272,27 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
   if (answer.form == BatchAnswer::Form::Csv) Write(out, SiteCsvHeader());
   for (long number = 1;; ++number) {
     LineRead read = LineRead::End;
-    const auto where = [number] { return "brindle-calc: line " + std::to_string(number) + ": "; };
-    // What a bad line leaves in its place.
-    const auto refused = [&](const std::optional<std::string>& name) {
-      Write(out, answer.form == BatchAnswer::Form::Csv ? SiteCsvEmptyRow(name.value_or("")) : "\n");
+    // A bad line: why on `err`, and in its place an empty line, or a JSON
+    // object or CSV row that says why too.
+    const auto refused = [&](const std::optional<std::string>& name, const std::string& why) {
+      const std::string error = "line " + std::to_string(number) + ": " + why;
+      Write(err, "brindle-calc: " + error + "\n");
+      Write(out, RefusedLine(answer.form, name, error, record));
     };
     try {
       read = ReadLine(in, line, kMaxLineBytes);
     } catch (const ReadError&) {
-      Write(err, where() + "cannot be read\n");
+      Write(err, "brindle-calc: line " + std::to_string(number) + ": cannot be read\n");
       return 2;
     }
     if (read == LineRead::End) break;
     if (read == LineRead::TooLong) {
-      Write(err, where() + "longer than " + std::to_string(kMaxLineBytes) +
-                     " bytes; the batch stops here\n");
-      refused(std::nullopt);
+      refused(std::nullopt,
+              "longer than " + std::to_string(kMaxLineBytes) + " bytes; the batch stops here");
+      return 2;
+    }
+    if (number == 1 && !TakeByteOrderMark(line)) {
+      refused(std::nullopt, kUtf16File);
       return 2;
     }
     // A line is read as text: it ends at a NUL byte.
@@ -282,8 +309,7 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
       Reach(session, request);
       Write(out, AnswerOf(session, request.texts, answer, hoursPerDay, name, record));
     } catch (const InputError& e) {
-      Write(err, where() + e.what() + "\n");
-      refused(name);
+      refused(name, e.what());
       anyBad = true;
     }
     if (model != nullptr) sessions.Done(*model);

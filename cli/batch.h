@@ -39,8 +39,9 @@ struct BatchAnswer {
 
 // Reads configurations until the end of `in` ("#" comments and blank lines
 // are skipped) and writes one line (a CSV row) each to `out`, in order. A bad
-// line gets "brindle-calc: line N: ..." on `err` and an empty line on `out`
-// (in CSV a row of its name alone). Returns 0, or 2 when any line was bad. A
-// line longer than 4 KiB is bad and ends the batch.
+// line gets "brindle-calc: line N: ..." on `err` and, on `out`, an empty line,
+// a JSON object of its name and the error, or a CSV row of its name and the
+// error. Returns 0, or 2 when any line was bad. A line longer than 4 KiB is
+// bad and ends the batch, and so does a first line that marks a UTF-16 file.
 int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answer,
           const BatchLineParser& parse);

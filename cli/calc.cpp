@@ -51,19 +51,25 @@ class OpenFile {
   std::FILE* m_stream = nullptr;
 };
 
-int RunReplay(const std::string& file, std::FILE* in, std::FILE* out) {
+// Exits 1, with a line on `err`, when an action was refused: a script learns
+// that the story did not play as recorded without reading every state.
+int RunReplay(const std::string& file, std::FILE* in, std::FILE* out, std::FILE* err) {
   const std::string argument = "--replay " + ShownValue(file);
+  const auto refused = [&](int actions) {
+    if (actions == 0) return 0;
+    Write(err,
+          "brindle-calc: " + argument + ": " + std::to_string(actions) +
+              (actions == 1 ? " action was refused (its line says why, under \"refused\")\n"
+                            : " actions were refused (their lines say why, under \"refused\")\n"));
+    return kExitNotMet;
+  };
   try {
-    if (file == "-") {
-      Replay(in, out);
-      return 0;
-    }
+    if (file == "-") return refused(Replay(in, out));
     const OpenFile opened(file, argument);
     if (opened.IsFolder()) {
       throw InputError(argument + ": is a folder, not a file of actions");
     }
-    Replay(opened.stream(), out);
-    return 0;
+    return refused(Replay(opened.stream(), out));
   } catch (const ReplayError& e) {
     throw InputError(argument + ": " + e.what());
   }
@@ -110,7 +116,9 @@ int RunBatch(const CommandLine& command, std::FILE* standardInput, std::FILE* ou
   if (command.Given(kHoursPerDay)) answer.hoursPerDay = ReadHoursPerDay(command.Text(kHoursPerDay));
   const std::string& file = command.Text(kBatch);
   if (file == "-") return Batch(standardInput, out, err, answer, BatchLineSettings);
-  const OpenFile opened(file, "--batch " + ShownValue(file));
+  const std::string argument = "--batch " + ShownValue(file);
+  const OpenFile opened(file, argument);
+  if (opened.IsFolder()) throw InputError(argument + ": is a folder, not a file of configurations");
   return Batch(opened.stream(), out, err, answer, BatchLineSettings);
 }
 
@@ -246,7 +254,7 @@ int AnswerCommandLine(const CommandLine& line, std::FILE* in, std::FILE* out, st
   if (line.Given(kReplay)) {
     if (line.AnyOtherThan(kReplay))
       throw InputError("--replay takes no other arguments or options");
-    return RunReplay(line.Text(kReplay), in, out);
+    return RunReplay(line.Text(kReplay), in, out, err);
   }
   if (line.Given(kBatch)) return RunBatch(line, in, out, err);
   if (line.Given(kList) && line.AnyOtherThan(kList)) {

@@ -6,7 +6,9 @@
 
 #include <cstdio>
 
-constexpr int kExitNotMet = 1;    // --need-hours: no Disk Size keeps the hours
+// --need-hours or --need-days: no Disk Size keeps them; --replay: an action
+// was refused.
+constexpr int kExitNotMet = 1;
 constexpr int kExitBadInput = 2;  // one line on `err` names what was wrong
 constexpr int kExitFailed = 3;    // the output could not be written, or no memory
 

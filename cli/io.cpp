@@ -56,3 +56,12 @@ LineRead ReadLine(std::FILE* in, std::string& line, std::size_t maxBytes) {
     line += static_cast<char>(byte);
   }
 }
+
+bool TakeByteOrderMark(std::string& firstLine) {
+  const std::string_view line = firstLine;
+  if (line.starts_with("\xEF\xBB\xBF")) {
+    firstLine.erase(0, 3);
+    return true;
+  }
+  return !line.starts_with("\xFF\xFE") && !line.starts_with("\xFE\xFF");
+}

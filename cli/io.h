@@ -35,3 +35,9 @@ enum class LineRead { Read, TooLong, End };
 // more, so that no line costs more memory than that. A failed read throws
 // ReadError.
 LineRead ReadLine(std::FILE* in, std::string& line, std::size_t maxBytes);
+
+// Windows tools may begin a text file with a byte-order mark. Drops UTF-8's
+// from the file's first line; false for UTF-16's, which marks a file this
+// program does not read (kUtf16File says so).
+bool TakeByteOrderMark(std::string& firstLine);
+inline constexpr const char* kUtf16File = "the file is UTF-16: save it as UTF-8";

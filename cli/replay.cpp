@@ -22,7 +22,11 @@ namespace {
 bool ReadActionLine(std::FILE* in, int lineNumber, std::string& line) {
   try {
     switch (ReadLine(in, line, kMaxReplayLine)) {
-      case LineRead::Read: return true;
+      case LineRead::Read:
+        if (lineNumber == 1 && !TakeByteOrderMark(line)) {
+          throw ReplayError("line 1: " + std::string(kUtf16File));
+        }
+        return true;
       case LineRead::End: return false;
       case LineRead::TooLong: break;
     }
@@ -128,7 +132,7 @@ class ReplaySession {
 
 }  // namespace
 
-void Replay(std::FILE* in, std::FILE* out) {
+int Replay(std::FILE* in, std::FILE* out) {
   ReplaySession session;
   JsonLine record;
   record.BeginObject();
@@ -142,6 +146,7 @@ void Replay(std::FILE* in, std::FILE* out) {
   Flush(out);
 
   int step = 0;
+  int refused = 0;
   int lineNumber = 0;
   for (std::string line; !session.Closed() && ReadActionLine(in, ++lineNumber, line);) {
     const std::vector<std::string> words = ActionWords(line);
@@ -157,6 +162,7 @@ void Replay(std::FILE* in, std::FILE* out) {
     if (const ActionRefusal refusal = session.Perform(words)) {
       record.Key("refused");
       record.String(*refusal);
+      ++refused;
     } else {
       session.WriteState(record);
     }
@@ -164,4 +170,5 @@ void Replay(std::FILE* in, std::FILE* out) {
     Write(out, record.Text() + "\n");
     Flush(out);
   }
+  return refused;
 }

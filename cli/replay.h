@@ -18,7 +18,7 @@ class ReplayError : public std::runtime_error {
 };
 
 // Reads actions until the end of `in` (or "click 1", which closes the window)
-// and writes JSON Lines to `out`, flushing each. Throws ReplayError for a line
-// longer than kMaxReplayLine and for a failed read, after writing the states
-// before it.
-void Replay(std::FILE* in, std::FILE* out);
+// and writes JSON Lines to `out`, flushing each; returns how many actions were
+// refused. Throws ReplayError for a line longer than kMaxReplayLine and for a
+// failed read, after writing the states before it.
+int Replay(std::FILE* in, std::FILE* out);

@@ -33,7 +33,7 @@ std::string ShareFigure(double part, double total) {
 
 std::string SiteCsvHeader() {
   return CsvRecord({"name", "model", "disk", "result", "hours", "pal_hours", "hours_per_day",
-                    "days", "pal_days", "mbps", "pal_mbps", "gb_per_day", "pal_gb_per_day"});
+                    "days", "pal_days", "mbps", "pal_mbps", "gb_per_day", "pal_gb_per_day", "error"});
 }
 
 std::string SiteCsvRow(const std::string& name, const Session& session,
@@ -41,7 +41,7 @@ std::string SiteCsvRow(const std::string& name, const Session& session,
   std::vector<std::string> fields{name, session.Model().name, session.SelectedDisk(),
                                   LabelLinesJoined(calculation.label)};
   if (calculation.label.empty()) {
-    fields.insert(fields.end(), {"", "", std::to_string(hoursPerDay), "", "", "", "", "", ""});
+    fields.insert(fields.end(), {"", "", std::to_string(hoursPerDay), "", "", "", "", "", "", ""});
     return CsvRecord(fields);
   }
   const CalculationResult& result = calculation.result;
@@ -56,12 +56,14 @@ std::string SiteCsvRow(const std::string& name, const Session& session,
   Append(fields, Columns(result, [&](const FamilyResult& f, std::size_t) {
            return GigabytesPerDayFigure(f.byteRate, hoursPerDay);
          }));
+  fields.emplace_back();  // no error
   return CsvRecord(fields);
 }
 
-std::string SiteCsvEmptyRow(const std::string& name) {
-  std::vector<std::string> fields(13);
+std::string SiteCsvErrorRow(const std::string& name, const std::string& error) {
+  std::vector<std::string> fields(14);
   fields.front() = name;
+  fields.back() = error;
   return CsvRecord(fields);
 }
 

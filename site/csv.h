@@ -17,7 +17,8 @@
 
 // A site's recorders, one row each:
 // name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,
-// pal_mbps,gb_per_day,pal_gb_per_day.
+// pal_mbps,gb_per_day,pal_gb_per_day,error; error is empty on a recorder that
+// has its figures.
 std::string SiteCsvHeader();
 
 // A recorder of the site as `session` holds it, after `calculation`: its
@@ -29,9 +30,9 @@ std::string SiteCsvHeader();
 std::string SiteCsvRow(const std::string& name, const Session& session,
                        const Calculation& calculation, int hoursPerDay);
 
-// A recorder whose settings were refused: its name, every other field empty,
-// so that the rows stay in the site's order.
-std::string SiteCsvEmptyRow(const std::string& name);
+// A recorder whose settings were refused: its name and why, every figure
+// empty, so that the rows stay in the site's order.
+std::string SiteCsvErrorRow(const std::string& name, const std::string& error);
 
 // One Disk Size of a recorder a row: disk,result,hours,pal_hours,days,pal_days
 // (days at `hoursPerDay` hours a day).

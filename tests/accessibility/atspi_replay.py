@@ -153,7 +153,8 @@ def replay_states(brindle_calc, lines):
         actions.flush()
         out = subprocess.run([brindle_calc, "--replay", actions.name], capture_output=True,
                              text=True, check=False)
-    if out.returncode != 0:
+    # 1: some action was refused, which its state says.
+    if out.returncode not in (0, 1) or (out.returncode == 1) != ('"refused":' in out.stdout):
         raise Failure(f"brindle-calc --replay exited with {out.returncode}: {out.stderr}")
     states = []
     for line in out.stdout.splitlines():

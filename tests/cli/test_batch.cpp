@@ -216,6 +216,15 @@ std::vector<std::string> RandomConfigurations(size_t count) {
   return lines;
 }
 
+// A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
+// line break, its quotes doubled.
+std::string QuotedCsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
 // What a configuration gives on its own, as the batch line it must become.
 struct Expected {
   std::string line;
@@ -288,10 +297,17 @@ TEST_F(BatchTest, GivesWhatEachConfigurationGivesOnItsOwn) {
       const Expected& expected = withJson ? asJson[k] : withCsv ? asCsv[k] : plain[k];
       SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + lines[i]);
       if (!expected.message.empty()) {
-        // A refused line leaves an empty line, or a row of empty fields.
-        EXPECT_EQ(out[i], withCsv ? ",,,,,,,,,,,,\r" : "");
-        const std::string message =
-            "brindle-calc: line " + std::to_string(i + 1) + ": " + expected.message + "\n";
+        // A refused line leaves an empty line, or a JSON object or a CSV row
+        // of empty figures that says why, as stderr does.
+        const std::string error = "line " + std::to_string(i + 1) + ": " + expected.message;
+        if (withJson) {
+          EXPECT_EQ(json::parse(out[i]), json({{"error", error}}));
+        } else if (withCsv) {
+          EXPECT_EQ(out[i], ",,,,,,,,,,,,," + QuotedCsvField(error) + "\r");
+        } else {
+          EXPECT_EQ(out[i], "");
+        }
+        const std::string message = "brindle-calc: " + error + "\n";
         EXPECT_NE(run.err.find(message), std::string::npos) << message;
       } else if (withJson) {
         EXPECT_EQ(json::parse(out[i]).dump(), expected.line);
@@ -307,13 +323,14 @@ TEST_F(BatchTest, StopsAtALineLongerThanFourKilobytes) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"About 69.5 hours", ""}));
   EXPECT_EQ(run.err, "brindle-calc: line 2: longer than 4096 bytes; the batch stops here\n");
-  // In CSV the line's row is empty: its name was never read.
+  // In CSV the line's row has no name, which was never read, and says why.
   const Outcome csv =
       Batch({"MQ4 --name one", "MQ4 --name two --disk " + std::string(5000, 'x'), "LQ2"}, "--csv");
   EXPECT_EQ(csv.exitCode, 2);
   ASSERT_EQ(Lines(csv.out).size(), 3u) << csv.out;
   EXPECT_EQ(Lines(csv.out)[1].substr(0, 4), "one,");
-  EXPECT_EQ(Lines(csv.out)[2], ",,,,,,,,,,,,\r");
+  EXPECT_EQ(Lines(csv.out)[2],
+            ",,,,,,,,,,,,,line 2: longer than 4096 bytes; the batch stops here\r");
   EXPECT_EQ(csv.err, run.err);
 }
 
@@ -340,16 +357,18 @@ TEST_F(BatchTest, KeepsASpreadsheetFromRunningANameAsAFormula) {
   };
   const std::string header =
       "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
-      "gb_per_day,pal_gb_per_day\r\n";
+      "gb_per_day,pal_gb_per_day,error\r\n";
   std::ofstream input(m_dir / "in");
   std::string expected = header;
   for (const NameCase& c : cases) {
     input << "MQ4 --name " << c.word << " --ch 1=720p,30,high --ch 2=off\n";
-    expected += c.field + ",MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,\r\n";
+    expected += c.field + ",MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,,\r\n";
   }
   // A refused line's row of its name alone is guarded too.
   input << "MQ8 --name -Annex\n";
-  expected += "'-Annex,,,,,,,,,,,,\r\n";
+  expected +=
+      "'-Annex,,,,,,,,,,,,,\"line 10: MODEL \"\"MQ8\"\": unknown model (models: TRV8010, "
+      "TRV8110, MQ4, MQ4X, MQ2, LQ2)\"\r\n";
   input.close();
 
   const Outcome run = Calc("--batch - --csv <" + (m_dir / "in").string());
@@ -370,7 +389,7 @@ TEST_F(BatchTest, AnswersABatchWithoutConfigurationsWithNothing) {
       EXPECT_EQ(run.exitCode, 0) << run.err;
       EXPECT_EQ(run.out, std::string(form) == "--csv"
                              ? "name,model,disk,result,hours,pal_hours,hours_per_day,days,"
-                               "pal_days,mbps,pal_mbps,gb_per_day,pal_gb_per_day\r\n"
+                               "pal_days,mbps,pal_mbps,gb_per_day,pal_gb_per_day,error\r\n"
                              : "");
       EXPECT_EQ(run.err, "");
     }
@@ -431,12 +450,14 @@ TEST_F(BatchTest, ReadsAFileNamedInHangulAndKeepsItsHangulNames) {
   const std::string batch = "--batch '" + file.string() + "'";
 
   const Outcome csv = Calc(batch + " --csv");
-  EXPECT_EQ(csv.out,
-            "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
-            "gb_per_day,pal_gb_per_day\r\n"
-            "정문,MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,\r\n"
-            "뒷문 2층,LQ2,64GB,About 28.1 hours,28.1,,24,1.2,,5.35,,57.8,\r\n"
-            "창고,,,,,,,,,,,,\r\n");
+  EXPECT_EQ(
+      csv.out,
+      "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
+      "gb_per_day,pal_gb_per_day,error\r\n"
+      "정문,MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,,\r\n"
+      "뒷문 2층,LQ2,64GB,About 28.1 hours,28.1,,24,1.2,,5.35,,57.8,,\r\n"
+      "창고,,,,,,,,,,,,,\"line 3: MODEL \"\"MQ8\"\": unknown model (models: TRV8010, TRV8110, "
+      "MQ4, MQ4X, MQ2, LQ2)\"\r\n");
   EXPECT_EQ(csv.exitCode, 2);
   EXPECT_EQ(csv.err,
             "brindle-calc: line 3: MODEL \"MQ8\": unknown model (models: TRV8010, TRV8110, MQ4, "
@@ -447,7 +468,50 @@ TEST_F(BatchTest, ReadsAFileNamedInHangulAndKeepsItsHangulNames) {
   ASSERT_EQ(records.size(), 3u) << asJson.err;
   EXPECT_EQ(json::parse(records[0])["name"], "정문");
   EXPECT_EQ(json::parse(records[1])["name"], "뒷문 2층");
-  EXPECT_EQ(records[2], "");
+  EXPECT_EQ(json::parse(records[2]),
+            json({{"name", "창고"},
+                  {"error",
+                   "line 3: MODEL \"MQ8\": unknown model (models: TRV8010, TRV8110, MQ4, "
+                   "MQ4X, MQ2, LQ2)"}}));
+}
+
+// Windows tools may save a text file with a byte-order mark: UTF-8's is
+// skipped, and a UTF-16 file is refused with what to do, as a batch and as a
+// replay.
+TEST_F(BatchTest, SkipsAUtf8MarkAndRefusesUtf16) {
+  const fs::path marked = m_dir / "marked";
+  std::ofstream(marked) << "\xEF\xBB\xBFMQ4 --name Gate\nLQ2\n";
+  const Outcome run = Calc("--batch '" + marked.string() + "' --json");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(Lines(run.out).size(), 2u);
+  EXPECT_EQ(json::parse(Lines(run.out)[0])["name"], "Gate");
+
+  const fs::path replay = m_dir / "marked.replay";
+  std::ofstream(replay) << "\xEF\xBB\xBFtab 2\n";
+  const Outcome replayed = Calc("--replay '" + replay.string() + "'");
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+  ASSERT_EQ(Lines(replayed.out).size(), 2u);
+  EXPECT_EQ(json::parse(Lines(replayed.out)[1])["tab"], 2);
+
+  // "MQ4" in UTF-16, little-endian and big-endian.
+  for (const std::string& text : {std::string("\xFF\xFEM\0Q\0"
+                                              "4\0\n\0",
+                                              10),
+                                  std::string("\xFE\xFF\0M\0Q\0"
+                                              "4\0\n",
+                                              10)}) {
+    const fs::path wide = m_dir / "wide";
+    std::ofstream(wide, std::ios::binary) << text;
+    const Outcome batch = Calc("--batch '" + wide.string() + "' --json");
+    EXPECT_EQ(batch.exitCode, 2);
+    EXPECT_EQ(batch.err, "brindle-calc: line 1: the file is UTF-16: save it as UTF-8\n");
+    EXPECT_EQ(json::parse(batch.out),
+              json({{"error", "line 1: the file is UTF-16: save it as UTF-8"}}));
+    const Outcome replayWide = Calc("--replay '" + wide.string() + "'");
+    EXPECT_EQ(replayWide.exitCode, 2);
+    EXPECT_EQ(replayWide.err, "brindle-calc: --replay " + wide.string() +
+                                  ": line 1: the file is UTF-16: save it as UTF-8\n");
+  }
 }
 
 // The first line where `actual` and `expected` differ, shown as it is and

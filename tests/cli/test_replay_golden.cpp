@@ -10,6 +10,8 @@
 // label or refused.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -52,8 +54,11 @@ class ReplayGolden : public ::testing::TestWithParam<fs::path> {};
 TEST_P(ReplayGolden, ReachesTheStatesItNames) {
   int exitCode = -1;
   const std::vector<json> records = RunReplay(GetParam(), &exitCode);
-  EXPECT_EQ(exitCode, 0);
   ASSERT_FALSE(records.empty());
+  // A story with actions a user could not take exits 1.
+  const bool refused = std::any_of(records.begin(), records.end(),
+                                   [](const json& r) { return r.contains("refused"); });
+  EXPECT_EQ(exitCode, refused ? 1 : 0);
 
   std::ifstream in(GetParam());
   size_t step = 0;

@@ -259,16 +259,17 @@ INSTANTIATE_TEST_SUITE_P(Configurations, SiteCsv, ::testing::ValuesIn(kConfigura
                            return std::string(info.param.model) + "_" + std::to_string(info.index);
                          });
 
-TEST(SiteCsvRows, NameIsQuotedAsRfc4180WantsAndAnEmptyRowKeepsTheColumns) {
+TEST(SiteCsvRows, NameIsQuotedAsRfc4180WantsAndAnErrorRowKeepsTheColumns) {
   EXPECT_EQ(SiteCsvHeader(),
             "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
-            "gb_per_day,pal_gb_per_day\r\n");
-  EXPECT_EQ(SiteCsvEmptyRow("Gate, \"north\""), "\"Gate, \"\"north\"\"\",,,,,,,,,,,,\r\n");
-  EXPECT_EQ(SiteCsvEmptyRow(""), ",,,,,,,,,,,,\r\n");
+            "gb_per_day,pal_gb_per_day,error\r\n");
+  EXPECT_EQ(SiteCsvErrorRow("Gate, \"north\"", "line 2: --disk 3GB: not a disk size"),
+            "\"Gate, \"\"north\"\"\",,,,,,,,,,,,,line 2: --disk 3GB: not a disk size\r\n");
+  EXPECT_EQ(SiteCsvErrorRow("", "MODEL \"MQ8\": unknown"), ",,,,,,,,,,,,,\"MODEL \"\"MQ8\"\": unknown\"\r\n");
   Session session(*FindModel("MQ4"));
   const Calculation calculation = session.Calculate();
   EXPECT_EQ(SiteCsvRow("정문, 1층", session, calculation, 24),
-            "\"정문, 1층\",MQ4,64GB,About 69.5 hours,69.5,,24,2.9,,2.16,,23.4,\r\n");
+            "\"정문, 1층\",MQ4,64GB,About 69.5 hours,69.5,,24,2.9,,2.16,,23.4,,\r\n");
 }
 
 }  // namespace

@@ -70,9 +70,11 @@ class Driver:
 
 def replay_states(calc, story):
     out = subprocess.run([calc, "--replay", story], capture_output=True, text=True, check=False)
-    if out.returncode != 0:
+    states = [json.loads(line) for line in out.stdout.splitlines()] if out.returncode in (0, 1) else []
+    # 1: the story has actions a user could not take, each a "refused" state.
+    if out.returncode != (1 if any("refused" in s for s in states) else 0):
         raise Failure(f"brindle-calc --replay {story} exited with {out.returncode}: {out.stderr}")
-    return [json.loads(line) for line in out.stdout.splitlines()]
+    return states
 
 
 def expected_view(state):
