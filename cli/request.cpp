@@ -159,7 +159,8 @@ double NeedHours(const std::string& text) {
   const std::optional<double> hours = PlainDecimal(text);
   if (!hours || !(*hours > 0.0) || *hours > 1e6) {
     throw InputError("--need-hours " + ShownValue(text) +
-                     ": expected a number of hours above 0, such as 48 or 72.5");
+                     ": expected a number of hours above 0 and up to 1000000, in plain digits such "
+                     "as 48 or 72.5");
   }
   return *hours;
 }

@@ -20,9 +20,10 @@ std::optional<int> HoursPerDayFrom(const std::string& text);
 inline constexpr const char* kHoursPerDayAccepted = "a whole number of hours from 1 to 24";
 
 // Days to keep as a user gives them; empty unless it is a plain decimal above
-// 0 (and not absurdly large).
+// 0 and up to 100000.
 std::optional<double> DaysToKeepFrom(const std::string& text);
-inline constexpr const char* kDaysToKeepAccepted = "a number of days above 0, such as 30 or 7.5";
+inline constexpr const char* kDaysToKeepAccepted =
+    "a number of days above 0 and up to 100000, in plain digits such as 30 or 7.5";
 
 // The days that `hours` of recording last at `hoursPerDay` hours a day.
 double Days(double hours, int hoursPerDay);

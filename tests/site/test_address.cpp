@@ -158,11 +158,11 @@ TEST(PanelQuestionTest, TakesWhatItCanAndNamesTheRest) {
        24,
        std::nullopt,
        {"Hours per day \"abc\" is not taken: a whole number of hours from 1 to 24.",
-        "Days to keep \"-3\" is not taken: a number of days above 0, such as 30 or 7.5."}},
+        "Days to keep \"-3\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30 or 7.5."}},
       {"&hours=12&keep=0",
        12,
        std::nullopt,
-       {"Days to keep \"0\" is not taken: a number of days above 0, such as 30 or 7.5."}},
+       {"Days to keep \"0\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30 or 7.5."}},
   };
   for (const auto& c : cases) {
     const PanelQuestion question = QuestionOf(ReadPlanAddress(c.fragment).settings.panel);
