@@ -147,8 +147,10 @@ std::string BreakdownText(const Session& session, const Calculation& calculation
 
   std::vector<std::vector<std::string>> rows;
   const std::string named = Paired(families);
-  rows.push_back({"channel", "resolution", "fps", "quality", "audio",
-                  named.empty() ? "Mbit/s" : "Mbit/s " + named, "GB/day", "share"});
+  rows.push_back({"channel", "resolution", "fps", "quality", "audio", "Mbit/s", "GB/day", "share"});
+  // Each figure of an eight-channel recorder is a pair, which a second
+  // heading names above every figure column.
+  if (!named.empty()) rows.push_back({"", "", "", "", "", named, named, named});
   for (const RatePart& rate : RatePartsOf(RecorderStateOf(session.Dialog()).channels, details)) {
     std::vector<std::string> cells = SettingColumnsOf(rate);
     const PartFigures shown = FiguresOfPart(details, rate.parts, hoursPerDay);

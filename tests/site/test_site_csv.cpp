@@ -193,7 +193,8 @@ TEST_P(SiteCsv, BreakdownGivesTheTablesLines) {
   const std::vector<std::string> header = Fields(BreakdownCsvHeader());
   const std::vector<std::string> rows =
       Records(BreakdownCsvRows(*m_session, m_calculation, hoursPerDay));
-  // The text's table: a heading, then a line for each row in the same order.
+  // The text's table: a heading (two lines where the figures are pairs),
+  // then a line for each row in the same order.
   std::vector<std::vector<std::string>> table;
   std::istringstream text(BreakdownText(*m_session, m_calculation, hoursPerDay));
   for (std::string line; std::getline(text, line);) {
@@ -207,6 +208,11 @@ TEST_P(SiteCsv, BreakdownGivesTheTablesLines) {
       at = end;
     }
     table.push_back(cells);
+  }
+  if (m_calculation.result.families.size() == 2) {
+    ASSERT_GT(table.size(), 1u);
+    EXPECT_EQ(table[1], std::vector<std::string>(3, "NTSC (PAL)"));
+    table.erase(table.begin() + 1);
   }
   ASSERT_EQ(rows.size() + 1, table.size());
   const nlohmann::json json = ResultJson(*m_session, m_calculation, hoursPerDay);
