@@ -307,6 +307,9 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
       model = request.settings.model;
       Session& session = sessions.For(*model);
       Reach(session, request);
+      for (const std::string& note : NotesOf(RecorderStateOf(session.Dialog()))) {
+        Write(err, "brindle-calc: line " + std::to_string(number) + ": note: " + note + "\n");
+      }
       Write(out, AnswerOf(session, request.texts, answer, hoursPerDay, name, record));
     } catch (const InputError& e) {
       refused(name, e.what());

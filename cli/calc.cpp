@@ -155,6 +155,30 @@ int AnswerAllDisks(Session& session, const CalcRequest& request, int hoursPerDay
   return 0;
 }
 
+// Which family's figure decides whether a Disk Size keeps what was asked,
+// on a recorder with two: the one with the fewer hours, told on `err`. With
+// `hoursPerDay` the figures compared are days.
+void NoteDecidingFamily(const CalculationResult& result, std::optional<int> hoursPerDay,
+                        std::FILE* err) {
+  if (result.families.size() < 2) return;
+  const auto fewest = std::min_element(
+      result.families.begin(), result.families.end(),
+      [](const FamilyResult& a, const FamilyResult& b) { return a.hours < b.hours; });
+  const auto figure = [&](const FamilyResult& family) {
+    return hoursPerDay ? DaysFigure(family, *hoursPerDay) : HoursFigure(family);
+  };
+  std::vector<std::string> others;
+  for (const FamilyResult& family : result.families) {
+    if (&family != &*fewest && family.hours != fewest->hours) {
+      others.push_back(std::string(family.name) + " (" + figure(family) + ")");
+    }
+  }
+  if (others.empty()) return;
+  Write(err, std::string("brindle-calc: note: ") + fewest->name + " decides, keeping fewer " +
+                 (hoursPerDay ? "days" : "hours") + " (" + figure(*fewest) + ") than " +
+                 CommaList(others) + "\n");
+}
+
 // --need-days: the smallest Disk Size that keeps the days asked for.
 int AnswerNeedDays(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out,
                    std::FILE* err) {
@@ -165,6 +189,7 @@ int AnswerNeedDays(Session& session, const CalcRequest& request, int hoursPerDay
     Write(out, request.json ? IndentedResultJson(session, calculation, hoursPerDay)
                             : disk->disk + "\t" + LabelOnOneLine(calculation.label) + "\t" +
                                   DaysLine(calculation.result, hoursPerDay) + "\n");
+    NoteDecidingFamily(calculation.result, hoursPerDay, err);
     return 0;
   }
   const DiskResult& largest = disks.back();
@@ -187,6 +212,7 @@ int AnswerNeedHours(Session& session, const CalcRequest& request, int hoursPerDa
     if (ShownHours(calculation.result) >= request.amount) {
       Write(out, request.json ? IndentedResultJson(session, calculation, hoursPerDay)
                               : disks[i] + "\t" + LabelOnOneLine(calculation.label) + "\n");
+      NoteDecidingFamily(calculation.result, std::nullopt, err);
       return 0;
     }
   }
@@ -224,6 +250,9 @@ int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
   const int hoursPerDay = request.hoursPerDay.value_or(kDefaultHoursPerDay);
   Session session(*request.settings.model);
   Reach(session, request);
+  for (const std::string& note : NotesOf(RecorderStateOf(session.Dialog()))) {
+    Write(err, "brindle-calc: note: " + note + "\n");
+  }
   switch (request.question) {
     case CalcRequest::Question::AllDisks: return AnswerAllDisks(session, request, hoursPerDay, out);
     case CalcRequest::Question::NeedDays:

@@ -199,7 +199,25 @@ void WriteResultJson(JsonLine& line, const Session& session, const Calculation& 
   line.Key("hours_per_day");
   line.Integer(hoursPerDay);
   WriteOverhead(line, details, hoursPerDay);
+  if (const std::vector<std::string> notes = NotesOf(state); !notes.empty()) {
+    line.Key("notes");
+    line.BeginArray();
+    for (const std::string& note : notes) line.String(note);
+    line.EndArray();
+  }
   line.EndObject();
+}
+
+std::vector<std::string> NotesOf(const RecorderState& state) {
+  std::vector<std::string> notes;
+  for (const ChannelSettings& channel : state.channels) {
+    if (!channel.cannotRecord.empty()) {
+      notes.push_back("channel " + std::to_string(channel.channel) + " does not record " +
+                      channel.cannotRecord);
+    }
+  }
+  if (!state.channels.empty() && !AnyChannelRecords(state)) notes.emplace_back("no channel records");
+  return notes;
 }
 
 nlohmann::ordered_json ResultJson(const Session& session, const Calculation& calculation,

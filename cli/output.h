@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/json_line.h"
 #include "estimate/plan.h"
@@ -20,6 +21,12 @@ void WriteResultJson(JsonLine& line, const Session& session, const Calculation& 
 // The same as a document, for the outputs that indent it.
 nlohmann::ordered_json ResultJson(const Session& session, const Calculation& calculation,
                                   int hoursPerDay = kDefaultHoursPerDay);
+
+// What the page's rules did that the settings did not ask for, and a recorder
+// on which nothing records, each as a note: "channel 2 does not record while
+// channel 1 is at 1080p", "no channel records". brindle-calc writes each on
+// stderr after "note: ", and --json in "notes" (left out when there is none).
+std::vector<std::string> NotesOf(const RecorderState& state);
 
 // "About 4.2 days at 12 hours a day".
 std::string DaysLine(const CalculationResult& result, int hoursPerDay);

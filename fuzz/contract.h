@@ -1,10 +1,12 @@
 #pragma once
 
 // What every run of brindle-calc promises, whatever its input: exit code 0,
-// 1 (--need-hours not met) or 2 (bad input); on 0 whole lines on stdout, at
-// least one unless a batch held no configuration (blank lines and comments
-// only, or nothing); on 1 or 2 one short line on stderr beginning
-// "brindle-calc: " with no control byte in it; JSON that parses wherever JSON
+// 1 (--need-hours not met, an action of a replay refused) or 2 (bad input);
+// on 0 whole lines on stdout, at least one unless a batch held no
+// configuration (blank lines and comments only, or nothing); on stderr only
+// notes on what the page's rules did ("brindle-calc: note: ...", one line
+// each), and on 1 or 2 after them one short line beginning "brindle-calc: ",
+// neither with a control byte in it; JSON that parses wherever JSON
 // is printed; CSV records that end in "\r\n" and have as many fields as the
 // header. A broken promise aborts, which libFuzzer reports with the input
 // that broke it.
@@ -118,8 +120,25 @@ inline void CheckContract(const Run& run, Asked asked) {
   if (run.exitCode < 0 || run.exitCode > 2) Broken("exit code 0, 1 or 2", run);
   if (replayAsked && !IsReplayOutput(run.out)) Broken("a replay begins with the start", run);
   if (replay && !AllJsonLines(run.out)) Broken("a replay prints JSON Lines", run);
+  // stderr: the notes, then on an error its one line.
+  std::vector<std::string> lines;
+  std::istringstream err(run.err);
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  if (!run.err.empty() && run.err.back() != '\n') Broken("whole lines on stderr", run);
+  const std::size_t notes = run.exitCode == 0 || lines.empty() ? lines.size() : lines.size() - 1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (i < notes && line.rfind("brindle-calc: note: ", 0) != 0) {
+      Broken(run.exitCode == 0 ? "only notes on stderr on success" : "notes before the error",
+             run);
+    }
+    if (line.size() > 1000) Broken("a line on stderr is short", run);
+    for (const char c : line) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte == 0x7f) Broken("a line on stderr has no control bytes", run);
+    }
+  }
   if (run.exitCode == 0) {
-    if (!run.err.empty()) Broken("nothing on stderr on success", run);
     if (run.out.empty()) {
       if (!asked.batch) Broken("a line on stdout", run);
       return;
@@ -132,13 +151,8 @@ inline void CheckContract(const Run& run, Asked asked) {
     }
     return;
   }
-  if (run.err.rfind("brindle-calc: ", 0) != 0) Broken("the error begins \"brindle-calc: \"", run);
-  if (run.err.size() > 1000) Broken("the error is short", run);
-  for (size_t i = 0; i < run.err.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(run.err[i]);
-    if ((byte < 0x20 || byte == 0x7f) && !(byte == '\n' && i + 1 == run.err.size())) {
-      Broken("the error is one line without control bytes", run);
-    }
+  if (lines.size() == notes || lines.back().rfind("brindle-calc: ", 0) != 0) {
+    Broken("the error is a line that begins \"brindle-calc: \"", run);
   }
   if (!replay && !run.out.empty()) Broken("nothing on stdout on an error", run);
 }

@@ -12,7 +12,8 @@
 // do not matter. "stdout (CRLF):" is "stdout:" for CSV, whose records end in
 // "\r\n": each of its lines is expected with a carriage return before its
 // line feed, and the file itself keeps plain lines. "stderr:" lines must each
-// appear in stderr. A bad input case (exit 2) must leave stdout empty and
+// appear in stderr; on success they are the whole of it (the notes on what
+// the page's rules did). A bad input case (exit 2) must leave stdout empty and
 // print one short line starting "brindle-calc: ". The arguments are read by
 // bash, so $'\e' and $(...) work.
 
@@ -148,6 +149,11 @@ TEST_P(CliGolden, MatchesItsCase) {
   }
   for (const std::string& line : c.stderrLines) {
     EXPECT_NE(err.find(line), std::string::npos) << command << "\nstderr: " << err;
+  }
+  if (c.exitCode == 0) {
+    std::string notes;
+    for (const std::string& line : c.stderrLines) notes += line + "\n";
+    EXPECT_EQ(err, notes) << command;
   }
   if (c.exitCode == 2) {
     EXPECT_TRUE(out.empty());

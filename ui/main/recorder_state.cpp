@@ -20,7 +20,7 @@ std::optional<ListState> ListOf(const Window& page, int id) {
 RecorderState RecorderStateOf(const CBrindleDlg& dlg) {
   RecorderState state;
   const RecorderModel* recorder = RecorderOfTab(dlg.ActiveTab());
-  const CDialogEx* shown = recorder != nullptr ? dlg.PageOfTab(recorder->tab) : nullptr;
+  const CDevicePage* shown = recorder != nullptr ? dlg.PageOfTab(recorder->tab) : nullptr;
   if (shown == nullptr) return state;
   state.recorder = recorder;
   if (const Window* disk = dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE)) {
@@ -43,7 +43,17 @@ RecorderState RecorderStateOf(const CBrindleDlg& dlg) {
     settings.quality = ListOf(*page.FindChild(row.quality));
     settings.ownAudio = row.audio != 0;
     settings.audio = IsChecked(row.audio != 0 ? page.FindChild(row.audio) : recorderAudio);
+    if (!page.FindChild(row.check)->IsEnabled()) {
+      settings.cannotRecord = shown->WhyChannelCannotRecord(channel);
+    }
     state.channels.push_back(std::move(settings));
   }
   return state;
+}
+
+bool AnyChannelRecords(const RecorderState& state) {
+  for (const ChannelSettings& channel : state.channels) {
+    if (channel.records) return true;
+  }
+  return false;
 }

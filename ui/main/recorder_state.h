@@ -31,6 +31,10 @@ struct ChannelSettings {
   ListState quality;
   bool ownAudio = false;  // the row has an Audio box of its own (the eight-channel rows)
   bool audio = false;     // the row's own Audio box, or the recorder's one
+  // Why the page's rules keep the channel from recording, in the page's
+  // words ("while channel 1 is at 1080p", "in 4ch RealTime Mode"); empty
+  // when nothing does.
+  std::string cannotRecord;
 };
 
 struct RecorderState {
@@ -46,3 +50,6 @@ struct RecorderState {
 
 // The recorder of the main window's active tab.
 RecorderState RecorderStateOf(const CBrindleDlg& dlg);
+
+// Whether any channel records.
+bool AnyChannelRecords(const RecorderState& state);
