@@ -151,7 +151,11 @@ function showReport() {
 function download() {
   if (!answer) return;
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([answer.csv], { type: 'text/csv;charset=utf-8' }));
+  // The byte-order mark is what makes the spreadsheet most Windows users have
+  // read a CSV as UTF-8 (without it, names in Hangul come out garbled); after
+  // it the file is brindle-calc's --csv byte for byte.
+  link.href = URL.createObjectURL(new Blob(['\uFEFF', answer.csv],
+    { type: 'text/csv;charset=utf-8' }));
   link.download = 'brindle-site.csv';
   document.body.append(link);
   link.click();

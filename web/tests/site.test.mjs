@@ -5,7 +5,9 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
@@ -21,6 +23,52 @@ const recorders = [
   { actions: ['tab 0', 'select 1116 1'], args: ['TRV8010', '--schema', '4ch'] },
   { actions: ['tab 2', 'click 1086'], args: ['MQ4', '--audio'] },
 ];
+
+// The cells LibreOffice Calc reads from a CSV file it is told is UTF-8, or
+// null (the test skipped) where it is not installed.
+function spreadsheetCells(file, t) {
+  const soffice = ['/usr/bin/soffice', '/usr/bin/libreoffice'].find((p) => existsSync(p));
+  if (!soffice) {
+    t.skip('LibreOffice is not installed (Debian: libreoffice-calc-nogui)');
+    return null;
+  }
+  const out = mkdtempSync(path.join(tmpdir(), 'brindle-calc-sheet-'));
+  try {
+    // By the name it is downloaded under, in a folder of its own.
+    mkdirSync(path.join(out, 'in'));
+    const csv = path.join(out, 'in', 'brindle-site.csv');
+    copyFileSync(file, csv);
+    // A profile of its own, so that no running LibreOffice or earlier run
+    // is asked; the file is written back as UTF-8 CSV (76).
+    execFileSync(soffice, [`-env:UserInstallation=file://${out}/profile`, '--headless',
+      '--infilter=CSV:44,34,UTF8', '--convert-to', 'csv:Text - txt - csv (StarCalc):44,34,76',
+      '--outdir', out, csv], { stdio: 'pipe', timeout: 120000 });
+    return parseCsv(readFileSync(path.join(out, 'brindle-site.csv'), 'utf8'));
+  } finally {
+    rmSync(out, { recursive: true, force: true });
+  }
+}
+
+// RFC 4180 records as rows of fields.
+function parseCsv(text) {
+  const rows = [[]];
+  let field = '';
+  let quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') { field += '"'; ++i; } else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ',') { rows.at(-1).push(field); field = ''; }
+    else if (c === '\n' || c === '\r') {
+      if (c === '\r' && text[i + 1] === '\n') ++i;
+      rows.at(-1).push(field); field = ''; rows.push([]);
+    } else field += c;
+  }
+  if (field || rows.at(-1).length) rows.at(-1).push(field);
+  return rows.filter((row) => row.length > 1 || row[0]);
+}
 
 function siteRows(page) {
   return page.$$eval('#site-table tbody tr', (rows) => rows.map((r) => [...r.cells].map((c) => {
@@ -118,28 +166,42 @@ test('a site is built, renamed, updated, opened and removed, and the address kee
   await fresh.page.close();
 });
 
-test('the site\'s CSV is brindle-calc\'s for the same recorders', async () => {
-  const { page, problems } = await threeRecorders(12);
-  // A name a link could bring to start a formula in a spreadsheet: the page
-  // keeps it as given, the CSV as text.
-  const formula = '=HYPERLINK("http://example.invalid/","Open")';
-  await rename(page, 1, formula);
-  assert.equal((await siteRows(page))[1][0], formula);
-  const [download] = await Promise.all([
-    page.waitForEvent('download'),
-    page.locator('#site-csv').click(),
-  ]);
-  assert.equal(download.suggestedFilename(), 'brindle-site.csv');
-  const web = readFileSync(await download.path(), 'utf8');
+// The downloaded CSV begins with UTF-8's byte-order mark, which spreadsheets
+// on Windows need to read it as UTF-8; after the mark it is brindle-calc's.
+test('the site\'s CSV is brindle-calc\'s for the same recorders, after a byte-order mark',
+  async (t) => {
+    const { page, problems } = await threeRecorders(12);
+    // A name a link could bring to start a formula in a spreadsheet: the page
+    // keeps it as given, the CSV as text.
+    const formula = '=HYPERLINK("http://example.invalid/","Open")';
+    await rename(page, 1, formula);
+    await rename(page, 2, '정문 1층');
+    assert.equal((await siteRows(page))[1][0], formula);
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.locator('#site-csv').click(),
+    ]);
+    assert.equal(download.suggestedFilename(), 'brindle-site.csv');
+    const bytes = readFileSync(await download.path());
+    assert.deepEqual([...bytes.subarray(0, 3)], [0xEF, 0xBB, 0xBF]);
+    const web = bytes.subarray(3).toString('utf8');
 
-  const names = ['Gate, "north"', formula, 'Recorder 3'];
-  const batch = recorders.map((r, i) => [...r.args, '--name', shellQuoted(names[i])].join(' '));
-  const expected = calc(['--batch', '-', '--csv', '--hours-per-day', '12'], batch.join('\n') + '\n');
-  assert.equal(web, expected);
-  assert.match(web, /\r\n"'=HYPERLINK\(""http:\/\/example\.invalid\/"",""Open""\)",/);
-  assert.deepEqual(problems, []);
-  await page.close();
-});
+    const names = ['Gate, "north"', formula, '정문 1층'];
+    const batch = recorders.map((r, i) => [...r.args, '--name', shellQuoted(names[i])].join(' '));
+    const expected = calc(['--batch', '-', '--csv', '--hours-per-day', '12'],
+      batch.join('\n') + '\n');
+    assert.equal(web, expected);
+    assert.match(web, /\r\n"'=HYPERLINK\(""http:\/\/example\.invalid\/"",""Open""\)",/);
+    assert.deepEqual(problems, []);
+    await page.close();
+
+    // A spreadsheet told the file is UTF-8 takes the mark for what it is: the
+    // first heading comes back without it, and every name whole.
+    const cells = spreadsheetCells(await download.path(), t);
+    if (!cells) return;
+    assert.equal(cells[0][0], 'name');
+    assert.deepEqual(cells.slice(1).map((row) => row[0]), ['Gate, "north"', `'${formula}`, names[2]]);
+  });
 
 test('a link with bad entries keeps the good ones and names the others', async () => {
   const { page, problems } = await openPage(shared.browser.context,
