@@ -232,7 +232,8 @@ std::string CTabCtrl::GetItemText(int index) const {
 
 void CPaintDC::DrawIcon(int x, int y, HICON icon) {
   if (m_window != nullptr && m_window->GetSafeHwnd() != nullptr) {
-    CurrentBackend().DrawIcon(*m_window->GetSafeHwnd(), x, y, icon);
+    Window& window = *m_window->GetSafeHwnd();
+    window.ShownBy().DrawIcon(window, x, y, icon);
   }
 }
 
