@@ -31,10 +31,11 @@ using Problem = SettingRefusal::Problem;
 
 }  // namespace
 
-Session::Session(const ModelInfo& model, Recording recording, Refusals refusals)
+Session::Session(const ModelInfo& model, Recording recording, Refusals refusals, Backend* backend)
     : m_model(model),
       m_recording(recording == Recording::Actions),
       m_throws(refusals == Refusals::Throw) {
+  m_dlg.SetBackend(backend != nullptr ? *backend : m_headless);
   m_dlg.BuildOnlyPageOf(model.tab);
   m_dlg.Create(IDD_BRINDLE_DIALOG);
   m_controls = ControlsOf(m_dlg, model);

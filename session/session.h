@@ -35,8 +35,10 @@ class Session {
   // (Refusal()) and takes no more actions. The web face's build, which cannot
   // catch exceptions, asks for that.
   enum class Refusals { Throw, Keep };
+  // The window is shown by `backend` when one is given, by the session's own
+  // headless backend otherwise; never by the process's.
   explicit Session(const ModelInfo& model, Recording recording = Recording::None,
-                   Refusals refusals = Refusals::Throw);
+                   Refusals refusals = Refusals::Throw, Backend* backend = nullptr);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -91,7 +93,7 @@ class Session {
   void CannotRecord(const ChannelRequest& c);
   void FpsNotOffered(const ChannelRequest& c, const std::string& fps);
 
-  ScopedHeadlessBackend m_headless;  // before the window, which uses it
+  HeadlessBackend m_headless;  // before the window, which it may show
   CBrindleDlg m_dlg;
   const ModelInfo& m_model;
   PageControls m_controls;
