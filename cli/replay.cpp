@@ -35,7 +35,10 @@ bool ReadActionLine(std::FILE* in, int lineNumber, std::string& line) {
 
 class ReplaySession {
  public:
-  ReplaySession() { m_dlg.Create(IDD_BRINDLE_DIALOG); }
+  ReplaySession() {
+    m_dlg.SetBackend(m_headless);
+    m_dlg.Create(IDD_BRINDLE_DIALOG);
+  }
 
   bool Closed() const { return m_dlg.IsEnded(); }
 
@@ -122,7 +125,7 @@ class ReplaySession {
     line.EndObject();
   }
 
-  ScopedHeadlessBackend m_headless;
+  HeadlessBackend m_headless;  // before the window, which it shows
   CBrindleDlg m_dlg;
 };
 
