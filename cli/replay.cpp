@@ -113,7 +113,7 @@ class ReplaySession {
         break;
       case WindowKind::CheckBox:
         line.Key("checked");
-        line.Bool(w.CheckState() != BST_UNCHECKED);
+        line.Bool(IsChecked(&w));
         line.Key("enabled");
         line.Bool(w.IsEnabled());
         break;

@@ -185,7 +185,7 @@ class Window {
 
 // What a control shows: a list's entry texts, the text and item data of its
 // selected entry ("" and 0 when nothing is selected), and whether a box that
-// is there is checked.
+// is there is checked. framework/wnd.h asks the same of a control's wrapper.
 std::vector<std::string> EntryTexts(const Window& list);
 std::string SelectedText(const Window& list);
 DWORD_PTR SelectedData(const Window& list);

@@ -167,6 +167,10 @@ void CButton::SetCheck(int state) {
   if (m_pWindow != nullptr) m_pWindow->SetCheckState(state);
 }
 
+bool IsChecked(const CButton& box) {
+  return IsChecked(box.GetSafeHwnd());
+}
+
 void CComboBox::ResetContent() {
   if (m_pWindow != nullptr) m_pWindow->ClearEntries();
 }

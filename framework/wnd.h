@@ -109,6 +109,10 @@ class CComboBox : public CWnd {
   std::string GetLBText(int index) const;
 };
 
+// What the pages read of their own controls, through the wrappers they bind:
+// the questions framework/window.h answers for a Window, by the same names.
+bool IsChecked(const CButton& box);
+
 class CTabCtrl : public CWnd {
  public:
   int InsertItem(UINT mask, int index, const std::string& text);

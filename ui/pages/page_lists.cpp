@@ -12,10 +12,6 @@ DWORD SelectedItemData(const CComboBox& list) {
   return static_cast<DWORD>(list.GetItemData(list.GetCurSel()));
 }
 
-bool IsChecked(const CButton& box) {
-  return box.GetCheck() != BST_UNCHECKED;
-}
-
 void SelectItemByData(CComboBox& list, DWORD value) {
   const int count = list.GetCount();
   int below = -1;

@@ -23,8 +23,6 @@ void AddItems(CComboBox& list, std::span<const ListItem> items);
 // which matches no entry of any list.
 DWORD SelectedItemData(const CComboBox& list);
 
-bool IsChecked(const CButton& box);
-
 // Selects the entry whose item data is `value`; failing that, the last entry
 // whose item data is below it (compared as unsigned 32-bit numbers), or the
 // first entry. An empty list keeps no selection.
