@@ -171,6 +171,10 @@ bool IsChecked(const CButton& box) {
   return IsChecked(box.GetSafeHwnd());
 }
 
+DWORD SelectedData(const CComboBox& list) {
+  return static_cast<DWORD>(list.GetItemData(list.GetCurSel()));
+}
+
 void CComboBox::ResetContent() {
   if (m_pWindow != nullptr) m_pWindow->ClearEntries();
 }

@@ -201,6 +201,29 @@ TEST_F(WindowLayer, ReparentingKeepsTheWindowAndItsHandler) {
   EXPECT_FALSE(window->IsVisibleFlag());
 }
 
+// A wrapper is asked by the same names as its window; with nothing selected a
+// list's wrapper answers as the class library does, so that its answer is no
+// entry's item data.
+TEST_F(WindowLayer, AWrapperIsAskedWhatItsWindowIsAsked) {
+  EXPECT_TRUE(IsChecked(dlg.m_box));
+  EXPECT_TRUE(IsChecked(&Control(702)));
+  dlg.m_box.SetCheck(BST_UNCHECKED);
+  EXPECT_FALSE(IsChecked(dlg.m_box));
+  EXPECT_FALSE(IsChecked(&Control(702)));
+
+  dlg.m_list.SetItemData(2, 42);
+  dlg.m_list.SetCurSel(2);
+  EXPECT_EQ(SelectedData(dlg.m_list), 42u);
+  EXPECT_EQ(SelectedData(Control(701)), 42u);
+  dlg.m_list.SetCurSel(-1);
+  EXPECT_EQ(SelectedData(dlg.m_list), static_cast<DWORD>(CB_ERR));
+  EXPECT_EQ(SelectedData(Control(701)), 0u);
+
+  const CButton unbound;
+  EXPECT_FALSE(IsChecked(unbound));
+  EXPECT_FALSE(IsChecked(nullptr));
+}
+
 TEST(ModalDialog, RunsUntilEndDialogAndDestroysItsWindow) {
   ScopedHeadlessBackend headless;
   CTestDlg dlg;

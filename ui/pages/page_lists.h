@@ -19,10 +19,6 @@ inline constexpr ListItem kSmallModelQualityItems[] = {{"Standard", 0}, {"High",
 void AddItem(CComboBox& list, const std::string& text, DWORD data);
 void AddItems(CComboBox& list, std::span<const ListItem> items);
 
-// The item data of the selected entry; all bits set when nothing is selected,
-// which matches no entry of any list.
-DWORD SelectedItemData(const CComboBox& list);
-
 // Selects the entry whose item data is `value`; failing that, the last entry
 // whose item data is below it (compared as unsigned 32-bit numbers), or the
 // first entry. An empty list keeps no selection.
