@@ -1,6 +1,6 @@
 #include "ui/main/page_readers.h"
 
-#include "ui/pages/page_lists.h"
+#include "framework/wnd.h"
 
 EightChannelInput ReadEightChannelRows(
     const std::array<AudioChannelRow, kEightChannelCount>& rows) {

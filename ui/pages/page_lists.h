@@ -1,6 +1,6 @@
 #pragma once
 
-// What the pages do with their lists and boxes, in one place.
+// What the pages do with their lists, in one place.
 
 #include <span>
 #include <string>
