@@ -52,9 +52,10 @@ class HeadlessBackend : public Backend {
 };
 
 // Installs a headless backend as the process's for as long as this object
-// lives, then puts back the one installed before: for tests that build a
-// window as the program's start-up does. A window that is headless beside the
-// program's own is given a backend of its own (CDialogEx::SetBackend).
+// lives, then puts back the one installed before: for the tests, fuzzers and
+// benchmarks that build a window as the program's start-up does. A window that
+// is headless beside the program's own is given a backend of its own instead
+// (CDialogEx::SetBackend).
 class ScopedHeadlessBackend {
  public:
   ScopedHeadlessBackend() : m_previous(InstallBackend(&backend)) {}
