@@ -289,7 +289,7 @@ const DialogUse kDialogUses[] = {
 // The web face builds a headless window for every recorder of a site while the
 // browser's backend shows its own window: a dialog given a backend of its own
 // must not reach the process's one, whatever the layer does with it.
-TEST(DialogBackend, ADialogGivenABackendLeavesTheProcesssUntouched) {
+TEST(DialogBackend, ADialogGivenABackendLeavesTheInstalledOneUntouched) {
   for (const DialogUse& use : kDialogUses) {
     SCOPED_TRACE(use.name);
     RecordingBackend installed;
@@ -309,7 +309,7 @@ TEST(DialogBackend, ADialogGivenABackendLeavesTheProcesssUntouched) {
 
 // The program's start-up gives its window no backend: the one it installed
 // shows it.
-TEST(DialogBackend, ADialogGivenNoneIsShownByTheProcesss) {
+TEST(DialogBackend, ADialogGivenNoneIsShownByTheInstalledOne) {
   for (const DialogUse& use : kDialogUses) {
     SCOPED_TRACE(use.name);
     RecordingBackend installed;
