@@ -22,9 +22,10 @@ namespace {
 
 constexpr std::size_t kMaxLineBytes = 4096;
 
-// The windows a line changes. Building the main window takes far longer than
-// answering a line, so each model's window is built once and, after every
-// line, the windows the line changed get their start state back.
+// The windows a line changes: the backend of every session's window. Building
+// the main window takes far longer than answering a line, so each model's
+// window is built once and, after every line, the windows the line changed get
+// their start state back.
 class ChangeRecorder : public HeadlessBackend {
  public:
   void Changed(Window& window, Change what) override {
@@ -42,6 +43,12 @@ class ChangeRecorder : public HeadlessBackend {
         break;
       default: m_unrestorable = true; break;
     }
+  }
+
+  // The windows as they stand are the start state again.
+  void Forget() {
+    m_changed.clear();
+    m_unrestorable = false;
   }
 
   std::vector<Window*> m_changed;
@@ -72,8 +79,9 @@ bool SameEntries(const std::vector<ListEntry>& a, const std::vector<ListEntry>& 
 class ReusedSession {
  public:
   ReusedSession(const ModelInfo& model, ChangeRecorder& recorder)
-      : m_session(model), m_recorder(recorder) {
-    InstallBackend(&m_recorder);  // the session installed a backend of its own
+      : m_session(model, Session::Recording::None, &recorder),
+        m_recorder(recorder) {
+    m_recorder.Forget();
     Capture(*m_session.Dialog().GetSafeHwnd());
     m_hiddenState = Page().SaveHiddenState();
     m_activeTab = m_session.Dialog().ActiveTab();
@@ -145,11 +153,7 @@ class ReusedSession {
 
 class Sessions {
  public:
-  Sessions() { InstallBackend(&m_recorder); }
-  ~Sessions() {
-    m_sessions.clear();
-    InstallBackend(nullptr);
-  }
+  Sessions() = default;
   Sessions(const Sessions&) = delete;
   Sessions& operator=(const Sessions&) = delete;
 
@@ -165,8 +169,7 @@ class Sessions {
     std::unique_ptr<ReusedSession>& reused = m_sessions[&model];
     // A refused line leaves its window part way: it is built anew.
     if (reused != nullptr && (reused->Get().Refusal() || !reused->Restore())) reused.reset();
-    m_recorder.m_changed.clear();
-    m_recorder.m_unrestorable = false;
+    m_recorder.Forget();
   }
 
  private:

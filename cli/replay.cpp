@@ -39,7 +39,10 @@ bool ReadActionLine(std::FILE* in, int lineNumber, std::string& line) {
 
 class ReplaySession {
  public:
-  ReplaySession() { m_dlg.Create(IDD_BRINDLE_DIALOG); }
+  ReplaySession() {
+    m_dlg.SetBackend(m_headless);
+    m_dlg.Create(IDD_BRINDLE_DIALOG);
+  }
 
   bool Closed() const { return m_dlg.IsEnded(); }
 
@@ -114,7 +117,7 @@ class ReplaySession {
         break;
       case WindowKind::CheckBox:
         line.Key("checked");
-        line.Bool(w.CheckState() != BST_UNCHECKED);
+        line.Bool(IsChecked(&w));
         line.Key("enabled");
         line.Bool(w.IsEnabled());
         break;
@@ -126,7 +129,7 @@ class ReplaySession {
     line.EndObject();
   }
 
-  ScopedHeadlessBackend m_headless;
+  HeadlessBackend m_headless;  // before the window, which it shows
   CBrindleDlg m_dlg;
 };
 

@@ -48,7 +48,9 @@ class Backend {
   virtual void RequestRestartBySession() {}
 };
 
-// The backend in use. Until one is installed, a headless backend is.
+// The process's backend: it shows every top-level dialog not given another
+// one (CDialogEx::SetBackend), and the start-up services and AfxMessageBox
+// ask it. Until one is installed, a headless backend is.
 Backend& CurrentBackend();
 // Installs a backend (nullptr: the default headless one again) and returns the
 // one installed before. The caller keeps ownership.

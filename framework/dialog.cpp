@@ -77,18 +77,19 @@ bool CDialogEx::BuildWindow(Window* parent) {
   const DialogTemplate* tmpl = m_resources.FindDialog(static_cast<int>(m_templateId));
   if (tmpl == nullptr) return false;
 
-  Backend& backend = CurrentBackend();
+  Backend& given = m_backend != nullptr ? *m_backend : CurrentBackend();
+  Backend& backend = parent != nullptr ? parent->ShownBy() : given;
   m_baseUnits = backend.DialogBaseUnits(tmpl->fontFace, tmpl->pointSize);
 
   // A dialog appears only once OnInitDialog has prepared it.
-  auto dialog = std::make_unique<Window>(WindowKind::Dialog, tmpl->id,
+  auto dialog = std::make_unique<Window>(backend, WindowKind::Dialog, tmpl->id,
                                          tmpl->caption != nullptr ? tmpl->caption : "",
                                          tmpl->style & ~WS_VISIBLE);
   dialog->SetFont(tmpl->fontFace, tmpl->pointSize);
   dialog->SetGeometry(DialogUnitsToPixels(Rect{0, 0, tmpl->cx, tmpl->cy}, m_baseUnits));
   for (const ControlTemplate& c : tmpl->controls) {
-    auto control = std::make_unique<Window>(KindOf(c.kind), c.id, c.text != nullptr ? c.text : "",
-                                            c.style | WS_CHILD);
+    auto control = std::make_unique<Window>(backend, KindOf(c.kind), c.id,
+                                            c.text != nullptr ? c.text : "", c.style | WS_CHILD);
     control->SetGeometry(DialogUnitsToPixels(Rect{c.x, c.y, c.x + c.cx, c.y + c.cy}, m_baseUnits));
     if (c.iconId != 0) control->SetIcon(HICON{c.iconId}, true);
     dialog->AddChild(std::move(control));
@@ -127,7 +128,7 @@ INT_PTR CDialogEx::DoModal() {
     // A modal dialog is always shown, whatever its template says.
     m_pWindow->SetVisible(true);
     m_inModalLoop = true;
-    CurrentBackend().RunModalLoop(*m_pWindow);
+    m_pWindow->ShownBy().RunModalLoop(*m_pWindow);
     m_inModalLoop = false;
   }
   DestroyWindow();
@@ -138,7 +139,7 @@ void CDialogEx::EndDialog(int result) {
   m_result = result;
   if (m_ended) return;
   m_ended = true;
-  if (m_inModalLoop && m_pWindow != nullptr) CurrentBackend().EndModalLoop(*m_pWindow);
+  if (m_inModalLoop && m_pWindow != nullptr) m_pWindow->ShownBy().EndModalLoop(*m_pWindow);
 }
 
 void CDialogEx::DestroyWindow() {

@@ -26,6 +26,12 @@ class CDialogEx : public CWnd {
   CDialogEx(UINT templateId, const ResourceModule& resources, CWnd* parent = nullptr);
   ~CDialogEx() override;
 
+  // Before Create or DoModal: the backend that shows the dialog, when it is a
+  // top-level one, and every window under it; without this, the process's
+  // current backend (see CurrentBackend) at that moment. A child dialog is
+  // shown by its parent's backend.
+  void SetBackend(Backend& backend) { m_backend = &backend; }
+
   // Creates the window from the template under parent (or as a top-level
   // window), runs OnInitDialog and shows it if the template says so.
   BOOL Create(UINT templateId, CWnd* parent = nullptr);
@@ -62,6 +68,7 @@ class CDialogEx : public CWnd {
 
   UINT m_templateId;
   const ResourceModule& m_resources;
+  Backend* m_backend = nullptr;        // nullptr: the current one
   std::unique_ptr<Window> m_topLevel;  // the window, when it has no parent
   BaseUnits m_baseUnits;
   bool m_ended = false;

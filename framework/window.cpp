@@ -4,8 +4,9 @@
 
 #include "framework/backend.h"
 
-Window::Window(WindowKind kind, int id, std::string text, DWORD style)
-    : m_kind(kind),
+Window::Window(Backend& backend, WindowKind kind, int id, std::string text, DWORD style)
+    : m_backend(&backend),
+      m_kind(kind),
       m_id(id),
       m_text(std::move(text)),
       m_style(style),
@@ -15,7 +16,7 @@ Window::Window(WindowKind kind, int id, std::string text, DWORD style)
 Window::~Window() {
   // Children go first, as a window system destroys them.
   while (!m_children.empty()) m_children.pop_back();
-  CurrentBackend().Destroying(*this);
+  m_backend->Destroying(*this);
   if (m_handler != nullptr) m_handler->WindowDestroyed();
 }
 
@@ -30,7 +31,7 @@ Window* Window::AddChild(std::unique_ptr<Window> child) {
 }
 
 void Window::Reparent(Window& newParent) {
-  if (m_parent == nullptr || m_parent == &newParent) return;
+  if (m_parent == nullptr || m_parent == &newParent || newParent.m_backend != m_backend) return;
   auto& siblings = m_parent->m_children;
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [this](const std::unique_ptr<Window>& w) { return w.get() == this; });
@@ -173,7 +174,7 @@ void Window::SetIcon(HICON icon, bool big) {
 }
 
 void Window::Changed(Change what) {
-  CurrentBackend().Changed(*this, what);
+  m_backend->Changed(*this, what);
 }
 
 std::vector<std::string> EntryTexts(const Window& list) {

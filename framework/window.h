@@ -11,6 +11,7 @@
 #include "framework/dialog_template.h"
 #include "framework/types.h"
 
+class Backend;
 struct Message;
 
 // The object that handles a dialog's messages (CWnd and the dialogs built on
@@ -62,7 +63,9 @@ struct MenuCommand {
 
 class Window {
  public:
-  Window(WindowKind kind, int id, std::string text, DWORD style);
+  // `backend` shows the window and hears of its changes for as long as it
+  // lives; a window and every window under it have the same one.
+  Window(Backend& backend, WindowKind kind, int id, std::string text, DWORD style);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -72,13 +75,15 @@ class Window {
   DWORD Style() const { return m_style; }
   bool IsPushButton() const { return m_kind == WindowKind::PushButton; }
   bool IsDefaultButton() const;
+  Backend& ShownBy() const { return *m_backend; }
 
   Window* Parent() const { return m_parent; }
   // Children in creation order, which for a dialog is its template order and
   // therefore its tab order.
   const std::vector<std::unique_ptr<Window>>& Children() const { return m_children; }
   Window* AddChild(std::unique_ptr<Window> child);
-  // Moves this window under another parent; a top-level window cannot move.
+  // Moves this window under another parent shown by the same backend; a
+  // top-level window cannot move.
   void Reparent(Window& newParent);
   // The nearest direct child with this number, or nullptr.
   Window* FindChild(int id) const;
@@ -153,6 +158,7 @@ class Window {
  private:
   void Changed(Change what);
 
+  Backend* m_backend;
   WindowKind m_kind;
   int m_id;
   std::string m_text;
@@ -179,7 +185,7 @@ class Window {
 
 // What a control shows: a list's entry texts, the text and item data of its
 // selected entry ("" and 0 when nothing is selected), and whether a box that
-// is there is checked.
+// is there is checked. framework/wnd.h asks the same of a control's wrapper.
 std::vector<std::string> EntryTexts(const Window& list);
 std::string SelectedText(const Window& list);
 DWORD_PTR SelectedData(const Window& list);

@@ -167,6 +167,14 @@ void CButton::SetCheck(int state) {
   if (m_pWindow != nullptr) m_pWindow->SetCheckState(state);
 }
 
+bool IsChecked(const CButton& box) {
+  return IsChecked(box.GetSafeHwnd());
+}
+
+DWORD SelectedData(const CComboBox& list) {
+  return static_cast<DWORD>(list.GetItemData(list.GetCurSel()));
+}
+
 void CComboBox::ResetContent() {
   if (m_pWindow != nullptr) m_pWindow->ClearEntries();
 }
@@ -232,7 +240,8 @@ std::string CTabCtrl::GetItemText(int index) const {
 
 void CPaintDC::DrawIcon(int x, int y, HICON icon) {
   if (m_window != nullptr && m_window->GetSafeHwnd() != nullptr) {
-    CurrentBackend().DrawIcon(*m_window->GetSafeHwnd(), x, y, icon);
+    Window& window = *m_window->GetSafeHwnd();
+    window.ShownBy().DrawIcon(window, x, y, icon);
   }
 }
 

@@ -109,6 +109,15 @@ class CComboBox : public CWnd {
   std::string GetLBText(int index) const;
 };
 
+// What the pages read of their own controls, through the wrappers they bind:
+// the questions framework/window.h answers for a Window, by the same names.
+bool IsChecked(const CButton& box);
+// The item data of the selected entry, as GetItemData(GetCurSel()) gives it:
+// with nothing selected, CB_ERR (all bits set), which matches no entry of any
+// list, where a Window's SelectedData gives 0. A page's rule must not take an
+// empty list's answer for a code: 0 is 720p on every Resolution list.
+DWORD SelectedData(const CComboBox& list);
+
 class CTabCtrl : public CWnd {
  public:
   int InsertItem(UINT mask, int index, const std::string& text);

@@ -37,8 +37,9 @@ using Problem = SettingRefusal::Problem;
 
 }  // namespace
 
-Session::Session(const ModelInfo& model, Recording recording)
+Session::Session(const ModelInfo& model, Recording recording, Backend* backend)
     : m_model(model), m_recording(recording == Recording::Actions) {
+  m_dlg.SetBackend(backend != nullptr ? *backend : m_headless);
   m_dlg.BuildOnlyPageOf(model.tab);
   m_dlg.Create(IDD_BRINDLE_DIALOG);
   m_controls = ControlsOf(m_dlg, model);

@@ -32,7 +32,10 @@ class Session {
   // action line (framework/action_lines.h), from the tab on: replayed on a
   // window as it starts, they reach the same settings.
   enum class Recording { None, Actions };
-  explicit Session(const ModelInfo& model, Recording recording = Recording::None);
+  // The window is shown by `backend` when one is given, by the session's own
+  // headless backend otherwise; never by the process's.
+  explicit Session(const ModelInfo& model, Recording recording = Recording::None,
+                   Backend* backend = nullptr);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -83,7 +86,7 @@ class Session {
   void CannotRecord(const ChannelRequest& c);
   void FpsNotOffered(int channel, const std::string& fps);
 
-  ScopedHeadlessBackend m_headless;  // before the window, which uses it
+  HeadlessBackend m_headless;  // before the window, which it may show
   CBrindleDlg m_dlg;
   const ModelInfo& m_model;
   PageControls m_controls;

@@ -51,9 +51,11 @@ class HeadlessBackend : public Backend {
   std::vector<Window*> m_open;  // modal dialogs whose loop runs, innermost last
 };
 
-// Installs a headless backend for as long as this object lives, then puts
-// back the one installed before (a window shown in a real backend can have a
-// headless twin for a while).
+// Installs a headless backend as the process's for as long as this object
+// lives, then puts back the one installed before: for the tests, fuzzers and
+// benchmarks that build a window as the program's start-up does. A window that
+// is headless beside the program's own is given a backend of its own instead
+// (CDialogEx::SetBackend).
 class ScopedHeadlessBackend {
  public:
   ScopedHeadlessBackend() : m_previous(InstallBackend(&backend)) {}

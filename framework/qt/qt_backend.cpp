@@ -248,7 +248,7 @@ void QtBackend::accessibilityActiveChanged(bool active) {
 QWidget* QtBackend::WidgetOf(const Window& window) {
   const Window* page = window.Parent();
   if (Peer(window) == nullptr && page != nullptr) {
-    if (auto* backend = dynamic_cast<QtBackend*>(&CurrentBackend())) {
+    if (auto* backend = dynamic_cast<QtBackend*>(&window.ShownBy())) {
       const auto it =
           std::find(backend->m_pendingPages.begin(), backend->m_pendingPages.end(), page);
       if (it != backend->m_pendingPages.end()) backend->CreatePageControls(**it);

@@ -1,5 +1,6 @@
 // The window layer on its own, with templates of the test's own: how dialogs
-// are built from templates, and that only user actions notify.
+// are built from templates, that only user actions notify, and which backend
+// the layer turns to for a window.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "framework/dialog.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
+#include "tests/support/recording_backend.h"
 
 namespace {
 
@@ -199,6 +201,29 @@ TEST_F(WindowLayer, ReparentingKeepsTheWindowAndItsHandler) {
   EXPECT_FALSE(window->IsVisibleFlag());
 }
 
+// A wrapper is asked by the same names as its window; with nothing selected a
+// list's wrapper answers as the class library does, so that its answer is no
+// entry's item data.
+TEST_F(WindowLayer, AWrapperIsAskedWhatItsWindowIsAsked) {
+  EXPECT_TRUE(IsChecked(dlg.m_box));
+  EXPECT_TRUE(IsChecked(&Control(702)));
+  dlg.m_box.SetCheck(BST_UNCHECKED);
+  EXPECT_FALSE(IsChecked(dlg.m_box));
+  EXPECT_FALSE(IsChecked(&Control(702)));
+
+  dlg.m_list.SetItemData(2, 42);
+  dlg.m_list.SetCurSel(2);
+  EXPECT_EQ(SelectedData(dlg.m_list), 42u);
+  EXPECT_EQ(SelectedData(Control(701)), 42u);
+  dlg.m_list.SetCurSel(-1);
+  EXPECT_EQ(SelectedData(dlg.m_list), static_cast<DWORD>(CB_ERR));
+  EXPECT_EQ(SelectedData(Control(701)), 0u);
+
+  const CButton unbound;
+  EXPECT_FALSE(IsChecked(unbound));
+  EXPECT_FALSE(IsChecked(nullptr));
+}
+
 TEST(ModalDialog, RunsUntilEndDialogAndDestroysItsWindow) {
   ScopedHeadlessBackend headless;
   CTestDlg dlg;
@@ -221,6 +246,125 @@ TEST(ModalDialog, CloseBoxDoesNothingWhileCancelIsDisabled) {
     EXPECT_FALSE(CloseDialog(window));
   };
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// What the layer does with a dialog, and the call to a backend it makes for it.
+struct DialogUse {
+  const char* name;
+  const char* call;
+  void (*act)(CTestDlg& dlg, HeadlessBackend& shownBy);
+};
+
+const DialogUse kDialogUses[] = {
+    {"Create", "Created", [](CTestDlg& dlg, HeadlessBackend&) { dlg.Create(kTestDialog); }},
+    {"UserAction", "Changed",
+     [](CTestDlg& dlg, HeadlessBackend&) {
+       dlg.Create(kTestDialog);
+       SelectListEntry(*dlg.GetSafeHwnd()->FindChild(701), 2);
+     }},
+    {"ChildDialog", "Created",
+     [](CTestDlg& dlg, HeadlessBackend&) {
+       dlg.Create(kTestDialog);
+       CTestPage page;
+       page.Create(kTestPage, &dlg.m_tabs);
+       page.SetParent(&dlg);
+     }},
+    {"DrawIcon", "DrawIcon",
+     [](CTestDlg& dlg, HeadlessBackend&) {
+       dlg.Create(kTestDialog);
+       CPaintDC(&dlg).DrawIcon(1, 2, HICON{7});
+     }},
+    {"DestroyWindow", "Destroying",
+     [](CTestDlg& dlg, HeadlessBackend&) {
+       dlg.Create(kTestDialog);
+       dlg.DestroyWindow();
+     }},
+    {"DoModal", "EndModalLoop",
+     [](CTestDlg& dlg, HeadlessBackend& shownBy) {
+       shownBy.modalDriver = [](Window& window) { ClickButton(*window.FindChild(IDOK)); };
+       EXPECT_EQ(dlg.DoModal(), IDOK);
+     }},
+};
+
+// The web face builds a headless window for every recorder of a site while the
+// browser's backend shows its own window: a dialog given a backend of its own
+// must not reach the process's one, whatever the layer does with it.
+TEST(DialogBackend, ADialogGivenABackendLeavesTheInstalledOneUntouched) {
+  for (const DialogUse& use : kDialogUses) {
+    SCOPED_TRACE(use.name);
+    RecordingBackend installed;
+    InstalledBackend scope(installed);
+    RecordingBackend own;
+    {
+      CTestDlg dlg;
+      dlg.SetBackend(own);
+      use.act(dlg, own);
+    }
+    EXPECT_TRUE(own.Heard(use.call));
+    EXPECT_TRUE(own.Heard("Destroying"));
+    EXPECT_TRUE(installed.calls.empty()) << installed.calls.front().what;
+    EXPECT_TRUE(installed.m_drawnIcons.empty());
+  }
+}
+
+// The program's start-up gives its window no backend: the one it installed
+// shows it.
+TEST(DialogBackend, ADialogGivenNoneIsShownByTheInstalledOne) {
+  for (const DialogUse& use : kDialogUses) {
+    SCOPED_TRACE(use.name);
+    RecordingBackend installed;
+    InstalledBackend scope(installed);
+    {
+      CTestDlg dlg;
+      use.act(dlg, installed);
+    }
+    EXPECT_TRUE(installed.Heard(use.call));
+    EXPECT_TRUE(installed.Heard("Destroying"));
+  }
+}
+
+TEST(DialogBackend, ChildrenAreShownByTheirTopLevelsBackend) {
+  RecordingBackend installed;
+  InstalledBackend scope(installed);
+  RecordingBackend own;
+  CTestDlg dlg;
+  dlg.SetBackend(own);
+  ASSERT_TRUE(dlg.Create(kTestDialog));
+  CTestPage page;
+  page.SetBackend(installed);  // a child goes with its parent, whatever it was given
+  ASSERT_TRUE(page.Create(kTestPage, &dlg.m_tabs));
+  page.SetParent(&dlg);
+  page.ShowWindow(SW_SHOW);
+  Window& list = *page.GetSafeHwnd()->FindChild(801);
+  list.AppendEntry("x");
+  list.AppendEntry("y");
+  EXPECT_FALSE(SelectListEntry(list, 1));
+
+  const auto shownByOwn = [&](const auto& self, const Window& window) -> void {
+    EXPECT_EQ(&window.ShownBy(), &own) << "window " << window.Id();
+    for (const auto& child : window.Children()) self(self, *child);
+  };
+  shownByOwn(shownByOwn, *dlg.GetSafeHwnd());
+  EXPECT_TRUE(installed.calls.empty()) << installed.calls.front().what;
+  EXPECT_TRUE(own.Heard("Created", page.GetSafeHwnd()));
+  EXPECT_TRUE(own.Heard("Changed", page.GetSafeHwnd()));
+  EXPECT_TRUE(own.Heard("Changed", &list));
+}
+
+// A window shown by one backend has no place among the windows of another.
+TEST(DialogBackend, AWindowMovesOnlyAmongTheWindowsOfItsBackend) {
+  HeadlessBackend own;
+  CTestDlg shown;
+  ASSERT_TRUE(shown.Create(kTestDialog));
+  CTestDlg twin;
+  twin.SetBackend(own);
+  ASSERT_TRUE(twin.Create(kTestDialog));
+  CTestPage page;
+  ASSERT_TRUE(page.Create(kTestPage, &twin.m_tabs));
+  page.SetParent(&shown);
+  EXPECT_EQ(page.GetSafeHwnd()->Parent(), twin.m_tabs.GetSafeHwnd());
+  page.SetParent(&twin);
+  EXPECT_EQ(page.GetSafeHwnd()->Parent(), twin.GetSafeHwnd());
 }
 
 }  // namespace

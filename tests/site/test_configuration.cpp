@@ -13,6 +13,7 @@
 #include "site/configuration.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/opened_session.h"
+#include "tests/support/recording_backend.h"
 #include "ui/main/recorders.h"
 
 namespace {
@@ -85,6 +86,30 @@ TEST(ConfigurationForm, ReadsAnyCaseTheLongQualityNamesAndBlanksAroundAField) {
   EXPECT_EQ(ConfigurationOf(short_->Dialog()), ConfigurationOf(long_->Dialog()));
   EXPECT_EQ(ConfigurationOf(spaced->Dialog()), ConfigurationOf(long_->Dialog()));
   EXPECT_EQ(short_->Calculate().label, long_->Calculate().label);
+}
+
+// The web face opens every recorder of a site while the browser's backend
+// shows the program's window: that backend hears of the program's window
+// only, and of all of it, also while a recorder is open.
+TEST(ConfigurationForm, OpensARecorderBesideTheProgramsWindow) {
+  RecordingBackend browser;
+  InstalledBackend installed(browser);
+  CBrindleDlg main;
+  ASSERT_TRUE(main.Create(IDD_BRINDLE_DIALOG));
+  Window& tabs = *main.GetSafeHwnd()->FindChild(IDC_TAB_MODELS);
+  browser.calls.clear();
+  {
+    const OpenedConfiguration opened =
+        OpenConfiguration("LQ2.64GB.audio.720p,15,H.-", Session::Recording::Actions);
+    ASSERT_TRUE(opened.session);
+    EXPECT_EQ(&CurrentBackend(), &browser);
+    EXPECT_TRUE(browser.calls.empty());
+    EXPECT_EQ(SelectTab(tabs, kTabMQ2), std::nullopt);
+    EXPECT_TRUE(browser.Heard("Changed", &tabs));
+    browser.calls.clear();
+    opened.session->Calculate();
+  }
+  EXPECT_TRUE(browser.calls.empty());
 }
 
 }  // namespace

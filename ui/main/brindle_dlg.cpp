@@ -148,9 +148,7 @@ void CBrindleDlg::FillDiskSizeList() {
 std::optional<CalculationResult> CBrindleDlg::Calculate() const {
   const RecorderModel* recorder = RecorderOfTab(m_activeTab);
   if (recorder == nullptr) return std::nullopt;
-  const auto gigabytes =
-      static_cast<std::uint32_t>(m_comboDiskSize.GetItemData(m_comboDiskSize.GetCurSel()));
-  return recorder->calculate(m_pages, gigabytes);
+  return recorder->calculate(m_pages, SelectedData(m_comboDiskSize));
 }
 
 void CBrindleDlg::OnCalculation() {

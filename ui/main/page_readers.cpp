@@ -1,6 +1,6 @@
 #include "ui/main/page_readers.h"
 
-#include "ui/pages/page_lists.h"
+#include "framework/wnd.h"
 
 EightChannelInput ReadEightChannelRows(
     const std::array<AudioChannelRow, kEightChannelCount>& rows) {
@@ -9,7 +9,7 @@ EightChannelInput ReadEightChannelRows(
     const AudioChannelRow& row = rows[k];
     EightChannelRowInput& in = input[k];
     in.enabled = IsChecked(row.checkEnable);
-    in.fps = static_cast<std::uint32_t>(row.comboFps.GetItemData(row.comboFps.GetCurSel()));
+    in.fps = SelectedData(row.comboFps);
     in.audio = IsChecked(row.checkAudio);
     in.resolution = row.comboResolution.GetCurSel();
     in.quality = row.comboQuality.GetCurSel();

@@ -208,8 +208,9 @@ const PlanPanel::Kept& PlanPanel::KeptFor(const std::string& actions) {
   Kept kept;
   kept.actions = actions;
   {
-    ScopedHeadlessBackend headless;
+    HeadlessBackend headless;
     CBrindleDlg twin;
+    twin.SetBackend(headless);
     twin.Create(IDD_BRINDLE_DIALOG);
     for (const std::string& line : ActionsFromFragment(actions)) {
       if (const ActionRefusal refusal = PerformAction(*twin.GetSafeHwnd(), ActionWords(line))) {

@@ -82,7 +82,7 @@ void CDlgMQ2::RefreshFpsLists() {
     // A 1080p stream on CH1 leaves the encoder no room for 30 frames per
     // second while CH2 records as well.
     std::size_t count = std::size(kSmallModelRates);
-    if (SelectedItemData(row.comboResolution) == kRes1080p) count = kRatesWithoutTop;
+    if (SelectedData(row.comboResolution) == kRes1080p) count = kRatesWithoutTop;
     if (k == kCh1 && !IsChecked(m_rows[kCh2].checkEnable)) count = std::size(kSmallModelRates);
     for (std::size_t i = 0; i < count; ++i) {
       const DWORD rate = kSmallModelRates[i];

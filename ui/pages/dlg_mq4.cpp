@@ -141,7 +141,7 @@ void CDlgMQ4::OnModelChange() {
 }
 
 void CDlgMQ4::FillResolutionLists() {
-  const bool mq4x = SelectedItemData(m_comboModel) == kModelMQ4X;
+  const bool mq4x = SelectedData(m_comboModel) == kModelMQ4X;
   for (std::size_t k = 0; k < kChannelCount; ++k) {
     CComboBox& list = m_rows[k].comboResolution;
     list.ResetContent();
@@ -155,7 +155,7 @@ void CDlgMQ4::FillResolutionLists() {
 
 // On the MQ4, a 1080p stream on CH2 takes the input that CH3 would use.
 void CDlgMQ4::FillCh2Resolutions() {
-  if (SelectedItemData(m_comboModel) == kModelMQ4X) return;
+  if (SelectedData(m_comboModel) == kModelMQ4X) return;
   const bool ch3Records = IsChecked(m_rows[kCh3].checkEnable);
   CComboBox& list = m_rows[kCh2].comboResolution;
   list.ResetContent();
@@ -167,20 +167,20 @@ void CDlgMQ4::FillCh2Resolutions() {
 
 void CDlgMQ4::RefreshFpsLists() {
   const bool pal = IsPalSelected(m_comboVideoType);
-  const bool mq4x = SelectedItemData(m_comboModel) == kModelMQ4X;
+  const bool mq4x = SelectedData(m_comboModel) == kModelMQ4X;
   ShowRateFamily(m_labelFps, pal);
 
   std::array<DWORD, kChannelCount> weight{};
   for (std::size_t k = 0; k < kChannelCount; ++k) {
     ChannelRow& row = m_rows[k];
-    m_storedFps[k] = SelectedItemData(row.comboFps);
+    m_storedFps[k] = SelectedData(row.comboFps);
     row.comboFps.ResetContent();
     if (!IsChecked(row.checkEnable)) {
       m_storedFps[k] = 0;
       weight[k] = 1;
     } else {
       m_storedFps[k] = ToVideoType(m_storedFps[k], pal);
-      weight[k] = FrameWeight(SelectedItemData(row.comboResolution));
+      weight[k] = FrameWeight(SelectedData(row.comboResolution));
     }
   }
 
@@ -218,7 +218,7 @@ DWORD CDlgMQ4::FrameLoad() const {
         row.comboResolution.GetCurSel() < 0) {
       continue;
     }
-    load += SelectedItemData(row.comboFps) * FrameWeight(SelectedItemData(row.comboResolution));
+    load += SelectedData(row.comboFps) * FrameWeight(SelectedData(row.comboResolution));
   }
   return load;
 }
@@ -231,7 +231,7 @@ std::string CDlgMQ4::FrameBudgetRefusal(int channel, std::uint32_t rate) const {
   const std::span<const DWORD> candidates = FpsCandidates(IsPalSelected(m_comboVideoType));
   if (std::find(candidates.begin(), candidates.end(), rate) == candidates.end()) return {};
   const ChannelRow& row = m_rows[static_cast<std::size_t>(channel - 1)];
-  const DWORD load = FrameLoad() + rate * FrameWeight(SelectedItemData(row.comboResolution));
+  const DWORD load = FrameLoad() + rate * FrameWeight(SelectedData(row.comboResolution));
   return "the frame budget of " + std::to_string(kFrameBudget) +
          " D1 frames per second is exceeded (load " + std::to_string(load) + ")";
 }

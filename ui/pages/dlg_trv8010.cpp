@@ -74,7 +74,7 @@ void CDlgTRV8010::OnChannelCheck() {
 void CDlgTRV8010::OnSchemaChange() {
   RefreshFpsLists();
   UpdateRowStates();
-  const bool realTime = SelectedItemData(m_comboSchema) != kSchema8ch;
+  const bool realTime = SelectedData(m_comboSchema) != kSchema8ch;
   for (int i = kRealTimeChannels; i < kChannelCount; ++i) {
     CButton& check = m_rows[static_cast<size_t>(i)].checkEnable;
     // Back in "8ch Mode" these channels may record again, but only once the
@@ -87,10 +87,10 @@ void CDlgTRV8010::OnSchemaChange() {
 // The frame-rate lists keep the selected position; a row that loses 30 falls
 // back to 15, the last entry left.
 void CDlgTRV8010::RefreshFpsLists() {
-  const DWORD schema = SelectedItemData(m_comboSchema);
+  const DWORD schema = SelectedData(m_comboSchema);
   for (int i = 0; i < kChannelCount; ++i) {
     AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
-    const DWORD resolution = SelectedItemData(row.comboResolution);
+    const DWORD resolution = SelectedData(row.comboResolution);
     const int position = row.comboFps.GetCurSel();
 
     const bool capped = schema == kSchema8ch && (resolution == kRes720p || resolution == kRes1080p);
@@ -115,11 +115,11 @@ void CDlgTRV8010::RefreshFpsLists() {
 }
 
 void CDlgTRV8010::UpdateRowStates() {
-  const bool realTime = SelectedItemData(m_comboSchema) != kSchema8ch;
+  const bool realTime = SelectedData(m_comboSchema) != kSchema8ch;
   for (int i = 0; i < kChannelCount; ++i) {
     AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
     const bool active = IsChecked(row.checkEnable) && !(realTime && i >= kRealTimeChannels);
-    if (!active && SelectedItemData(row.comboResolution) == kRes1080p) {
+    if (!active && SelectedData(row.comboResolution) == kRes1080p) {
       // A channel that does not record holds no encoder in reserve. Its frame
       // rates and its neighbour wait for the next rebuild of the lists.
       int fallback = 0;
@@ -137,11 +137,11 @@ void CDlgTRV8010::UpdateRowStates() {
 
 std::string CDlgTRV8010::WhyChannelCannotRecord(int channel) const {
   const int row = channel - 1;
-  if (SelectedItemData(m_comboSchema) != kSchema8ch && row >= kRealTimeChannels) {
+  if (SelectedData(m_comboSchema) != kSchema8ch && row >= kRealTimeChannels) {
     return "in " + m_comboSchema.GetLBText(m_comboSchema.GetCurSel());
   }
   if (row > 0 && row < kChannelCount &&
-      SelectedItemData(m_rows[static_cast<size_t>(row - 1)].comboResolution) == kRes1080p) {
+      SelectedData(m_rows[static_cast<size_t>(row - 1)].comboResolution) == kRes1080p) {
     return "while channel " + std::to_string(channel - 1) + " is at 1080p";
   }
   return {};

@@ -88,8 +88,8 @@ void CDlgTRV8110::OnChannelCheck() {
 void CDlgTRV8110::RefreshFpsLists() {
   for (int i = 0; i < kChannelCount; ++i) {
     AudioChannelRow& row = m_rows[static_cast<size_t>(i)];
-    const DWORD resolution = SelectedItemData(row.comboResolution);
-    const DWORD rate = SelectedItemData(row.comboFps);
+    const DWORD resolution = SelectedData(row.comboResolution);
+    const DWORD rate = SelectedData(row.comboFps);
     row.comboFps.ResetContent();
     FillFpsList(row.comboFps, FpsEntriesFor(resolution, i));
     SelectItemByData(row.comboFps, rate);

@@ -8,14 +8,6 @@ void AddItems(CComboBox& list, std::span<const ListItem> items) {
   for (const ListItem& item : items) AddItem(list, item.text, item.data);
 }
 
-DWORD SelectedItemData(const CComboBox& list) {
-  return static_cast<DWORD>(list.GetItemData(list.GetCurSel()));
-}
-
-bool IsChecked(const CButton& box) {
-  return box.GetCheck() != BST_UNCHECKED;
-}
-
 void SelectItemByData(CComboBox& list, DWORD value) {
   const int count = list.GetCount();
   int below = -1;

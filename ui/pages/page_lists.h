@@ -1,6 +1,6 @@
 #pragma once
 
-// What the pages do with their lists and boxes, in one place.
+// What the pages do with their lists, in one place.
 
 #include <span>
 #include <string>
@@ -18,12 +18,6 @@ inline constexpr ListItem kSmallModelQualityItems[] = {{"Standard", 0}, {"High",
 // Appends an entry and stores its item data at the position it received.
 void AddItem(CComboBox& list, const std::string& text, DWORD data);
 void AddItems(CComboBox& list, std::span<const ListItem> items);
-
-// The item data of the selected entry; all bits set when nothing is selected,
-// which matches no entry of any list.
-DWORD SelectedItemData(const CComboBox& list);
-
-bool IsChecked(const CButton& box);
 
 // Selects the entry whose item data is `value`; failing that, the last entry
 // whose item data is below it (compared as unsigned 32-bit numbers), or the

@@ -17,7 +17,7 @@ void AddRates(CComboBox& list, std::span<const DWORD> rates) {
 }
 
 bool IsPalSelected(const CComboBox& videoType) {
-  return SelectedItemData(videoType) != kVideoTypeNtsc;
+  return SelectedData(videoType) != kVideoTypeNtsc;
 }
 
 void ShowRateFamily(CStatic& header, bool pal) {

@@ -86,7 +86,7 @@ class CSmallModelPage : public CDevicePage {
   // of the rate the page started with.
   void OnFpsChange(int id) {
     const std::size_t channel = ChannelOf(m_rowIds, &ChannelRowIds::fps, id);
-    m_storedFps[channel] = SelectedItemData(m_rows[channel].comboFps);
+    m_storedFps[channel] = SelectedData(m_rows[channel].comboFps);
     RefreshFpsLists();
   }
 
