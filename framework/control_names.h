@@ -5,7 +5,8 @@
 // its row (the check box that starts the row, "CH1") and its column (the
 // centred header above it, "Resolution"). The layout is the only place this is
 // written down, so every backend derives it the same way: screen readers get
-// the name it makes ("CH1 Resolution").
+// the name it makes ("CH1 Resolution"), and the web face's phone layout puts
+// each list under its column's header and each row under its check box.
 
 #include <string>
 

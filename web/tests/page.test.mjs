@@ -290,12 +290,34 @@ function phoneFaults(page, scope = 'body') {
   }, scope);
 }
 
+// On a phone, the lists whose row a check box labels, each under that box:
+// the nearest check boxes above the list, on one line, hold it ("CH1", with
+// its row's "Audio" beside it). Returns the lists that are not.
+function listsAwayFromTheirRow(page) {
+  return page.evaluate(() => {
+    const faults = [];
+    const shown = (el) => el.checkVisibility();
+    const boxes = [...document.querySelectorAll('.dialog .w.check')].filter(shown);
+    for (const list of document.querySelectorAll('.dialog .w.list[data-row]')) {
+      const row = document.getElementById(list.dataset.row);
+      if (!shown(list) || !row.matches('.check')) continue;
+      const top = list.getBoundingClientRect().top;
+      const above = boxes.filter((box) => box.getBoundingClientRect().bottom <= top + 1);
+      const nearest = Math.max(...above.map((box) => box.getBoundingClientRect().bottom));
+      const line = above.filter((box) => Math.abs(box.getBoundingClientRect().bottom - nearest) <= 1);
+      if (!line.includes(row)) faults.push(`${list.dataset.id} away from ${row.textContent.trim()}`);
+    }
+    return faults;
+  });
+}
+
 test('on a phone every tab fits the screen, in reach and large enough to tap and read', async () => {
   const { page, problems } = await openPage(phone.browser.context, shared.server.url);
   for (let tab = 0; tab < kTabCount; ++tab) {
     await page.locator('[role="tab"]').nth(tab).tap();
     assert.deepEqual(await phoneFaults(page), [], `tab ${tab}`);
     assert.deepEqual(await overflowingTexts(page), [], `tab ${tab}`);
+    assert.deepEqual(await listsAwayFromTheirRow(page), [], `tab ${tab}`);
   }
   await page.locator('[data-id="1005"]').tap();
   assert.notEqual(await page.locator('[data-id="1003"]').innerText(), '');
