@@ -43,7 +43,7 @@ std::string RowAndColumnName(const std::string& row, const std::string& column) 
 
 }  // namespace
 
-ControlName NameFromLayout(const Window& control, const Rect& shown) {
+LayoutLabels LabelsFromLayout(const Window& control, const Rect& shown) {
   const Window* dialog = control.Parent();
   if (dialog == nullptr) return {};
 
@@ -70,17 +70,32 @@ ControlName NameFromLayout(const Window& control, const Rect& shown) {
     }
   }
 
-  const std::string row = rowLabel != nullptr ? CaptionText(rowLabel->Text()) : std::string();
   switch (control.Kind()) {
     case WindowKind::ComboBox:
-      if (sideLabel != nullptr) return ControlName{CaptionText(sideLabel->Text()), sideLabel};
-      return ControlName{
-          RowAndColumnName(
-              row, header != nullptr ? CaptionText(LastLine(header->Text())) : std::string()),
-          nullptr};
+      if (sideLabel != nullptr) return LayoutLabels{sideLabel, nullptr};
+      return LayoutLabels{rowLabel, header};
+    case WindowKind::CheckBox: return LayoutLabels{rowLabel, nullptr};
+    default: return {};
+  }
+}
+
+ControlName NameFromLayout(const Window& control, const Rect& shown) {
+  return NameFromLabels(control, LabelsFromLayout(control, shown));
+}
+
+ControlName NameFromLabels(const Window& control, const LayoutLabels& labels) {
+  const std::string row = labels.row != nullptr ? CaptionText(labels.row->Text()) : std::string();
+  switch (control.Kind()) {
+    case WindowKind::ComboBox: {
+      const std::string column =
+          labels.column != nullptr ? CaptionText(LastLine(labels.column->Text())) : std::string();
+      // A static labels the list on its own; a row's check box does not.
+      const bool besideLabel = labels.row != nullptr && labels.row->Kind() == WindowKind::Static;
+      return ControlName{RowAndColumnName(row, column), besideLabel ? labels.row : nullptr};
+    }
     case WindowKind::CheckBox:
       // "Audio" on a channel's row is that channel's audio.
-      if (rowLabel == nullptr) return {};
+      if (labels.row == nullptr) return {};
       return ControlName{RowAndColumnName(row, CaptionText(control.Text())), nullptr};
     default: return {};
   }

@@ -7,22 +7,22 @@
 // here (web/prerender.mjs).
 //
 // The arrangement is read from the layout the view gives every control (its
-// template rectangle in el.style.left/top/width/height), by the rules the
-// window layer names controls by (framework/control_names.cpp), in three
-// steps:
-// - classify: a left-aligned static on a list's row and left of it labels the
-//   list and stays beside it; otherwise the nearest centred static above the
-//   list, over its middle, heads its column, and its text becomes a caption
-//   over that list on every row (the heading itself is left out);
+// template rectangle in el.style.left/top/width/height) and from the labels
+// the program reads from it for screen readers (framework/control_names.h),
+// which the view gives each list and check box as the ids of their elements
+// (data-row, data-column), in three steps:
+// - classify: a static that labels a list's row stays beside the list; a
+//   list's column heading becomes a caption over that list on every row (the
+//   heading itself is left out);
 // - contain: a group box or a tab strip holds the controls inside its
 //   rectangle: the group box is drawn around them, the tab strip's pages
 //   follow it;
 // - place: the controls fall into rows, cut apart where nothing spans the gap,
 //   first across, then down; columns found that way (a window's left and
-//   right halves) are stacked, until what is left is one row. A check box on
-//   a row and left of its lists heads the row ("CH1"): the row's other check
-//   boxes go beside it and its lists under it. Anything else takes a line of
-//   its own.
+//   right halves) are stacked, until what is left is one row. The check box
+//   that labels the row of its first list heads the row ("CH1"): the other
+//   check boxes of its row go beside it and its lists under it. Anything else
+//   takes a line of its own.
 //
 // This module only sets custom properties (--row, --col, --span; a window's
 // --columns and --rows) and data-flow words, and adds the captions (no
@@ -30,10 +30,11 @@
 // shows); brindle.css uses them on a narrow screen only, so at desktop width
 // the windows stand as the view placed them. A window is arranged when it is
 // first on view on a narrow screen, and again when which of its controls are
-// shown changes. The picture of the start state that index.html brings is
-// arranged already (web/prerender.mjs wrote its properties into its rules and
-// its captions into the page): arranging it again changes nothing and keeps
-// its captions, and so does arranging any window that shows the same.
+// shown, or what labels them, changes. The picture of the start state that
+// index.html brings is arranged already (web/prerender.mjs wrote its
+// properties into its rules and its captions into the page) and is left as it
+// is: the program's window that takes it over is arranged once it is up,
+// which changes nothing and keeps the captions where it shows the same.
 
 // The kinds of element the view makes, each marked by a class of that name.
 const kKinds = ['push', 'check', 'group', 'static', 'icon', 'list', 'tabs', 'dialog'];
@@ -47,7 +48,7 @@ const kLabelShare = 3;
 const root = document.documentElement;
 let narrow = null;   // the media query of a viewport too narrow for the main window
 let narrowFor = 0;   // the main window's width it was made for
-// window → {signature, captions: [[caption, heading]], pictured}
+// window → {signature, captions: [[caption, heading]]}
 const arranged = new WeakMap();
 
 // The picture of the start state that index.html brings keeps each
@@ -129,61 +130,21 @@ function templateFontSize(dialog) {
   return /pt$/.test(size) ? value * 4 / 3 : value;
 }
 
-// What the arrangement of a window reads of it: its controls' kinds, places,
-// whether each is shown and has text, and the template's font size.
-function inputsOf(dialog) {
-  const inputs = [templateFontSize(dialog)];
-  for (const el of controlsOf(dialog)) {
-    const rect = rectOf(el);
-    inputs.push(kindOf(el), el.hidden, el.textContent.trim() !== '',
-                rect.left, rect.top, rect.right, rect.bottom);
-  }
-  return inputs.join(' ');
-}
-
-// The program takes the picture of the start state over as its window once
-// it runs, with the picture's arrangement; the window is arranged again only
-// if it differs from the picture in what the arrangement reads, after the
-// actions a shared link replayed, say.
+// The picture of the start state, until the program's window takes it over:
+// it is not told what labels its controls.
 function isPicture(dialog) {
   return dialog.closest('[data-prerendered]') !== null;
 }
 
-// Which of the window's controls are shown: arranged again when it changes.
+// Which of the window's controls are shown, and what labels them (the ids of
+// the elements, as the view tells them): arranged again when it changes.
 function signatureOf(dialog) {
-  return controlsOf(dialog).map((el) => (el.hidden ? '0' : '1')).join('');
-}
-
-function hasText(control) {
-  return control.el.textContent.trim() !== '';
-}
-
-function isSideLabel(control) {
-  return control.kind === 'static' && !control.el.classList.contains('centred') && hasText(control);
-}
-
-function isColumnHeading(control) {
-  return control.kind === 'static' && control.el.classList.contains('centred') && hasText(control);
+  return controlsOf(dialog).map((el) => [el.hidden, el.id, el.dataset.row, el.dataset.column])
+    .join(' ');
 }
 
 function isContainer(control) {
   return control.kind === 'group' || control.kind === 'tabs';
-}
-
-// On the control's row and to its left: the label's middle lies within the
-// control's height.
-function beginsRowOf(label, shown) {
-  const middle = (label.top + label.bottom) / 2;
-  return label.right <= shown.left && middle >= shown.top && middle < shown.bottom;
-}
-
-// Above the control and over it: each one's middle lies within the other's
-// width, so a heading heads its own column and not a wide list below it.
-function headsColumnOf(heading, shown) {
-  const headingMiddle = (heading.left + heading.right) / 2;
-  const shownMiddle = (shown.left + shown.right) / 2;
-  return heading.bottom <= shown.top && headingMiddle >= shown.left &&
-         headingMiddle < shown.right && shownMiddle >= heading.left && shownMiddle < heading.right;
 }
 
 function inside(inner, outer) {
@@ -224,29 +185,22 @@ function greatestCommonDivisor(a, b) {
   return b === 0 ? a : greatestCommonDivisor(b, a % b);
 }
 
-// What labels each list, and which statics head a list's column.
+// What the view tells labels each shown control, among the shown ones: the
+// static beside a list that labels it, the check box that labels its row, the
+// static that heads a list's column.
 function classify(controls) {
+  const byId = new Map(controls.filter((c) => c.el.id).map((c) => [c.el.id, c]));
   const labelOf = new Map();
+  const rowOf = new Map();
   const headingOf = new Map();
-  for (const list of controls) {
-    if (list.kind !== 'list') continue;
-    let label = null;
-    let heading = null;
-    for (const other of controls) {
-      if (other === list) continue;
-      if (isSideLabel(other) && beginsRowOf(other.rect, list.rect) &&
-          (!label || other.rect.right > label.rect.right)) {
-        label = other;
-      }
-      if (isColumnHeading(other) && headsColumnOf(other.rect, list.rect) &&
-          (!heading || other.rect.bottom > heading.rect.bottom)) {
-        heading = other;
-      }
-    }
-    if (label) labelOf.set(list, label);
-    else if (heading) headingOf.set(list, heading);
+  for (const control of controls) {
+    const row = byId.get(control.el.dataset.row);
+    const heading = byId.get(control.el.dataset.column);
+    if (row) (row.kind === 'static' ? labelOf : rowOf).set(control, row);
+    if (heading) headingOf.set(control, heading);
   }
-  return { labelOf, headingOf, labels: new Set(labelOf.values()), headings: new Set(headingOf.values()) };
+  return { labelOf, rowOf, headingOf, labels: new Set(labelOf.values()),
+           headings: new Set(headingOf.values()) };
 }
 
 // What each group box and tab strip holds (the smallest one around each
@@ -373,15 +327,15 @@ class Grid {
   }
 
   controlLines(row) {
-    const { labelOf, headingOf, labels, headings } = this.roles;
+    const { labelOf, rowOf, headingOf, labels, headings } = this.roles;
     const lists = row.filter((c) => c.kind === 'list');
     const checks = row.filter((c) => c.kind === 'check');
     const placed = new Set();
     if (lists.length > 0) {
       const plain = lists.filter((list) => !labelOf.has(list));
-      const leader = checks.find((check) => beginsRowOf(check.rect, lists[0].rect));
+      const leader = checks.find((check) => rowOf.get(lists[0]) === check);
       if (leader) {
-        const beside = checks.filter((check) => check !== leader);
+        const beside = checks.filter((check) => rowOf.get(check) === leader);
         const of = Math.max(plain.length, beside.length + 1);
         const heads = this.line();
         this.put(leader, heads, 0, of - beside.length, of, 'heading');
@@ -389,7 +343,8 @@ class Grid {
           const at = of - beside.length + i;
           this.put(check, heads, at, at + 1, of);
         });
-        for (const check of checks) placed.add(check);
+        placed.add(leader);
+        for (const check of beside) placed.add(check);
       }
       for (const list of lists) {
         if (!labelOf.has(list)) continue;
@@ -452,21 +407,16 @@ function arrange(dialog, state) {
 // captions follow their headings' texts.
 function arrangeAll() {
   for (const dialog of document.querySelectorAll('.dialog')) {
-    if (dialog.hidden) continue;
+    if (dialog.hidden || isPicture(dialog)) continue;
     let state = arranged.get(dialog);
     const signature = signatureOf(dialog);
     if (!state) {
-      state = { signature: null, captions: [], pictured: null };
+      state = { signature: null, captions: [] };
       arranged.set(dialog, state);
-    }
-    if (state.pictured !== null && !isPicture(dialog)) {
-      if (state.pictured !== inputsOf(dialog)) state.signature = null;
-      state.pictured = null;
     }
     if (state.signature !== signature) {
       arrange(dialog, state);
       state.signature = signature;
-      if (isPicture(dialog)) state.pictured = inputsOf(dialog);
     }
     for (const [caption, heading] of state.captions) {
       if (caption.textContent !== heading.textContent) caption.textContent = heading.textContent;

@@ -110,6 +110,17 @@ try {
         el.toggleAttribute('checked', original.checked);
       }
     });
+    // What labels each list and check box (data-row, data-column: the ids of
+    // the labels' elements) is what phone.js arranges a window by: the
+    // picture is arranged already, and the program's window that takes it
+    // over is told them.
+    for (const el of copy.querySelectorAll('[data-row], [data-column]')) {
+      for (const key of ['row', 'column']) {
+        if (!el.dataset[key]) continue;
+        copy.querySelector('#' + el.dataset[key])?.removeAttribute('id');
+        delete el.dataset[key];
+      }
+    }
     const rules = [];
     let count = 0;
     for (const el of [copy, ...copy.querySelectorAll('*')]) {

@@ -36,7 +36,9 @@ void brindle_view_check(int handle, int checked);
 void brindle_view_tabs(int handle, const char* texts, int count);
 void brindle_view_tab_page(int handle, int tab, int page);
 void brindle_view_icon(int handle, const char* small, const char* large);
-void brindle_view_name(int handle, const char* name);
+// What the layout says of a list or check box: its name for screen readers,
+// and the windows that label its row and head its column.
+void brindle_view_labels(int handle, const char* name, int row, int column);
 // A dialog's window-menu commands: their numbers and texts (joined by 0x1f).
 void brindle_view_commands(int dialog, const unsigned* ids, const char* texts, int count);
 void brindle_view_destroy(int handle);
@@ -312,7 +314,8 @@ void WebBackend::Flush() {
 
 // Screen readers get what the layout says about each control, as in the
 // desktop window (framework/control_names.h): a list is named by it, a check
-// box keeps its own text and is described by its row ("CH1 Audio").
+// box keeps its own text and is described by its row ("CH1 Audio"). The page
+// gets the labels themselves too, to lay the window out by on a phone.
 void WebBackend::NameControls(const Window& dialog) {
   for (const auto& child : dialog.Children()) {
     if (child->Peer() == nullptr) continue;
@@ -323,7 +326,10 @@ void WebBackend::NameControls(const Window& dialog) {
       shown.bottom =
           shown.top + DialogUnitsToPixels(Rect{0, 0, 0, kClosedListHeight}, units).bottom;
     }
-    brindle_view_name(HandleOf(*child), NameFromLayout(*child, shown).text.c_str());
+    const LayoutLabels labels = LabelsFromLayout(*child, shown);
+    brindle_view_labels(HandleOf(*child), NameFromLabels(*child, labels).text.c_str(),
+                        labels.row != nullptr ? HandleOf(*labels.row) : 0,
+                        labels.column != nullptr ? HandleOf(*labels.column) : 0);
   }
 }
 

@@ -19,7 +19,9 @@
 // Implements: the windows as elements (a hidden page's controls made when it
 // is first shown), taking over the start state index.html already shows,
 // input as user actions, modal loops, message boxes, the window-menu commands
-// on the window's context menu, the icons' images, and the hooks above.
+// on the window's context menu, the icons' images, each list's and check
+// box's name for screen readers with the controls that label its row and head
+// its column (framework/control_names.h), and the hooks above.
 // Leaves out: painting a minimised window's icon (a page has no such
 // window), the session's restart and the organisation's name (a page keeps
 // nothing), and component services, which are always there.

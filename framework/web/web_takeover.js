@@ -1,12 +1,14 @@
 // The takeover of a copy of the main window (web_view.js): the view's
 // container may hold a copy of the main window as the view made it, its
 // element marked data-prerendered, the places perhaps in a style sheet rather
-// than in style attributes. The main window then takes the copy's elements
-// over as it makes its own, page by page and control by control in the order
-// it makes them, so that a window already on the screen is not made and drawn
-// again. An element that does not match what the window makes is left for one
-// made anew, and whatever the window has not taken when it first waits for the
-// user is removed, the mark with it.
+// than in style attributes, and perhaps without what labels each control
+// (data-row, data-column and the labels' ids), which the window names again.
+// The main window then takes the copy's elements over as it makes its own,
+// page by page and control by control in the order it makes them, so that a
+// window already on the screen is not made and drawn again. An element that
+// does not match what the window makes is left for one made anew, and
+// whatever the window has not taken when it first waits for the user is
+// removed, the mark with it.
 //
 // Until then the copy is what the user sees and acts on: the view takes no
 // input from it (the page may keep what the user does and do it again once the

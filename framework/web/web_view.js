@@ -28,7 +28,9 @@
 // <button>, the tab strip a role=tablist of role=tab buttons, the group box a
 // <fieldset> with its <legend>, each page a role=tabpanel with its template
 // number; hidden windows carry the hidden attribute, disabled controls the
-// disabled attribute.
+// disabled attribute. A list or check box whose row or column the layout
+// labels (framework/control_names.h) names the label's element in data-row
+// and data-column, by its id: "w" and the label's handle.
 
 mergeInto(LibraryManager.library, {
   $BrindleView__deps: ['$BrindleTakeover'],
@@ -78,6 +80,12 @@ mergeInto(LibraryManager.library, {
     },
     setStyle: function(el, name, value) {
       if (BrindleView.styleOf(el, name) !== value) el.style[name] = value;
+    },
+    // An attribute set, or removed for an empty value, unless the element has
+    // it so already: a new value has the browser style the element again.
+    setAttribute: function(el, name, value) {
+      if (!value) el.removeAttribute(name);
+      else if (el.getAttribute(name) !== value) el.setAttribute(name, value);
     },
     // The whole window narrows with the viewport: the windows are zoomed by
     // --s (brindle.css), so text and lines are drawn at their final size and
@@ -599,14 +607,20 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  brindle_view_name__deps: ['$BrindleView'],
-  brindle_view_name: function(handle, name) {
+  brindle_view_labels__deps: ['$BrindleView'],
+  brindle_view_labels: function(handle, name, row, column) {
     var entry = BrindleView.windows[handle];
     name = UTF8ToString(name);
-    var attribute = entry.kind === 'list' ? 'aria-label' : 'aria-description';
+    var labels = [row, column].map(function(label) {
+      return label ? {el: BrindleView.windows[label].el, id: 'w' + label} : null;
+    });
     BrindleView.later(function() {
-      if (!name) entry.control.removeAttribute(attribute);
-      else if (entry.control.getAttribute(attribute) !== name) entry.control.setAttribute(attribute, name);
+      BrindleView.setAttribute(entry.control, entry.kind === 'list' ? 'aria-label' : 'aria-description',
+                               name);
+      labels.forEach(function(label, i) {
+        if (label) BrindleView.setAttribute(label.el, 'id', label.id);
+        BrindleView.setAttribute(entry.el, i ? 'data-column' : 'data-row', label ? label.id : '');
+      });
     });
   },
 

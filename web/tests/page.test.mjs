@@ -87,6 +87,81 @@ for (const [where, browser] of [['at desktop width', () => shared.browser],
   });
 }
 
+// What the view is told labels each shown list and check box (data-row,
+// data-column: the ids of the labels' elements), which the phone's layout
+// places the controls by: for each control by its number, its name for screen
+// readers, its own text, and the kind and text of each label's element, or
+// why that element is no label.
+function toldLabels(page) {
+  return page.evaluate(() => {
+    const ids = [...document.querySelectorAll('[id]')].map((el) => el.id);
+    const told = { duplicateIds: ids.filter((id, i) => ids.indexOf(id) !== i), controls: {} };
+    for (const el of document.querySelectorAll('.dialog:not([hidden]) > .w:is(.list, .check)')) {
+      if (!el.checkVisibility()) continue;
+      const list = el.matches('.list');
+      const control = list ? el : el.querySelector('[data-id]');
+      const entry = {
+        list,
+        name: control.getAttribute(list ? 'aria-label' : 'aria-description'),
+        text: list ? '' : el.textContent.trim(),
+      };
+      for (const key of ['row', 'column']) {
+        if (!el.dataset[key]) continue;
+        const label = document.getElementById(el.dataset[key]);
+        if (!label) entry[key] = `no element #${el.dataset[key]}`;
+        else if (label.parentElement !== el.parentElement) entry[key] = 'in another window';
+        else entry[key] = [label.matches('.check') ? 'check' : label.matches('.static') ? 'static' : 'other',
+                           label.textContent.trim()];
+      }
+      told.controls[control.dataset.id] = entry;
+    }
+    return told;
+  });
+}
+
+// On every tab, the window's that took the picture over as the pages made
+// later: a list's name is its row's label and its column's heading (the
+// heading's last line), a check box's is its row's label and its own text.
+test('tells the view what labels each list and check box', async () => {
+  const { page, problems } = await openPage(shared.browser.context, shared.server.url);
+  const expected = [
+    // tab, control: its row's label and its column's heading, as [kind, text]
+    [0, '1026', ['check', 'CH1'], ['static', 'Resolution']],
+    [0, '1010', ['check', 'CH1'], ['static', 'NTSC (PAL)\nFPS']],
+    [0, '1034', ['check', 'CH1'], undefined],
+    [0, '1102', undefined, undefined],
+    [0, '1116', ['static', 'Schema'], undefined],
+    [0, '1004', ['static', 'Disk Size'], undefined],
+    [2, '1086', undefined, undefined],
+    [2, '1118', ['static', 'Video Type'], undefined],
+    [4, '1004', ['static', 'Disk Size'], undefined],
+  ];
+  for (let tab = 0; tab < kTabCount; ++tab) {
+    await page.locator('[role="tab"]').nth(tab).click();
+    const told = await toldLabels(page);
+    assert.deepEqual(told.duplicateIds, [], `tab ${tab}`);
+    for (const [id, { list, name, text, row, column }] of Object.entries(told.controls)) {
+      const what = `tab ${tab}, control ${id}`;
+      const parts = [row, column].map((label) => {
+        if (label !== undefined) assert.ok(Array.isArray(label), `${what}: ${label}`);
+        return label?.[1];
+      });
+      if (list) {
+        assert.ok(row || column, `${what}: a list that nothing labels`);
+        assert.equal(name, [parts[0], parts[1]?.split('\n').at(-1)].filter(Boolean).join(' '), what);
+      } else {
+        assert.equal(column, undefined, what);
+        assert.equal(name, row ? `${parts[0]} ${text}` : null, what);
+      }
+    }
+    for (const [at, id, row, column] of expected) {
+      if (at === tab) assert.deepEqual([told.controls[id]?.row, told.controls[id]?.column], [row, column], id);
+    }
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 // Texts wider than their control, on the page on view and the window: a list's
 // entries measured in its own font against the room inside it.
 function overflowingTexts(page) {
@@ -215,12 +290,34 @@ function phoneFaults(page, scope = 'body') {
   }, scope);
 }
 
+// On a phone, the lists whose row a check box labels, each under that box:
+// the nearest check boxes above the list, on one line, hold it ("CH1", with
+// its row's "Audio" beside it). Returns the lists that are not.
+function listsAwayFromTheirRow(page) {
+  return page.evaluate(() => {
+    const faults = [];
+    const shown = (el) => el.checkVisibility();
+    const boxes = [...document.querySelectorAll('.dialog .w.check')].filter(shown);
+    for (const list of document.querySelectorAll('.dialog .w.list[data-row]')) {
+      const row = document.getElementById(list.dataset.row);
+      if (!shown(list) || !row.matches('.check')) continue;
+      const top = list.getBoundingClientRect().top;
+      const above = boxes.filter((box) => box.getBoundingClientRect().bottom <= top + 1);
+      const nearest = Math.max(...above.map((box) => box.getBoundingClientRect().bottom));
+      const line = above.filter((box) => Math.abs(box.getBoundingClientRect().bottom - nearest) <= 1);
+      if (!line.includes(row)) faults.push(`${list.dataset.id} away from ${row.textContent.trim()}`);
+    }
+    return faults;
+  });
+}
+
 test('on a phone every tab fits the screen, in reach and large enough to tap and read', async () => {
   const { page, problems } = await openPage(phone.browser.context, shared.server.url);
   for (let tab = 0; tab < kTabCount; ++tab) {
     await page.locator('[role="tab"]').nth(tab).tap();
     assert.deepEqual(await phoneFaults(page), [], `tab ${tab}`);
     assert.deepEqual(await overflowingTexts(page), [], `tab ${tab}`);
+    assert.deepEqual(await listsAwayFromTheirRow(page), [], `tab ${tab}`);
   }
   await page.locator('[data-id="1005"]').tap();
   assert.notEqual(await page.locator('[data-id="1003"]').innerText(), '');
