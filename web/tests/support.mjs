@@ -3,7 +3,7 @@
 // window's state read from the DOM by the element contract, and the same
 // actions run through `brindle-calc --replay` for the answer to compare with.
 
-import { spawn, execFileSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -211,14 +211,20 @@ export function domState(page) {
 }
 
 // Runs the lines through brindle-calc --replay: one record for the start and
-// one per action.
+// one per action. It exits 1 when an action was refused, which its record
+// says.
 export function calcReplay(lines) {
   const dir = mkdtempSync(path.join(tmpdir(), 'brindle-replay-'));
   try {
     const file = path.join(dir, 'actions.replay');
     writeFileSync(file, lines.join('\n') + '\n');
-    const out = execFileSync(brindleCalc, ['--replay', file], { encoding: 'utf8' });
-    return out.trim().split('\n').map((line) => JSON.parse(line));
+    const run = spawnSync(brindleCalc, ['--replay', file], { encoding: 'utf8' });
+    const records = run.stdout.trim().split('\n').map((line) => JSON.parse(line));
+    const refused = records.some((record) => 'refused' in record);
+    if (run.status !== (refused ? 1 : 0)) {
+      throw new Error(`brindle-calc --replay exited with ${run.status}: ${run.stderr}`);
+    }
+    return records;
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
