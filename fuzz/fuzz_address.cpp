@@ -13,11 +13,11 @@
 
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
+#include "plan/address.h"
+#include "plan/panel.h"
+#include "plan/site.h"
 #include "res/resource.h"
-#include "site/address.h"
-#include "site/site.h"
 #include "ui/main/brindle_dlg.h"
-#include "ui/main/plan_panel.h"
 
 namespace {
 

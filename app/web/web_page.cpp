@@ -6,7 +6,7 @@
 
 #include "framework/action_lines.h"
 #include "framework/window.h"
-#include "site/address.h"
+#include "plan/address.h"
 #include "site/configuration.h"
 #include "ui/main/brindle_dlg.h"
 

@@ -4,7 +4,7 @@
 // it: what the browser backend leaves to the application.
 //
 // The address is the share link (the address's format: README, "The
-// address"), and the program is its one reader and writer (site/address.h).
+// address"), and the program is its one reader and writer (plan/address.h).
 // It is read once, as the main window starts: the actions go through the
 // window's rules, and one the rules refuse is left out and named in a notice.
 // From then on it is written again after every action the user takes on the
@@ -18,7 +18,7 @@
 // address would, notices and all (web_main.cpp runs the application again
 // for as long as TakeReopening()).
 //
-// The Plan panel (ui/main/plan_panel.h) and its site (site/site.h) are
+// The Plan panel (plan/panel.h) and its site (plan/site.h) are
 // answered after every event and every change the page tells, for as long as
 // the main window is open. The page's own script shows all of it and tells
 // each change as it is made; web_page.js is the bridge both ways.
@@ -29,9 +29,9 @@
 #include <vector>
 
 #include "framework/web/web_backend.h"
-#include "site/address.h"
-#include "site/site.h"
-#include "ui/main/plan_panel.h"
+#include "plan/address.h"
+#include "plan/panel.h"
+#include "plan/site.h"
 
 class WebPage {
  public:

@@ -15,11 +15,11 @@
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
+#include "plan/address.h"
+#include "plan/site.h"
 #include "res/resource.h"
-#include "site/address.h"
 #include "site/configuration.h"
 #include "site/csv.h"
-#include "site/site.h"
 #include "ui/main/plan.h"
 #include "ui/main/recorders.h"
 

@@ -46,7 +46,7 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
 void WriteChannelSettings(JsonLine& json, const ChannelSettings& channel);
 
 // The panel's own inputs, each as the user gave it: what the address keeps of
-// them and reads back (site/address.h; the address's format: README, "The
+// them and reads back (plan/address.h; the address's format: README, "The
 // address"). Every member has its default written out, so that inputs can
 // name only those they give: {.hours = "12"}.
 struct PanelSettings {

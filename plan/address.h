@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/main/plan_panel.h"
+#include "plan/panel.h"
 
 inline constexpr std::size_t kMaxSiteRecorders = 32;
 

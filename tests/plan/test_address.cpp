@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "site/address.h"
-#include "ui/main/plan_panel.h"
+#include "plan/address.h"
+#include "plan/panel.h"
 
 // What a failure shows of the values compared.
 static void PrintTo(const PanelSettings& panel, std::ostream* out) {

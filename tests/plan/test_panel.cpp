@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "plan/panel.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/main/plan_panel.h"
 
 namespace {
 

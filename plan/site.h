@@ -2,7 +2,7 @@
 
 // A site: the recorders an installer plans for one customer, each under a
 // name, kept in the web face's address after the Plan panel's other settings
-// (site/address.h; the address's format: README, "The address"). Every figure
+// (plan/address.h; the address's format: README, "The address"). Every figure
 // of the site comes from here: each recorder's settings are reached in a
 // headless window, as brindle-calc reaches them, and estimated there.
 
@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "base/json_line.h"
+#include "plan/address.h"
+#include "plan/panel.h"
 #include "session/refusal.h"
-#include "site/address.h"
 #include "site/refusal_note.h"
 #include "ui/main/brindle_dlg.h"
-#include "ui/main/plan_panel.h"
 
 // A name for a recorder added to the site, "Recorder N", that none of its
 // recorders has: N is one past their number, or the first free one after.

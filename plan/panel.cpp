@@ -1,4 +1,4 @@
-#include "ui/main/plan_panel.h"
+#include "plan/panel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "site/address.h"
+#include "plan/address.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "site/site.h"
+#include "plan/site.h"
 
 #include <algorithm>
 #include <optional>
