@@ -1,7 +1,7 @@
 #include "cli/request.h"
 
 #include "cli/arguments.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "base/format.h"
 #include "base/json_line.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
 #include "res/resource.h"

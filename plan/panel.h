@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "ui/main/brindle_dlg.h"
-#include "ui/main/plan.h"
+#include "ui/main/results.h"
 
 // What the panel shows of one configuration, whatever the schedule.
 struct PlanFigures {

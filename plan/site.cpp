@@ -5,7 +5,7 @@
 
 #include "base/format.h"
 #include "base/json_line.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/version.h"
 #include "session/text.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
@@ -20,8 +20,8 @@
 #include "res/resource.h"
 #include "site/configuration.h"
 #include "site/csv.h"
-#include "ui/main/plan.h"
 #include "ui/main/recorders.h"
+#include "ui/main/results.h"
 
 namespace {
 
