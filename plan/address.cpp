@@ -1,6 +1,5 @@
 #include "plan/address.h"
 
-#include <cstring>
 #include <optional>
 
 #include "base/format.h"
@@ -46,7 +45,7 @@ void ReadSetting(const std::string& pair, PlanSettings& settings) {
   const std::size_t equals = pair.find('=');
   const std::string key = pair.substr(0, equals);
   const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
-  if (const PlanInput* input = PlanInputOf(key.c_str())) {
+  if (const PlanInput* input = PlanInputOf(key)) {
     settings.*input->text = value;
   } else if (key == "pin") {
     settings.pin = value;
@@ -97,7 +96,7 @@ std::string WritePlanAddress(const std::vector<std::string>& actions,
   std::string fragment = PercentKept(ActionsToFragment(actions));
   for (const PlanInput& input : kPlanInputs) {
     const std::string& text = settings.*input.text;
-    if (!text.empty() && std::strcmp(text.c_str(), input.initial) != 0) {
+    if (!text.empty() && text != input.initial) {
       fragment += '&';
       fragment += input.key;
       fragment += '=';

@@ -6,7 +6,6 @@
 // face changes them through the Plan (plan/plan.h).
 
 #include <cstddef>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,9 +61,9 @@ inline constexpr PlanInput kPlanInputs[] = {
 };
 
 // The input of that key; nullptr when there is none.
-inline const PlanInput* PlanInputOf(const char* key) {
+inline const PlanInput* PlanInputOf(const std::string& key) {
   for (const PlanInput& input : kPlanInputs) {
-    if (std::strcmp(input.key, key) == 0) return &input;
+    if (key == input.key) return &input;
   }
   return nullptr;
 }

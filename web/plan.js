@@ -105,14 +105,14 @@ function fitTables() {
   for (const table of wide) table.classList.add('stacked');
 }
 
-// The inputs the user types, each named as the program names it.
+// The inputs the user types, each named by the key the program names it by.
 function textInputs() {
   return byId('plan').querySelectorAll('.plan-inputs input[name]');
 }
 
 // What the program calls (app/web/web_page.js).
 export const panel = {
-  // The inputs as the address brings them, by their names, when the page
+  // The inputs as the address brings them, by their keys, when the page
   // opens.
   restore(inputs) {
     for (const input of textInputs()) input.value = inputs[input.name];

@@ -141,7 +141,7 @@ void WebPage::Settled() {
   AnswerPanel();
 }
 
-void WebPage::SetInput(const char* key, std::string text) {
+void WebPage::SetInput(const std::string& key, std::string text) {
   const PlanInput* input = PlanInputOf(key);
   if (input == nullptr || !Changing()) return;
   m_plan.SetInput(input->text, std::move(text));

@@ -47,7 +47,7 @@ class WebPage {
   // What the user changed on the page's Plan panel: each is made on the Plan,
   // put in the address and answered at once. `index` counts the recorders
   // the site's answer shows.
-  void SetInput(const char* key, std::string text);  // kPlanInputs' key
+  void SetInput(const std::string& key, std::string text);  // kPlanInputs' key
   void Pin(bool keep);  // the window as it stands kept, or what is kept let go
   void AddToSite();
   void RenameInSite(int index, std::string name);

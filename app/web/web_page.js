@@ -25,20 +25,17 @@
 // fragment it is given.
 
 mergeInto(LibraryManager.library, {
-  // Each of the page's names is the program's function of that name, once
-  // the program runs (addOnInit); one that takes texts has them copied for
-  // the program first.
+  // Each of the page's names calls the program's function of its own; one
+  // that takes texts has them copied for the program first.
   $BrindlePage__postset:
       'Module["setInput"] = function(key, text) { BrindlePage.withTexts([key, text], _brindle_set_input); };' +
+      'Module["pin"] = function(keep) { _brindle_pin(keep ? 1 : 0); };' +
+      'Module["addToSite"] = function() { _brindle_site_add(); };' +
       'Module["renameInSite"] = function(index, name) { BrindlePage.withTexts([name], _brindle_site_rename.bind(null, index)); };' +
-      'addOnInit(function() {' +
-      '  Module["pin"] = _brindle_pin;' +
-      '  Module["addToSite"] = _brindle_site_add;' +
-      '  Module["updateInSite"] = _brindle_site_update;' +
-      '  Module["removeFromSite"] = _brindle_site_remove;' +
-      '  Module["openInSite"] = _brindle_site_open;' +
-      '  Module["addressChanged"] = _brindle_address_changed;' +
-      '});',
+      'Module["updateInSite"] = function(index) { _brindle_site_update(index); };' +
+      'Module["removeFromSite"] = function(index) { _brindle_site_remove(index); };' +
+      'Module["openInSite"] = function(index) { _brindle_site_open(index); };' +
+      'Module["addressChanged"] = function() { return _brindle_address_changed() !== 0; };',
   // Texts for the program are Emscripten's stringToNewUTF8, freed once the
   // program has them.
   $BrindlePage__deps: ['$stringToNewUTF8'],
