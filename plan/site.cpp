@@ -190,7 +190,6 @@ void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder&
 }
 
 std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay) {
-
   JsonLine json;
   json.BeginObject();
   json.Key("configuration");
