@@ -10,13 +10,13 @@
 #include "base/json_line.h"
 #include "cli/io.h"
 #include "cli/output.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/window.h"
 #include "session/session.h"
 #include "session/text.h"
 #include "site/csv.h"
-#include "ui/main/plan.h"
+#include "ui/main/results.h"
 
 namespace {
 

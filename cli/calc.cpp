@@ -17,7 +17,7 @@
 #include "session/session.h"
 #include "session/text.h"
 #include "site/csv.h"
-#include "ui/main/plan.h"
+#include "ui/main/results.h"
 
 namespace {
 

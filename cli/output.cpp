@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/format.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "session/text.h"
-#include "ui/main/plan.h"
+#include "ui/main/results.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/json_line.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "session/session.h"
 
 // One calculation as a line of JSON, written straight into `line` (a batch

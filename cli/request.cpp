@@ -7,7 +7,7 @@
 #include "base/format.h"
 #include "base/split.h"
 #include "cli/arguments.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "session/text.h"
 
 namespace {

@@ -13,11 +13,10 @@
 
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
+#include "plan/address.h"
+#include "plan/plan.h"
 #include "res/resource.h"
-#include "site/address.h"
-#include "site/site.h"
 #include "ui/main/brindle_dlg.h"
-#include "ui/main/plan_panel.h"
 
 namespace {
 
@@ -62,10 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (DialogEnded(*dlg.GetSafeHwnd())) return 0;
 
-  PlanPanel plan;
-  Parsed(plan.Answer(dlg, address.settings.panel));
-  Site site;
-  const std::string answer = site.Answer(dlg, address.settings);
+  Plan plan;
+  plan.Open(address.settings);
+  const PlanAnswer answers = plan.Answer(dlg);
+  Parsed(answers.panel);
+  const std::string& answer = answers.site;
   const nlohmann::json json = Parsed(answer);
   const std::size_t recorders = json.at("recorders").size();
   if (recorders > kMaxSiteRecorders) Broken("a site keeps at most 32 recorders", answer);

@@ -6,7 +6,7 @@
 #include "base/split.h"
 #include "res/resource.h"
 #include "session/text.h"
-#include "ui/main/plan.h"
+#include "ui/main/results.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "base/csv.h"
 #include "base/format.h"
-#include "estimate/plan.h"
-#include "ui/main/plan.h"
+#include "estimate/figures.h"
+#include "ui/main/results.h"
 
 namespace {
 

@@ -40,11 +40,8 @@ let program = null;
 // without a hashchange, so this is never its own. Until its window is up, or
 // once it has closed, the page loads the address instead.
 window.addEventListener('hashchange', () => {
-  notice.hidden = true;
   if (!program || !program.addressChanged()) location.reload();
 });
-// The site's Open, likewise.
-plan.onOpen(() => { notice.hidden = true; });
 byId('reopen').addEventListener('click', () => location.reload());
 
 // Links for touch screens, which have no context menu to offer them.
@@ -60,6 +57,9 @@ function showWindowCommands(commands) {
 }
 
 const page = {
+  // A main window starts from the address, the first or another the page
+  // opens in place: the page's own notice goes.
+  starting() { notice.hidden = true; },
   notice(text) {
     notice.querySelector('.text').textContent = text;
     notice.hidden = false;

@@ -105,12 +105,17 @@ function fitTables() {
   for (const table of wide) table.classList.add('stacked');
 }
 
+// The inputs the user types, each named by the key the program names it by.
+function textInputs() {
+  return byId('plan').querySelectorAll('.plan-inputs input[name]');
+}
+
 // What the program calls (app/web/web_page.js).
 export const panel = {
-  // The inputs as the address brings them, when the page opens.
+  // The inputs as the address brings them, by their keys, when the page
+  // opens.
   restore(inputs) {
-    byId('plan-hours').value = inputs.hours;
-    byId('plan-keep').value = inputs.keep;
+    for (const input of textInputs()) input.value = inputs[input.name];
   },
   show(answer) {
     const now = answer.now;
@@ -141,9 +146,6 @@ export const panel = {
   closed() { byId('plan').hidden = true; },
 };
 
-// What the page does as the site's recorder is opened.
-export const onOpen = site.onOpen;
-
 // The program, once it runs: the panel and its site tell it of every change.
 export function connect(module) {
   program = module;
@@ -154,12 +156,11 @@ export function attach() {
   site.attach();
   report.attach();
   window.addEventListener('resize', fitTables);
-  byId('plan-hours').addEventListener('change', (event) => {
-    if (program) program.setHours(event.target.value.trim());
-  });
-  byId('plan-keep').addEventListener('change', (event) => {
-    if (program) program.setKeep(event.target.value.trim());
-  });
+  for (const input of textInputs()) {
+    input.addEventListener('change', () => {
+      if (program) program.setInput(input.name, input.value.trim());
+    });
+  }
   byId('plan-pin').addEventListener('click', () => { if (program) program.pin(true); });
   byId('plan-unpin').addEventListener('click', () => { if (program) program.pin(false); });
 }

@@ -20,21 +20,6 @@ function button(text, label, action) {
   return b;
 }
 
-// What the page does as a recorder is opened.
-let opening = () => {};
-export function onOpen(action) {
-  opening = action;
-}
-
-// Opening a recorder is opening the address the program gives it, in the
-// page as it stands: the window replays its actions from the start, and the
-// panel keeps its settings and the site.
-function open(index) {
-  if (!program) return;
-  opening();
-  program.openInSite(index);
-}
-
 const heads = ['Name', 'Recorder', 'Disk Size', 'Hours', 'Days', 'Mbit/s', 'GB/day'];
 // The days lead where a row is a block.
 const kDays = heads.indexOf('Days');
@@ -59,7 +44,12 @@ function nameCell(r, i, onPaper) {
   });
   const actions = element('div', undefined, 'site-actions');
   actions.append(
-    button('Open', 'Open ' + r.name + ' in the window', () => open(i)),
+    // Opening a recorder is opening the address the program gives it, in the
+    // page as it stands: the window replays its actions from the start, and
+    // the panel keeps its settings and the site.
+    button('Open', 'Open ' + r.name + ' in the window', () => {
+      if (program) program.openInSite(i);
+    }),
     button('Update', 'Update ' + r.name + ' from the window', () => {
       if (program) program.updateInSite(i);
     }),

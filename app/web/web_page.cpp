@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
+#include "base/json_line.h"
 #include "framework/action_lines.h"
 #include "framework/window.h"
-#include "site/address.h"
-#include "site/configuration.h"
+#include "plan/address.h"
 #include "ui/main/brindle_dlg.h"
 
 // The page's functions (web_page.js). Texts returned are the program's to free.
@@ -17,11 +17,13 @@ char* brindle_page_fragment();
 void brindle_page_set_fragment(const char* fragment);
 // Opens the fragment as a new entry of the page's history.
 void brindle_page_push_fragment(const char* fragment);
-// Gives the Plan panel its inputs as the address brings them; returns whether
-// the page has a panel.
-int brindle_page_open_panel(const char* hours, const char* keep);
-void brindle_page_show_panel(const char* answer);
-void brindle_page_show_site(const char* answer);
+// A main window starts from the address: what the page showed of the one
+// before goes, and the Plan panel takes its inputs as the address brings
+// them, a JSON object of their texts by key. Returns whether the page has a
+// panel.
+int brindle_page_starting(const char* inputs);
+// Shows the Plan's answers: the panel's and the site's.
+void brindle_page_show(const char* panel, const char* site);
 void brindle_page_notice(const char* text);
 void brindle_page_closed(int exitCode);
 // Where the site keeps the program's icon drawn `pixels` wide, or null when the
@@ -41,16 +43,34 @@ std::string Taken(char* text) {
 
 }  // namespace
 
-// What the page's script calls while the program waits for the user.
-extern "C" EMSCRIPTEN_KEEPALIVE void brindle_panel_changed(int change, int index,
-                                                           const char* text) {
-  if (WebPage::Current() != nullptr) {
-    WebPage::Current()->PanelChanged(static_cast<WebPage::PanelChange>(change), index, text);
-  }
+// What the page's script calls while the program waits for the user
+// (web_page.js), each change of the Plan panel by a function of its own.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void brindle_set_input(const char* key, const char* text) {
+  if (WebPage* page = WebPage::Current()) page->SetInput(key, text);
 }
-
-extern "C" EMSCRIPTEN_KEEPALIVE int brindle_address_changed() {
-  return WebPage::Current() != nullptr && WebPage::Current()->AddressChanged() ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE void brindle_pin(int keep) {
+  if (WebPage* page = WebPage::Current()) page->Pin(keep != 0);
+}
+EMSCRIPTEN_KEEPALIVE void brindle_site_add() {
+  if (WebPage* page = WebPage::Current()) page->AddToSite();
+}
+EMSCRIPTEN_KEEPALIVE void brindle_site_rename(int index, const char* name) {
+  if (WebPage* page = WebPage::Current()) page->RenameInSite(index, name);
+}
+EMSCRIPTEN_KEEPALIVE void brindle_site_update(int index) {
+  if (WebPage* page = WebPage::Current()) page->UpdateInSite(index);
+}
+EMSCRIPTEN_KEEPALIVE void brindle_site_remove(int index) {
+  if (WebPage* page = WebPage::Current()) page->RemoveFromSite(index);
+}
+EMSCRIPTEN_KEEPALIVE void brindle_site_open(int index) {
+  if (WebPage* page = WebPage::Current()) page->OpenInSite(index);
+}
+EMSCRIPTEN_KEEPALIVE int brindle_address_changed() {
+  WebPage* page = WebPage::Current();
+  return page != nullptr && page->AddressChanged() ? 1 : 0;
+}
 }
 
 WebPage::WebPage() {
@@ -82,13 +102,16 @@ void WebPage::Start(Window& mainWindow) {
   // answers to questions that do not change.
   m_main = &mainWindow;
   m_recorded.clear();
-  m_settings.reset();
   PlanAddress address = ReadPlanAddress(Taken(brindle_page_fragment()));
-  const PanelSettings& panel = address.settings.panel;
-  const std::string hours = panel.hours.empty() ? std::to_string(kDefaultHoursPerDay) : panel.hours;
-  if (brindle_page_open_panel(hours.c_str(), panel.keep.c_str()) != 0) {
-    m_settings = std::move(address.settings);
+  JsonLine inputs;
+  inputs.BeginObject();
+  for (const PlanInput& input : kPlanInputs) {
+    inputs.Key(input.key);
+    inputs.String(ShownText(address.settings, input));
   }
+  inputs.EndObject();
+  m_panel = brindle_page_starting(inputs.Text().c_str()) != 0;
+  m_plan.Open(m_panel ? std::move(address.settings) : PlanSettings{});
 
   std::string skipped;
   for (const std::string& line : address.actions) {
@@ -118,51 +141,54 @@ void WebPage::Settled() {
   AnswerPanel();
 }
 
-void WebPage::PanelChanged(PanelChange change, int index, const std::string& text) {
-  // Once the window has ended to start again, the address is the next one's.
-  if (!m_settings || m_reopening) return;
-  PanelSettings& panel = m_settings->panel;
-  switch (change) {
-    case PanelChange::kHours: panel.hours = text; break;
-    case PanelChange::kKeep: panel.keep = text; break;
-    // What is kept is the window's actions as the program took them.
-    case PanelChange::kPin: panel.pin = ActionsToFragment(m_recorded); break;
-    case PanelChange::kUnpin: panel.pin.reset(); break;
-    case PanelChange::kOpen: {
-      const std::string address = m_site.RecorderAddress(*m_settings, index);
-      if (address.empty() || !MainWindowOpen()) return;
-      brindle_page_push_fragment(address.c_str());
-      Reopen();
-      return;
-    }
-    case PanelChange::kAdd:
-    case PanelChange::kRename:
-    case PanelChange::kUpdate:
-    case PanelChange::kRemove: SiteChanged(change, index, text); break;
-  }
-  WriteAddress();
-  AnswerPanel();
+void WebPage::SetInput(const std::string& key, std::string text) {
+  const PlanInput* input = PlanInputOf(key);
+  if (input == nullptr || !Changing()) return;
+  m_plan.SetInput(input->text, std::move(text));
+  Changed();
 }
 
-void WebPage::SiteChanged(PanelChange change, int index, const std::string& text) {
-  m_settings->site = m_site.InAddress(*m_settings).site;
-  std::vector<SiteEntry>& site = m_settings->site.entries;
-  const bool found = index >= 0 && static_cast<std::size_t>(index) < site.size();
-  const auto at = site.begin() + (found ? index : 0);
-  // What the window shows, for Add and Update; empty when it shows no
-  // recorder. An empty name or configuration leaves the one there is, which
-  // the answer shows again.
-  const CBrindleDlg* dlg = MainDialog();
-  const std::string configuration = dlg != nullptr ? ConfigurationOf(*dlg) : "";
-  if (change == PanelChange::kAdd && !configuration.empty() && site.size() < kMaxSiteRecorders) {
-    site.push_back(SiteEntry{NewRecorderName(site), configuration});
-  } else if (change == PanelChange::kRename && found && !text.empty()) {
-    at->name = text;
-  } else if (change == PanelChange::kUpdate && found && !configuration.empty()) {
-    at->configuration = configuration;
-  } else if (change == PanelChange::kRemove && found) {
-    site.erase(at);
+void WebPage::Pin(bool keep) {
+  if (!Changing()) return;
+  // What is kept is the window's actions as the program took them.
+  if (keep) {
+    m_plan.Pin(m_recorded);
+  } else {
+    m_plan.Unpin();
   }
+  Changed();
+}
+
+void WebPage::AddToSite() {
+  if (!Changing()) return;
+  if (const CBrindleDlg* dlg = MainDialog()) m_plan.AddToSite(*dlg);
+  Changed();
+}
+
+void WebPage::RenameInSite(int index, std::string name) {
+  if (!Changing()) return;
+  m_plan.RenameInSite(index, std::move(name));
+  Changed();
+}
+
+void WebPage::UpdateInSite(int index) {
+  if (!Changing()) return;
+  if (const CBrindleDlg* dlg = MainDialog()) m_plan.UpdateInSite(index, *dlg);
+  Changed();
+}
+
+void WebPage::RemoveFromSite(int index) {
+  if (!Changing()) return;
+  m_plan.RemoveFromSite(index);
+  Changed();
+}
+
+void WebPage::OpenInSite(int index) {
+  if (!Changing()) return;
+  const std::string address = m_plan.RecorderAddress(index);
+  if (address.empty() || !MainWindowOpen()) return;
+  brindle_page_push_fragment(address.c_str());
+  Reopen();
 }
 
 bool WebPage::AddressChanged() {
@@ -191,16 +217,24 @@ const CBrindleDlg* WebPage::MainDialog() {
   return MainWindowOpen() ? dynamic_cast<const CBrindleDlg*>(m_main->Handler()) : nullptr;
 }
 
+bool WebPage::Changing() const {
+  return m_panel && !m_reopening;
+}
+
+void WebPage::Changed() {
+  WriteAddress();
+  AnswerPanel();
+}
+
 void WebPage::WriteAddress() {
-  const PlanSettings settings = m_settings ? m_site.InAddress(*m_settings) : PlanSettings{};
-  brindle_page_set_fragment(WritePlanAddress(m_recorded, settings).c_str());
+  brindle_page_set_fragment(m_plan.Address(m_recorded).c_str());
 }
 
 void WebPage::AnswerPanel() {
-  const CBrindleDlg* dlg = m_settings ? MainDialog() : nullptr;
+  const CBrindleDlg* dlg = m_panel ? MainDialog() : nullptr;
   if (dlg == nullptr) return;
-  brindle_page_show_panel(m_plan.Answer(*dlg, m_settings->panel).c_str());
-  brindle_page_show_site(m_site.Answer(*dlg, *m_settings).c_str());
+  const PlanAnswer answer = m_plan.Answer(*dlg);
+  brindle_page_show(answer.panel.c_str(), answer.site.c_str());
 }
 
 IconImages ProgramIconImages(HICON /*icon*/, int size) {

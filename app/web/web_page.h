@@ -4,7 +4,7 @@
 // it: what the browser backend leaves to the application.
 //
 // The address is the share link (the address's format: README, "The
-// address"), and the program is its one reader and writer (site/address.h).
+// address"), and the program is its one reader and writer (plan/address.h).
 // It is read once, as the main window starts: the actions go through the
 // window's rules, and one the rules refuse is left out and named in a notice.
 // From then on it is written again after every action the user takes on the
@@ -18,20 +18,18 @@
 // address would, notices and all (web_main.cpp runs the application again
 // for as long as TakeReopening()).
 //
-// The Plan panel (ui/main/plan_panel.h) and its site (site/site.h) are
-// answered after every event and every change the page tells, for as long as
-// the main window is open. The page's own script shows all of it and tells
-// each change as it is made; web_page.js is the bridge both ways.
+// The Plan panel and its site are the Plan's (plan/plan.h), answered after
+// every event and every change the page tells, for as long as the main window
+// is open. The page's own script shows all of it and tells each change as it
+// is made, each through a function of its own; web_page.js is the bridge both
+// ways.
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/web/web_backend.h"
-#include "site/address.h"
-#include "site/site.h"
-#include "ui/main/plan_panel.h"
+#include "plan/plan.h"
 
 class WebPage {
  public:
@@ -46,22 +44,18 @@ class WebPage {
   // What the browser backend is to tell this page.
   BrowserHooks Hooks();
 
-  // What the user changed on the page's Plan panel (web_page.js numbers them
-  // alike). Each is put in the address and answered at once.
-  enum class PanelChange {
-    kHours,   // the hours a day, as the user gave them: `text`
-    kKeep,    // the days to keep, likewise
-    kPin,     // the main window as it stands kept for comparison
-    kUnpin,   // the kept configuration let go
-    kAdd,     // the window's recorder added to the site under a name of its own
-    kRename,  // the site's recorder at `index` named `text`
-    kUpdate,  // the site's recorder at `index` given the window's settings
-    kRemove,  // the site's recorder at `index` taken out
-    kOpen,    // the site's recorder at `index` opened in the window, the
-              // address before it kept in the page's history
-  };
-  // `index` counts the recorders the site's answer shows.
-  void PanelChanged(PanelChange change, int index, const std::string& text);
+  // What the user changed on the page's Plan panel: each is made on the Plan,
+  // put in the address and answered at once. `index` counts the recorders
+  // the site's answer shows.
+  void SetInput(const std::string& key, std::string text);  // kPlanInputs' key
+  void Pin(bool keep);  // the window as it stands kept, or what is kept let go
+  void AddToSite();
+  void RenameInSite(int index, std::string name);
+  void UpdateInSite(int index);
+  void RemoveFromSite(int index);
+  // The site's recorder opened in the window, the address before it kept in
+  // the page's history.
+  void OpenInSite(int index);
 
   // The address was changed outside the program (a link followed, Back):
   // the window starts again from it. False when there is no window to start
@@ -84,20 +78,20 @@ class WebPage {
   // it is destroyed.
   bool MainWindowOpen();
   const CBrindleDlg* MainDialog();
-  // The site changed: its entries, as its answer shows them, are changed
-  // from there (those the program left out go, and the notes that named them
-  // with them).
-  void SiteChanged(PanelChange change, int index, const std::string& text);
+  // Whether the Plan takes a change the page tells: not when the page has no
+  // panel, nor once the window has ended to start again (the address is the
+  // next one's then). Once changed, the address and the answers.
+  bool Changing() const;
+  void Changed();
   void WriteAddress();
   void AnswerPanel();
   // Ends the main window, to be made again for the address as it stands.
   void Reopen();
 
   Window* m_main = nullptr;
-  std::vector<std::string> m_recorded;     // the main window's actions taken
-  std::optional<PlanSettings> m_settings;  // none: the page has no panel
-  PlanPanel m_plan;
-  Site m_site;
+  std::vector<std::string> m_recorded;  // the main window's actions taken
+  bool m_panel = false;                 // whether the page has a Plan panel
+  Plan m_plan;
   bool m_reopening = false;
 };
 

@@ -1,15 +1,17 @@
 // The bridge between the web face's start-up (web_page.cpp) and the page's own
 // script, which the page hands the module as options:
-// - page: {notice(text), closed(exitCode)}, what the page shows of the
-//   program's notices and of its end;
+// - page: {starting(), notice(text), closed(exitCode)}: a main window starts
+//   from the address (what the page showed of the one before goes), the
+//   program's notices, and its end;
 // - plan: the Plan panel (web/plan.js): restore(inputs) for its inputs as the
-//   address brings them ({hours, keep}), show(answer) and closed();
-//   showSite(answer) for its site.
+//   address brings them ({hours, keep}: kPlanInputs' keys, plan/settings.h),
+//   show(answer) and closed(); showSite(answer) for its site.
 // - icons: {pixels: address}, the program's icon at the sizes the site has
 //   it, named as the site names them.
 // The module offers the page's script, once the program runs, what changes
-// on the panel, each answered at once:
-// - setHours(text), setKeep(text): an input as the user gave it;
+// on the panel, each answered at once and each a function of the program's
+// own:
+// - setInput(key, text): an input, by its key, as the user gave it;
 // - pin(keep): keep the window as it stands for comparison, or let it go;
 // - addToSite(), renameInSite(index, name), updateInSite(index),
 //   removeFromSite(index): the site, its recorders counted as its answer
@@ -23,25 +25,24 @@
 // fragment it is given.
 
 mergeInto(LibraryManager.library, {
-  // Each change as WebPage::PanelChange numbers it (web_page.h).
+  // Each of the page's names calls the program's function of its own; one
+  // that takes texts has them copied for the program first.
   $BrindlePage__postset:
-      'Module["setHours"] = function(text) { BrindlePage.changed(0, 0, text); };' +
-      'Module["setKeep"] = function(text) { BrindlePage.changed(1, 0, text); };' +
-      'Module["pin"] = function(keep) { BrindlePage.changed(keep ? 2 : 3, 0, ""); };' +
-      'Module["addToSite"] = function() { BrindlePage.changed(4, 0, ""); };' +
-      'Module["renameInSite"] = function(index, name) { BrindlePage.changed(5, index, name); };' +
-      'Module["updateInSite"] = function(index) { BrindlePage.changed(6, index, ""); };' +
-      'Module["removeFromSite"] = function(index) { BrindlePage.changed(7, index, ""); };' +
-      'Module["openInSite"] = function(index) { BrindlePage.changed(8, index, ""); };' +
-      'Module["addressChanged"] = function() { return Module["_brindle_address_changed"]() !== 0; };',
-  // Texts for the program are Emscripten's stringToNewUTF8, which the program
-  // frees.
+      'Module["setInput"] = function(key, text) { BrindlePage.withTexts([key, text], _brindle_set_input); };' +
+      'Module["pin"] = function(keep) { _brindle_pin(keep ? 1 : 0); };' +
+      'Module["addToSite"] = function() { _brindle_site_add(); };' +
+      'Module["renameInSite"] = function(index, name) { BrindlePage.withTexts([name], _brindle_site_rename.bind(null, index)); };' +
+      'Module["updateInSite"] = function(index) { _brindle_site_update(index); };' +
+      'Module["removeFromSite"] = function(index) { _brindle_site_remove(index); };' +
+      'Module["openInSite"] = function(index) { _brindle_site_open(index); };' +
+      'Module["addressChanged"] = function() { return _brindle_address_changed() !== 0; };',
+  // Texts for the program are Emscripten's stringToNewUTF8, freed once the
+  // program has them.
   $BrindlePage__deps: ['$stringToNewUTF8'],
   $BrindlePage: {
-    // What changed on the Plan panel, for the program to answer.
-    changed: function(change, index, value) {
-      var text = stringToNewUTF8(value);
-      try { Module["_brindle_panel_changed"](change, index, text); } finally { _free(text); }
+    withTexts: function(values, call) {
+      var texts = values.map(stringToNewUTF8);
+      try { call.apply(null, texts); } finally { texts.forEach(_free); }
     },
     call: function(name, args) {
       var page = Module['page'];
@@ -67,21 +68,20 @@ mergeInto(LibraryManager.library, {
     history.pushState(null, '', location.pathname + location.search + (fragment ? '#' + fragment : ''));
   },
 
-  brindle_page_open_panel: function(hours, keep) {
+  brindle_page_starting__deps: ['$BrindlePage'],
+  brindle_page_starting: function(inputs) {
+    BrindlePage.call('starting', []);
     var plan = Module['plan'];
     if (!plan) return 0;
-    plan.restore({ hours: UTF8ToString(hours), keep: UTF8ToString(keep) });
+    plan.restore(JSON.parse(UTF8ToString(inputs)));
     return 1;
   },
 
-  brindle_page_show_panel: function(answer) {
-    var text = UTF8ToString(answer);
-    if (text && Module['plan']) Module['plan'].show(JSON.parse(text));
-  },
-
-  brindle_page_show_site: function(answer) {
-    var text = UTF8ToString(answer);
-    if (text && Module['plan'] && Module['plan'].showSite) Module['plan'].showSite(JSON.parse(text));
+  brindle_page_show: function(panel, site) {
+    var plan = Module['plan'];
+    if (!plan) return;
+    plan.show(JSON.parse(UTF8ToString(panel)));
+    if (plan.showSite) plan.showSite(JSON.parse(UTF8ToString(site)));
   },
 
   brindle_page_icon__deps: ['$stringToNewUTF8'],

@@ -10,7 +10,7 @@
 #include "framework/headless/headless_backend.h"
 #include "session/refusal.h"
 #include "site/configuration.h"
-#include "site/site.h"
+#include "site/refusal_note.h"
 
 namespace {
 

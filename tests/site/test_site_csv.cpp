@@ -15,11 +15,11 @@
 
 #include "base/format.h"
 #include "cli/output.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "site/csv.h"
-#include "ui/main/plan.h"
+#include "ui/main/results.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The web face's Plan panel beside the main window. The panel asks with its
-// inputs (PanelSettings) and shows the answer: a JSON object of texts ready to
-// show, so that every figure and every rule stays here, in the program.
+// The Plan's panel beside the main window. The panel asks with its inputs
+// (PlanSettings: the hours a day, the days to keep) and shows the answer: a
+// JSON object of texts ready to show, so that every figure and every rule
+// stays here, in the program, whatever face shows it.
 //
 // A configuration kept for comparison is the main window's actions up to the
 // moment it was kept; with none it is the window as it starts. It is rebuilt
@@ -12,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "estimate/plan.h"
+#include "estimate/figures.h"
+#include "plan/settings.h"
 #include "ui/main/brindle_dlg.h"
-#include "ui/main/plan.h"
+#include "ui/main/results.h"
 
 // What the panel shows of one configuration, whatever the schedule.
 struct PlanFigures {
@@ -45,34 +47,22 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
 // the object being written.
 void WriteChannelSettings(JsonLine& json, const ChannelSettings& channel);
 
-// The panel's own inputs, each as the user gave it: what the address keeps of
-// them and reads back (site/address.h; the address's format: README, "The
-// address"). Every member has its default written out, so that inputs can
-// name only those they give: {.hours = "12"}.
-struct PanelSettings {
-  std::string hours{};  // hours recorded a day; empty: kDefaultHoursPerDay
-  std::string keep{};   // days to keep; empty: none asked
-  // The kept configuration's actions, in the address's form; none: nothing
-  // kept.
-  std::optional<std::string> pin{};
-
-  bool operator==(const PanelSettings&) const = default;
-};
-
-// What the panel takes of its inputs. One it cannot take is named in a note
-// and left out (the hours a day are the default then), so that the rest of
-// the answer still comes.
+// What the panel takes of its inputs (kPlanInputs). One it cannot take is
+// named in a note and left out (the hours a day are the default then), so
+// that the rest of the answer still comes.
 struct PanelQuestion {
   int hoursPerDay = kDefaultHoursPerDay;
   std::optional<KeepQuestion> keep;
   std::vector<std::string> notes;
 };
-PanelQuestion QuestionOf(const PanelSettings& settings);
+PanelQuestion QuestionOf(const PlanSettings& settings);
 
 class PlanPanel {
  public:
-  // The answer to the panel's inputs, for the main window as it stands now.
-  std::string Answer(const CBrindleDlg& main, const PanelSettings& settings);
+  // The answer to the panel's question, for the main window as it stands now
+  // and the configuration kept for comparison (PlanSettings::pin).
+  std::string Answer(const CBrindleDlg& main, PanelQuestion question,
+                     const std::optional<std::string>& pin);
 
  private:
   struct Kept {

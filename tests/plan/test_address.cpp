@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "site/address.h"
-#include "ui/main/plan_panel.h"
+#include "plan/address.h"
+#include "plan/panel.h"
 
-// What a failure shows of the values compared.
-static void PrintTo(const PanelSettings& panel, std::ostream* out) {
-  *out << "{hours \"" << panel.hours << "\", keep \"" << panel.keep << "\", pin "
-       << (panel.pin ? "\"" + *panel.pin + "\"" : "none") << "}";
+// What a failure shows of the values compared: the settings but the site,
+// which is compared on its own.
+static void PrintTo(const PlanSettings& settings, std::ostream* out) {
+  *out << "{hours \"" << settings.hours << "\", keep \"" << settings.keep << "\", pin "
+       << (settings.pin ? "\"" + *settings.pin + "\"" : "none") << "}";
 }
 static void PrintTo(const SiteEntry& entry, std::ostream* out) {
   *out << "{\"" << entry.name << "\", \"" << entry.configuration << "\"}";
@@ -25,10 +26,15 @@ static void PrintTo(const SiteEntry& entry, std::ostream* out) {
 
 namespace {
 
+PlanSettings WithoutSite(PlanSettings settings) {
+  settings.site = {};
+  return settings;
+}
+
 struct LinkCase {
   const char* fragment;
   std::vector<std::string> actions;
-  PanelSettings panel;
+  PlanSettings inputs;  // without the site
   std::vector<SiteEntry> site;
   std::size_t siteNotes;
   const char* written;  // the address as the program writes it back
@@ -94,7 +100,7 @@ TEST(PlanAddressTest, ReadsLinksAsSharedAndWritesThemInTheirOwnForm) {
   for (const LinkCase& c : cases) {
     const PlanAddress address = ReadPlanAddress(c.fragment);
     EXPECT_EQ(address.actions, c.actions) << c.fragment;
-    EXPECT_EQ(address.settings.panel, c.panel) << c.fragment;
+    EXPECT_EQ(WithoutSite(address.settings), c.inputs) << c.fragment;
     EXPECT_EQ(address.settings.site.entries, c.site) << c.fragment;
     EXPECT_EQ(address.settings.site.notes.size(), c.siteNotes) << c.fragment;
 
@@ -110,11 +116,13 @@ TEST(PlanAddressTest, ReadsLinksAsSharedAndWritesThemInTheirOwnForm) {
 
 TEST(PlanAddressTest, WhatThePageGivesReadsBackAsGiven) {
   const PlanAddress address{{"tab 0", "select 1116 1", "click 1005"},
-                            {{.hours = "6", .keep = "7.5", .pin = "tab.4,click.1129"},
-                             {{{"Gate: north; A&B = 50% #1", "LQ2.64GB.720p,10,H.-"},
-                               {"Caf\xC3\xA9 \"Yard\"", "MQ2.64GB.NTSC.-.-"},
-                               {"", "LQ2.16GB.-.-"}},
-                              {}}}};
+                            {.hours = "6",
+                             .keep = "7.5",
+                             .pin = "tab.4,click.1129",
+                             .site = {{{"Gate: north; A&B = 50% #1", "LQ2.64GB.720p,10,H.-"},
+                                       {"Caf\xC3\xA9 \"Yard\"", "MQ2.64GB.NTSC.-.-"},
+                                       {"", "LQ2.16GB.-.-"}},
+                                      {}}}};
   const std::string written = WritePlanAddress(address);
   // The names' separators are encoded; the page's own are the address's.
   const std::string site = written.substr(written.find("&site=") + 6);
@@ -124,7 +132,7 @@ TEST(PlanAddressTest, WhatThePageGivesReadsBackAsGiven) {
 
   const PlanAddress read = ReadPlanAddress(written);
   EXPECT_EQ(read.actions, address.actions);
-  EXPECT_EQ(read.settings.panel, address.settings.panel);
+  EXPECT_EQ(WithoutSite(read.settings), WithoutSite(address.settings));
   EXPECT_EQ(read.settings.site.entries, address.settings.site.entries);
   EXPECT_TRUE(read.settings.site.notes.empty());
 }
@@ -165,7 +173,7 @@ TEST(PanelQuestionTest, TakesWhatItCanAndNamesTheRest) {
        {"Days to keep \"0\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30 or 7.5."}},
   };
   for (const auto& c : cases) {
-    const PanelQuestion question = QuestionOf(ReadPlanAddress(c.fragment).settings.panel);
+    const PanelQuestion question = QuestionOf(ReadPlanAddress(c.fragment).settings);
     EXPECT_EQ(question.hoursPerDay, c.hoursPerDay) << c.fragment;
     EXPECT_EQ(question.keep.has_value(), c.keepDays.has_value()) << c.fragment;
     if (question.keep && c.keepDays) {

@@ -1,8 +1,8 @@
-#include "ui/main/plan.h"
+#include "ui/main/results.h"
 
 #include <algorithm>
 
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "res/resource.h"
 
 std::string LabelOnOneLine(std::string text) {

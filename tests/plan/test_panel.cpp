@@ -1,12 +1,12 @@
-// The web face's Plan panel: the answers it gets for the main window as it
-// stands, and for a configuration kept for comparison, rebuilt from actions.
+// The Plan's panel: the answers it gets for the main window as it stands, and
+// for a configuration kept for comparison, rebuilt from actions.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "plan/plan.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/main/plan_panel.h"
 
 namespace {
 
@@ -14,14 +14,17 @@ using nlohmann::json;
 
 class PlanPanelTest : public MainWindowFixture {
  protected:
-  json Ask(const PanelSettings& inputs) { return json::parse(panel.Answer(dlg, inputs)); }
-  PlanPanel panel;
+  json Ask(const PlanSettings& inputs) {
+    plan.Open(inputs);
+    return json::parse(plan.Answer(dlg).panel);
+  }
+  Plan plan;
 };
 
 // The same figures as brindle-calc's golden cases for --need-days.
 struct DiskNeededCase {
   int tab;
-  PanelSettings inputs;
+  PlanSettings inputs;
   const char* disk;
   const char* text;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-// The Plan: what the main window's settings keep on every Disk Size, the
-// first disk that keeps a number of days, and the channels whose parts of the
-// data rate the estimate gives, with their settings (recorder_state.h).
-// brindle-calc and the web face's Plan panel read the window through these;
-// none of them changes it.
+// The main window's results beyond its label: what its settings keep on every
+// Disk Size, the first disk that keeps a number of days, and the channels
+// whose parts of the data rate the estimate gives, with their settings
+// (recorder_state.h). brindle-calc and the Plan (plan/) read the window
+// through these; none of them changes it.
 
 #include <optional>
 #include <string>

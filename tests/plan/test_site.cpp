@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
+#include "plan/address.h"
+#include "plan/plan.h"
 #include "res/resource.h"
-#include "site/address.h"
 #include "site/configuration.h"
 #include "site/csv.h"
-#include "site/site.h"
 #include "tests/support/opened_session.h"
-#include "ui/main/plan.h"
 #include "ui/main/recorders.h"
+#include "ui/main/results.h"
 
 namespace {
 
@@ -122,9 +122,9 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
       {"Too fast", "LQ2.64GB.720p,7,H.-"},
       {"Yard", "LQ2.16GB.1080p,30,SU.720p,5,H"},
   };
-  Site site;
-  const PlanAddress link = ReadPlanAddress("&hours=12&site=" + WriteSite(entries) + ";x");
-  const json answer = json::parse(site.Answer(main, link.settings));
+  Plan plan;
+  plan.Open(ReadPlanAddress("&hours=12&site=" + WriteSite(entries) + ";x").settings);
+  const json answer = json::parse(plan.Answer(main).site);
 
   EXPECT_EQ(answer["configuration"], ConfigurationOf(main));
   const json& recorders = answer["recorders"];
@@ -175,27 +175,28 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
   std::vector<SiteEntry> shown;
   for (const json& recorder : recorders)
     shown.push_back({recorder["name"], recorder["configuration"]});
-  const PlanAddress plan = ReadPlanAddress(answer["plan_address"]);
-  EXPECT_TRUE(plan.actions.empty());
-  EXPECT_EQ(plan.settings.panel, PanelSettings{.hours = "12"});
-  EXPECT_EQ(plan.settings.site.entries, shown);
+  const PlanAddress own = ReadPlanAddress(answer["plan_address"]);
+  EXPECT_TRUE(own.actions.empty());
+  EXPECT_EQ(own.settings, (PlanSettings{.hours = "12", .site = {shown, {}}}));
   for (const json& recorder : recorders) {
     const PlanAddress opens = ReadPlanAddress(recorder["address"]);
     EXPECT_EQ(opens.actions, ActionsFromFragment(recorder["actions"])) << recorder["name"];
-    EXPECT_EQ(opens.settings.panel, plan.settings.panel) << recorder["name"];
-    EXPECT_EQ(opens.settings.site.entries, shown) << recorder["name"];
+    EXPECT_EQ(opens.settings, own.settings) << recorder["name"];
   }
 }
 
 // The site's settings as the address keeps them, with recorders the rules
 // refuse among them: the rest are kept in order, whatever the hours a day.
 TEST(SiteAnswer, KeepsInTheAddressTheRecordersTheRulesTake) {
-  Site site;
   const PlanAddress link = ReadPlanAddress(
       "&hours=6&keep=3&pin=tab.4&site=A:LQ2.64GB.720p,7,H.-;B:LQ2.64GB.-.-;C:NOPE;D:MQ2.64GB.NTSC.-"
       ".-");
-  const PlanSettings kept = site.InAddress(link.settings);
-  EXPECT_EQ(kept.panel, link.settings.panel);
+  Plan plan;
+  plan.Open(link.settings);
+  const PlanSettings kept = ReadPlanAddress(plan.Address({})).settings;
+  EXPECT_EQ(kept.hours, link.settings.hours);
+  EXPECT_EQ(kept.keep, link.settings.keep);
+  EXPECT_EQ(kept.pin, link.settings.pin);
   EXPECT_EQ(kept.site.entries,
             (std::vector<SiteEntry>{{"B", "LQ2.64GB.-.-"}, {"D", "MQ2.64GB.NTSC.-.-"}}));
   EXPECT_TRUE(kept.site.notes.empty());

@@ -1,4 +1,4 @@
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "site/address.h"
+#include "plan/address.h"
 
 #include <optional>
 
@@ -45,12 +45,10 @@ void ReadSetting(const std::string& pair, PlanSettings& settings) {
   const std::size_t equals = pair.find('=');
   const std::string key = pair.substr(0, equals);
   const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
-  if (key == "hours") {
-    settings.panel.hours = value;
-  } else if (key == "keep") {
-    settings.panel.keep = value;
+  if (const PlanInput* input = PlanInputOf(key)) {
+    settings.*input->text = value;
   } else if (key == "pin") {
-    settings.panel.pin = value;
+    settings.pin = value;
   } else if (key == "site") {
     settings.site = ReadSite(value);
   }
@@ -95,13 +93,17 @@ PlanAddress ReadPlanAddress(const std::string& fragment) {
 
 std::string WritePlanAddress(const std::vector<std::string>& actions,
                              const PlanSettings& settings) {
-  const PanelSettings& panel = settings.panel;
   std::string fragment = PercentKept(ActionsToFragment(actions));
-  if (!panel.hours.empty() && panel.hours != std::to_string(kDefaultHoursPerDay)) {
-    fragment += "&hours=" + PercentKept(panel.hours);
+  for (const PlanInput& input : kPlanInputs) {
+    const std::string& text = settings.*input.text;
+    if (!text.empty() && text != input.initial) {
+      fragment += '&';
+      fragment += input.key;
+      fragment += '=';
+      fragment += PercentKept(text);
+    }
   }
-  if (!panel.keep.empty()) fragment += "&keep=" + PercentKept(panel.keep);
-  if (panel.pin) fragment += "&pin=" + PercentKept(*panel.pin);
+  if (settings.pin) fragment += "&pin=" + PercentKept(*settings.pin);
   if (!settings.site.entries.empty()) fragment += "&site=" + WriteSite(settings.site.entries);
   return fragment;
 }

@@ -1,41 +1,19 @@
 #pragma once
 
 // The web face's address, read and written here alone: the main window's
-// actions, then the Plan panel's inputs and its site. The address's format:
+// actions, then the Plan's settings (plan/settings.h). The address's format:
 // README, "The address".
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "ui/main/plan_panel.h"
+#include "plan/settings.h"
 
-inline constexpr std::size_t kMaxSiteRecorders = 32;
-
-// A recorder of the site: its name and its settings in their short form
-// (site/configuration.h).
-struct SiteEntry {
-  std::string name;
-  std::string configuration;
-
-  bool operator==(const SiteEntry&) const = default;
-};
-
-// A site read from its text: the entries it could read, in order, and a note
-// for each it could not (no ":", a name that is not percent-encoded text, one
-// past the 32nd).
-struct SiteText {
-  std::vector<SiteEntry> entries;
-  std::vector<std::string> notes;
-};
+// The site's text in the address: its entries read in order, and a note for
+// each it could not read (no ":", a name that is not percent-encoded text,
+// one past the 32nd).
 SiteText ReadSite(const std::string& text);
 std::string WriteSite(const std::vector<SiteEntry>& entries);
-
-// What the address carries after the window's actions.
-struct PlanSettings {
-  PanelSettings panel;
-  SiteText site;
-};
 
 struct PlanAddress {
   std::vector<std::string> actions;  // the window's action lines

@@ -1,16 +1,18 @@
-#include "site/site.h"
+#include "plan/site.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "base/format.h"
 #include "base/json_line.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/version.h"
+#include "plan/address.h"
 #include "session/text.h"
 #include "site/configuration.h"
 #include "site/csv.h"
+#include "site/refusal_note.h"
 
 namespace {
 
@@ -141,26 +143,33 @@ const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay)
   return m_recorders.emplace(key, std::move(recorder)).first->second;
 }
 
-PlanSettings Site::InAddress(const PlanSettings& settings) {
-  const int hoursPerDay = QuestionOf(settings.panel).hoursPerDay;
-  PlanSettings kept{settings.panel, {}};
-  for (const SiteEntry& entry : settings.site.entries) {
-    if (!RecorderFor(entry, hoursPerDay).refusal) kept.site.entries.push_back(entry);
+void Site::Take(SiteText& site, int hoursPerDay) {
+  std::vector<SiteEntry> taken;
+  for (SiteEntry& entry : site.entries) {
+    if (std::optional<std::string> note = NoteIfRefused(entry, hoursPerDay)) {
+      site.notes.push_back(std::move(*note));
+    } else {
+      taken.push_back(std::move(entry));
+    }
   }
-  return kept;
+  site.entries = std::move(taken);
 }
 
-std::string Site::RecorderAddress(const PlanSettings& settings, int index) {
-  const PlanSettings inAddress = InAddress(settings);
-  const std::vector<SiteEntry>& entries = inAddress.site.entries;
+std::optional<std::string> Site::NoteIfRefused(const SiteEntry& entry, int hoursPerDay) {
+  const Recorder& recorder = RecorderFor(entry, hoursPerDay);
+  if (!recorder.refusal) return std::nullopt;
+  return RefusalNote(entry.name, *recorder.refusal);
+}
+
+std::string Site::RecorderAddress(const PlanSettings& settings, int index, int hoursPerDay) {
+  const std::vector<SiteEntry>& entries = settings.site.entries;
   if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return "";
-  const int hoursPerDay = QuestionOf(settings.panel).hoursPerDay;
   return WritePlanAddress(RecorderFor(entries[static_cast<std::size_t>(index)], hoursPerDay).actions,
-                          inAddress);
+                          settings);
 }
 
 void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder& recorder,
-                         int hoursPerDay, const PlanSettings& inAddress) {
+                         int hoursPerDay, const PlanSettings& settings) {
   json.BeginObject();
   json.Key("name");
   json.String(entry.name);
@@ -169,7 +178,7 @@ void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder&
   json.Key("actions");
   json.String(ActionsToFragment(recorder.actions));
   json.Key("address");
-  json.String(WritePlanAddress(recorder.actions, inAddress));
+  json.String(WritePlanAddress(recorder.actions, settings));
   if (const std::optional<CalculationResult>& result = recorder.figures.result) {
     WriteShownFigures(json, *result, hoursPerDay);
   }
@@ -180,11 +189,7 @@ void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder&
   json.EndObject();
 }
 
-std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings) {
-  const int hoursPerDay = QuestionOf(settings.panel).hoursPerDay;
-  SiteText site = settings.site;
-  const PlanSettings inAddress = InAddress(settings);
-
+std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay) {
   JsonLine json;
   json.BeginObject();
   json.Key("configuration");
@@ -198,27 +203,23 @@ std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings) 
   SiteTotal total;
   json.Key("recorders");
   json.BeginArray();
-  for (const SiteEntry& entry : site.entries) {
+  for (const SiteEntry& entry : settings.site.entries) {
     const Recorder& recorder = RecorderFor(entry, hoursPerDay);
-    if (recorder.refusal) {
-      site.notes.push_back(RefusalNote(entry.name, *recorder.refusal));
-      continue;
-    }
     csv += recorder.csvRow;
     if (recorder.figures.result) total.Add(entry.name, *recorder.figures.result, hoursPerDay);
-    WriteRecorder(json, entry, recorder, hoursPerDay, inAddress);
+    WriteRecorder(json, entry, recorder, hoursPerDay, settings);
   }
   json.EndArray();
 
   if (total.shortestDays) WriteTotal(json, total, hoursPerDay);
   json.Key("notes");
   json.BeginArray();
-  for (const std::string& note : site.notes) json.String(note);
+  for (const std::string& note : settings.site.notes) json.String(note);
   json.EndArray();
   json.Key("csv");
   json.String(csv);
   json.Key("plan_address");
-  json.String(WritePlanAddress({}, inAddress));
+  json.String(WritePlanAddress({}, settings));
   json.EndObject();
   return json.Text();
 }

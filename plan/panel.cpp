@@ -1,4 +1,4 @@
-#include "ui/main/plan_panel.h"
+#include "plan/panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "base/format.h"
 #include "base/json_line.h"
-#include "estimate/plan.h"
+#include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
 #include "res/resource.h"
@@ -96,7 +96,7 @@ void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep
 
 }  // namespace
 
-PanelQuestion QuestionOf(const PanelSettings& settings) {
+PanelQuestion QuestionOf(const PlanSettings& settings) {
   PanelQuestion question;
   if (!settings.hours.empty()) {
     if (const std::optional<int> hours = HoursPerDayFrom(settings.hours)) {
@@ -223,10 +223,10 @@ const PlanPanel::Kept& PlanPanel::KeptFor(const std::string& actions) {
   return *m_kept;
 }
 
-std::string PlanPanel::Answer(const CBrindleDlg& main, const PanelSettings& settings) {
-  PanelQuestion question = QuestionOf(settings);
+std::string PlanPanel::Answer(const CBrindleDlg& main, PanelQuestion question,
+                              const std::optional<std::string>& pin) {
   const PlanFigures now = PlanFiguresOf(main);
-  const Kept* kept = settings.pin ? &KeptFor(*settings.pin) : nullptr;
+  const Kept* kept = pin ? &KeptFor(*pin) : nullptr;
   if (kept != nullptr) {
     for (const std::string& refused : kept->refused) {
       question.notes.push_back("Not taken into the kept configuration: " + refused);
