@@ -57,7 +57,7 @@ class ReplaySession {
     line.Integer(m_dlg.ActiveTab());
     line.Key("visible");
     line.BeginArray();
-    for (const RecorderModel& recorder : Recorders()) {
+    for (const Recorder& recorder : Recorders()) {
       if (m_dlg.PageOfTab(recorder.tab)->GetSafeHwnd()->IsVisibleFlag()) {
         line.Integer(static_cast<int>(recorder.tab));
       }
@@ -84,7 +84,7 @@ class ReplaySession {
   Window& Main() const { return *m_dlg.GetSafeHwnd(); }
 
   const Window* VisiblePage() const {
-    for (const RecorderModel& recorder : Recorders()) {
+    for (const Recorder& recorder : Recorders()) {
       const Window* page = m_dlg.PageOfTab(recorder.tab)->GetSafeHwnd();
       if (page->IsVisibleFlag()) return page;
     }

@@ -121,14 +121,14 @@ std::string NewRecorderName(const std::vector<SiteEntry>& entries) {
   }
 }
 
-const Site::Recorder& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay) {
+const Site::Estimated& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay) {
   const std::string key =
       entry.name + '\n' + entry.configuration + '\n' + std::to_string(hoursPerDay);
   if (auto found = m_recorders.find(key); found != m_recorders.end()) return found->second;
   // Twice a full site's worth is plenty for renaming and changing the hours.
   if (m_recorders.size() > 2 * kMaxSiteRecorders) m_recorders.clear();
 
-  Recorder recorder;
+  Estimated recorder;
   OpenedConfiguration opened = OpenConfiguration(entry.configuration, Session::Recording::Actions);
   if (!opened.session) {
     recorder.refusal = opened.refusal;
@@ -156,7 +156,7 @@ void Site::Take(SiteText& site, int hoursPerDay) {
 }
 
 std::optional<std::string> Site::NoteIfRefused(const SiteEntry& entry, int hoursPerDay) {
-  const Recorder& recorder = RecorderFor(entry, hoursPerDay);
+  const Estimated& recorder = RecorderFor(entry, hoursPerDay);
   if (!recorder.refusal) return std::nullopt;
   return RefusalNote(entry.name, *recorder.refusal);
 }
@@ -164,11 +164,11 @@ std::optional<std::string> Site::NoteIfRefused(const SiteEntry& entry, int hours
 std::string Site::RecorderAddress(const PlanSettings& settings, int index, int hoursPerDay) {
   const std::vector<SiteEntry>& entries = settings.site.entries;
   if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return "";
-  return WritePlanAddress(RecorderFor(entries[static_cast<std::size_t>(index)], hoursPerDay).actions,
-                          settings);
+  return WritePlanAddress(
+      RecorderFor(entries[static_cast<std::size_t>(index)], hoursPerDay).actions, settings);
 }
 
-void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder& recorder,
+void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Estimated& recorder,
                          int hoursPerDay, const PlanSettings& settings) {
   json.BeginObject();
   json.Key("name");
@@ -204,7 +204,7 @@ std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, 
   json.Key("recorders");
   json.BeginArray();
   for (const SiteEntry& entry : settings.site.entries) {
-    const Recorder& recorder = RecorderFor(entry, hoursPerDay);
+    const Estimated& recorder = RecorderFor(entry, hoursPerDay);
     csv += recorder.csvRow;
     if (recorder.figures.result) total.Add(entry.name, *recorder.figures.result, hoursPerDay);
     WriteRecorder(json, entry, recorder, hoursPerDay, settings);

@@ -48,19 +48,20 @@ class Site {
   std::string RecorderAddress(const PlanSettings& settings, int index, int hoursPerDay);
 
  private:
-  struct Recorder {
+  // A recorder of the site as last estimated.
+  struct Estimated {
     std::optional<SettingRefusal> refusal;  // why the recorder's rules refuse the settings
     std::vector<std::string> actions;       // the action lines that reach it in the window
     PlanFigures figures;
     std::vector<std::pair<std::string, std::string>> choices;  // the model's own
     std::string csvRow;
   };
-  const Recorder& RecorderFor(const SiteEntry& entry, int hoursPerDay);
+  const Estimated& RecorderFor(const SiteEntry& entry, int hoursPerDay);
   // A recorder the rules take, as an element of the answer's "recorders".
-  static void WriteRecorder(JsonLine& json, const SiteEntry& entry, const Recorder& recorder,
+  static void WriteRecorder(JsonLine& json, const SiteEntry& entry, const Estimated& recorder,
                             int hoursPerDay, const PlanSettings& settings);
 
   // The recorders as last estimated: a site is answered after every event,
   // and its recorders change only when the user changes them.
-  std::map<std::string, Recorder> m_recorders;
+  std::map<std::string, Estimated> m_recorders;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-ModelInfo InfoOf(const RecorderModel& recorder, const RecorderName& name) {
+ModelInfo InfoOf(const Recorder& recorder, const RecorderName& name) {
   const PageControlIds& ids = recorder.controls;
   return ModelInfo{name.name,
                    &recorder,
@@ -27,7 +27,7 @@ Window* Control(const Window& page, int id) {
 const std::vector<ModelInfo>& Models() {
   static const std::vector<ModelInfo> models = [] {
     std::vector<ModelInfo> all;
-    for (const RecorderModel& recorder : Recorders()) {
+    for (const Recorder& recorder : Recorders()) {
       for (const RecorderName& name : recorder.names) all.push_back(InfoOf(recorder, name));
     }
     return all;

@@ -15,9 +15,11 @@
 class CBrindleDlg;
 class Window;
 
+// One model by its name: the recorder whose page it is set on, and what that
+// page offers to set.
 struct ModelInfo {
-  const char* name;  // as typed on the command line, any case
-  const RecorderModel* recorder;
+  const char* name;  // as settings name it, in any case
+  const Recorder* recorder;
   int tab;                 // the main window's tab
   const char* modelEntry;  // the page's Model list entry, or nullptr
   int channels;

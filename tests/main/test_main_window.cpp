@@ -159,7 +159,7 @@ std::string PageState(const Window& page) {
 // be the full window's.
 TEST(OnePageWindow, AnswersAsTheFullWindowForItsRecorder) {
   ScopedHeadlessBackend headless;
-  for (const RecorderModel& recorder : Recorders()) {
+  for (const Recorder& recorder : Recorders()) {
     SCOPED_TRACE(recorder.tabText);
     CBrindleDlg full;
     CBrindleDlg one;

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, Answer, ::testing::Values(
 
 TEST_F(PageAnswers, OnlyTheMq4SharesAFrameBudget) {
   const bool shares[kRecorderCount] = {false, false, true, false, false};
-  for (const RecorderModel& recorder : Recorders()) {
+  for (const Recorder& recorder : Recorders()) {
     EXPECT_EQ(Page(recorder.tab).SharesFrameBudget(), shares[recorder.tab]) << recorder.tabText;
   }
 }

@@ -30,7 +30,7 @@ class ConfigurationTest : public MainWindowFixture {
       SelectTab(Control(IDC_TAB_MODELS), draw(static_cast<int>(Recorders().size())));
       return;
     }
-    const RecorderModel& recorder = *RecorderOfTab(dlg.ActiveTab());
+    const Recorder& recorder = *RecorderOfTab(dlg.ActiveTab());
     const PageControlIds& ids = recorder.controls;
     std::vector<int> lists = {IDC_COMBO_DISK_SIZE, ids.schema, ids.videoType, ids.model};
     std::vector<int> boxes = {ids.audio};

@@ -36,7 +36,7 @@ void CBrindleDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 CDevicePage* CBrindleDlg::MutablePageOfTab(int tab) {
-  const RecorderModel* recorder = RecorderOfTab(tab);
+  const Recorder* recorder = RecorderOfTab(tab);
   return recorder != nullptr ? &recorder->page(m_pages) : nullptr;
 }
 
@@ -59,19 +59,19 @@ BOOL CBrindleDlg::OnInitDialog() {
   const int width = tabArea.Width();
   const int height = tabArea.Height();
 
-  for (const RecorderModel& recorder : Recorders()) {
+  for (const Recorder& recorder : Recorders()) {
     m_tabModels.InsertItem(TCIF_TEXT, recorder.tab, recorder.tabText);
   }
 
   // The pages are created over the tab strip, then made siblings of it so that
   // they are placed in the main window's own coordinates.
-  for (const RecorderModel& recorder : Recorders()) {
+  for (const Recorder& recorder : Recorders()) {
     if (!Builds(recorder)) continue;
     CDialogEx& page = recorder.page(m_pages);
     page.Create(page.GetTemplateId(), &m_tabModels);
     page.SetParent(this);
   }
-  for (const RecorderModel& recorder : Recorders()) {
+  for (const Recorder& recorder : Recorders()) {
     if (!Builds(recorder)) continue;
     CDialogEx& page = recorder.page(m_pages);
     page.SetWindowPos(&wndTop, 8, 27, width - 4, height - 24, SWP_HIDEWINDOW);
@@ -133,7 +133,7 @@ void CBrindleDlg::FillDiskSizeList() {
   m_comboDiskSize.ResetContent();
   // A tab outside the catalogue gets the eight-channel sizes, the list's first
   // variant.
-  const RecorderModel* recorder = RecorderOfTab(m_activeTab);
+  const Recorder* recorder = RecorderOfTab(m_activeTab);
   const DiskSizeFamily family =
       recorder != nullptr ? recorder->diskSizes : DiskSizeFamily::EightChannel;
   for (const DiskSizeEntry& entry : DiskSizeEntries(family)) {
@@ -146,7 +146,7 @@ void CBrindleDlg::FillDiskSizeList() {
 }
 
 std::optional<CalculationResult> CBrindleDlg::Calculate() const {
-  const RecorderModel* recorder = RecorderOfTab(m_activeTab);
+  const Recorder* recorder = RecorderOfTab(m_activeTab);
   if (recorder == nullptr) return std::nullopt;
   return recorder->calculate(m_pages, SelectedData(m_comboDiskSize));
 }

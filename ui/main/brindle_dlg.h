@@ -53,7 +53,7 @@ class CBrindleDlg : public CDialogEx {
 
  private:
   CDevicePage* MutablePageOfTab(int tab);
-  bool Builds(const RecorderModel& recorder) const {
+  bool Builds(const Recorder& recorder) const {
     return m_onlyPageTab < 0 || recorder.tab == m_onlyPageTab;
   }
 

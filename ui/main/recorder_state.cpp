@@ -19,7 +19,7 @@ std::optional<ListState> ListOf(const Window& page, int id) {
 
 RecorderState RecorderStateOf(const CBrindleDlg& dlg) {
   RecorderState state;
-  const RecorderModel* recorder = RecorderOfTab(dlg.ActiveTab());
+  const Recorder* recorder = RecorderOfTab(dlg.ActiveTab());
   const CDevicePage* shown = recorder != nullptr ? dlg.PageOfTab(recorder->tab) : nullptr;
   if (shown == nullptr) return state;
   state.recorder = recorder;

@@ -38,7 +38,7 @@ struct ChannelSettings {
 };
 
 struct RecorderState {
-  const RecorderModel* recorder = nullptr;  // nullptr: the window shows none
+  const Recorder* recorder = nullptr;  // nullptr: the window shows none
   ListState disk;
   // The page's own choices, where it has them.
   std::optional<ListState> model;

@@ -17,7 +17,7 @@ constexpr RecorderName kMQ4Names[] = {{"MQ4", "MQ4"}, {"MQ4X", "MQ4X"}};
 constexpr RecorderName kMQ2Names[] = {{"MQ2", nullptr}};
 constexpr RecorderName kLQ2Names[] = {{"LQ2", nullptr}};
 
-constexpr RecorderModel kRecorders[] = {
+constexpr Recorder kRecorders[] = {
     {kTabTRV8010, "TRV8010", [](DevicePages& p) -> CDevicePage& { return p.trv8010; },
      PageControlIds{.rows = IDC_TRV8010_ROWS, .schema = IDC_TRV8010_SCHEMA}, DiskSizeFamily::EightChannel,
      [](const DevicePages& p, std::uint32_t gigabytes) -> std::optional<CalculationResult> {
@@ -65,11 +65,11 @@ static_assert(RowsInTabOrder(), "row k of the catalogue is tab k");
 
 }  // namespace
 
-std::span<const RecorderModel> Recorders() {
+std::span<const Recorder> Recorders() {
   return kRecorders;
 }
 
-const RecorderModel* RecorderOfTab(int tab) {
+const Recorder* RecorderOfTab(int tab) {
   if (tab < 0 || tab >= kRecorderCount) return nullptr;
   return &kRecorders[tab];
 }

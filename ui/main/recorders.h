@@ -49,7 +49,9 @@ struct RecorderName {
   const char* modelEntry;
 };
 
-struct RecorderModel {
+// One recorder of the tab strip: its page and rules, with the names of the
+// models it stands for (the MQ4 page is also the MQ4X's, ModelInfo one each).
+struct Recorder {
   RecorderTab tab;
   const char* tabText;
   CDevicePage& (*page)(DevicePages& pages);
@@ -62,6 +64,6 @@ struct RecorderModel {
 };
 
 // Position k is tab k.
-std::span<const RecorderModel> Recorders();
+std::span<const Recorder> Recorders();
 // The recorder of a tab, or nullptr outside the tab strip.
-const RecorderModel* RecorderOfTab(int tab);
+const Recorder* RecorderOfTab(int tab);

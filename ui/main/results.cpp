@@ -55,7 +55,7 @@ std::vector<std::string> SettingColumnsOf(const RatePart& rate) {
 
 std::vector<DiskResult> ResultsForEveryDisk(const CBrindleDlg& dlg) {
   std::vector<DiskResult> disks;
-  const RecorderModel* recorder = RecorderOfTab(dlg.ActiveTab());
+  const Recorder* recorder = RecorderOfTab(dlg.ActiveTab());
   const Window* list = dlg.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE);
   if (recorder == nullptr || list == nullptr) return disks;
   for (const ListEntry& entry : list->Entries()) {
