@@ -309,9 +309,9 @@ QWidget* QtBackend::CreateTopLevel(Window& dialog) {
   // This desktop has no system menu that a program extends; the commands a
   // dialog adds to its window menu are offered on a context menu of its
   // background.
-  window->events.contextMenu = [this, &dialog](const QPoint& pos) {
+  window->events.contextMenu = [this, &dialog](const QPoint& pos, bool fromKeyboard) {
     if (dialog.MenuCommands().empty()) return false;
-    ShowSystemMenu(dialog, pos.x(), pos.y());
+    ShowSystemMenu(dialog, pos.x(), pos.y(), fromKeyboard);
     return true;
   };
   return window;
@@ -394,6 +394,10 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       (control.Style() & WS_TABSTOP) == 0 && (widget->focusPolicy() & Qt::TabFocus) != 0) {
     widget->setFocusPolicy(Qt::ClickFocus);
   }
+  // No control has a menu of its own: a right click or the keyboard's menu
+  // on one is passed on to the window's, as the system controls do on
+  // Windows. A drop-down list would otherwise take it and show nothing.
+  if (widget != nullptr) widget->setContextMenuPolicy(Qt::NoContextMenu);
   return widget;
 }
 
@@ -590,11 +594,15 @@ bool QtBackend::RequestClose(Window& dialog) {
   return DialogEnded(dialog);
 }
 
-void QtBackend::ShowSystemMenu(Window& dialog, int globalX, int globalY) {
+void QtBackend::ShowSystemMenu(Window& dialog, int globalX, int globalY, bool fromKeyboard) {
   QMenu menu(Peer(dialog));
   for (const MenuCommand& command : dialog.MenuCommands()) {
     menu.addAction(ToQt(command.text))->setData(command.id);
   }
+  // A menu opened from the keyboard shows where its keys are: the first
+  // entry highlighted, for Enter to choose. Without it QMenu spends the first
+  // Enter on highlighting one.
+  if (fromKeyboard && !menu.actions().isEmpty()) menu.setActiveAction(menu.actions().front());
   if (const QAction* chosen = menu.exec(QPoint(globalX, globalY))) {
     SendSystemCommand(dialog, chosen->data().toUInt());
   }

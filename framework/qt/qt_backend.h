@@ -88,7 +88,7 @@ class QtBackend : public Backend, private QAccessible::ActivationObserver {
   void PressEnter(Window& dialog);
   void PressEscape(Window& dialog);
   bool RequestClose(Window& dialog);
-  void ShowSystemMenu(Window& dialog, int globalX, int globalY);
+  void ShowSystemMenu(Window& dialog, int globalX, int globalY, bool fromKeyboard);
 
   std::map<std::pair<std::string, int>, BaseUnits> m_baseUnits;  // by font face and size
   std::vector<ModalLoop> m_modalLoops;                           // innermost last

@@ -13,16 +13,33 @@
 #include <algorithm>
 
 DialogWindow::DialogWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
-  // Desktops open a context menu with Shift+F10 as with the Menu key.
-  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-  connect(menuKey, &QShortcut::activated, this, &DialogWindow::OpenContextMenuFromKeyboard);
+  // Desktops open a context menu with Shift+F10 as with the Menu key. Only
+  // the X11 plugin turns the Menu key into a context menu itself, and it does
+  // so before the key arrives: the menu is then open, and the key goes to it
+  // rather than to this shortcut.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+    auto* menuKey = new QShortcut(keys, this);
+    connect(menuKey, &QShortcut::activated, this, &DialogWindow::OpenContextMenuFromKeyboard);
+  }
 }
 
 void DialogWindow::OpenContextMenuFromKeyboard() {
   QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
-  const QPoint centre = target->rect().center();
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+  const QPoint at = KeyboardMenuPoint();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, target->mapFromGlobal(at), at);
   QApplication::sendEvent(target, &event);
+}
+
+QPoint DialogWindow::KeyboardMenuPoint() const {
+  const QWidget* focused = focusWidget();
+  if (focused == nullptr) return mapToGlobal(QPoint(0, 0));
+  QRect place = focused->rect();
+  if (const auto* bar = qobject_cast<const QTabBar*>(focused);
+      bar != nullptr && bar->currentIndex() >= 0) {
+    place = bar->tabRect(bar->currentIndex());
+  }
+  return focused->mapToGlobal(QPoint(place.left(), place.top() + place.height()));
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
@@ -57,7 +74,9 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
-  if (!events.contextMenu || !events.contextMenu(event->globalPos())) event->ignore();
+  const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+  const QPoint at = fromKeyboard ? KeyboardMenuPoint() : event->globalPos();
+  if (!events.contextMenu || !events.contextMenu(at, fromKeyboard)) event->ignore();
 }
 
 void ListBox::WatchEntries() {

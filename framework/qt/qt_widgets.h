@@ -20,14 +20,21 @@ class DialogWindow : public QWidget {
     // Returns whether the dialog has ended; the window stays open otherwise.
     std::function<bool()> close;
     // Shows the window's context menu; false (or empty) when it has none.
-    std::function<bool(const QPoint& globalPos)> contextMenu;
+    // A menu the keyboard asked for opens with its first entry highlighted,
+    // so that Enter chooses it.
+    std::function<bool(const QPoint& globalPos, bool fromKeyboard)> contextMenu;
   };
 
   explicit DialogWindow(Qt::WindowFlags flags);
 
-  // The context menu as the keyboard opens it: at the control that has the
-  // focus, which passes it on to this window unless it has a menu of its own.
+  // The context menu as the keyboard opens it (Shift+F10, the Menu key): at
+  // the control that has the focus, which passes it on to this window unless
+  // it has a menu of its own.
   void OpenContextMenuFromKeyboard();
+  // Where a menu the keyboard asked for opens, on the screen: just below the
+  // focused control's left end (the tab strip's chosen tab), whatever the
+  // platform reported, which on X11 is the mouse pointer.
+  QPoint KeyboardMenuPoint() const;
 
   Events events;
   // The window this one opened over, if any.

@@ -343,7 +343,7 @@ void Win32Backend::MenuCommandChosen(win32::Key dialog, unsigned command) {
   if (dialog != nullptr) SendSystemCommand(WindowOf(dialog), command);
 }
 
-bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY) {
+bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY, bool fromKeyboard) {
   if (dialog == nullptr) return false;
   Window& window = WindowOf(dialog);
   if (window.MenuCommands().empty()) return false;
@@ -351,7 +351,8 @@ bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY) {
   for (const MenuCommand& command : window.MenuCommands()) {
     entries.push_back(win32::MenuEntry{command.id, command.text});
   }
-  if (const unsigned chosen = win32::TrackMenu(Peer(window), entries, screenX, screenY)) {
+  if (const unsigned chosen =
+          win32::TrackMenu(Peer(window), entries, screenX, screenY, fromKeyboard)) {
     SendSystemCommand(window, chosen);
   }
   return true;

@@ -68,7 +68,7 @@ class Win32Backend : public Backend, private win32::InputSink {
   void CancelPressed(win32::Key dialog) override;
   void CloseRequested(win32::Key dialog) override;
   void MenuCommandChosen(win32::Key dialog, unsigned command) override;
-  bool ContextMenu(win32::Key dialog, int screenX, int screenY) override;
+  bool ContextMenu(win32::Key dialog, int screenX, int screenY, bool fromKeyboard) override;
 
   // Makes a dialog's window and its controls' windows, then those of the
   // pages shown in it.

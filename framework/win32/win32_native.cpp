@@ -42,6 +42,8 @@ HWND g_probeHost = nullptr;
 // While the backend writes into the controls, whatever they report is its own
 // echo, never the user's.
 int g_mirroring = 0;
+// The context menu the keyboard asked for, while it is open.
+HMENU g_keyboardMenu = nullptr;
 
 class Mirroring {
  public:
@@ -218,11 +220,22 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       return FALSE;
     case WM_CONTEXTMENU: {
       if (g_sink == nullptr) return FALSE;
+      // The keyboard's menu comes without a point (-1): it opens at the focus.
+      const bool fromKeyboard = lParam == -1;
       int x = GET_X_LPARAM(lParam);
       int y = GET_Y_LPARAM(lParam);
-      if (lParam == -1) KeyboardMenuPoint(dialog, x, y);
-      return g_sink->ContextMenu(KeyOf(dialog), x, y) ? TRUE : FALSE;
+      if (fromKeyboard) KeyboardMenuPoint(dialog, x, y);
+      return g_sink->ContextMenu(KeyOf(dialog), x, y, fromKeyboard) ? TRUE : FALSE;
     }
+    case WM_INITMENUPOPUP:
+      // The system opens a popup menu with nothing highlighted, and Enter then
+      // closes it choosing nothing. Home, taken by the menu's own loop once it
+      // runs, highlights the first entry.
+      if (g_keyboardMenu != nullptr && reinterpret_cast<HMENU>(wParam) == g_keyboardMenu) {
+        const auto scanCode = static_cast<LPARAM>(MapVirtualKeyW(VK_HOME, MAPVK_VK_TO_VSC));
+        PostMessageW(dialog, WM_KEYDOWN, VK_HOME, 1 | (scanCode << 16) | (LPARAM{1} << 24));
+      }
+      return FALSE;
     case WM_DESTROY:
       // The controls go after the dialog; a handle may be given again to a
       // window made later.
@@ -459,14 +472,20 @@ void AddMenuCommand(Handle window, unsigned id, const std::string& text) {
   AppendMenuW(menu, MF_STRING, id, Wide(text).c_str());
 }
 
-unsigned TrackMenu(Handle owner, const std::vector<MenuEntry>& entries, int screenX, int screenY) {
+unsigned TrackMenu(Handle owner, const std::vector<MenuEntry>& entries, int screenX, int screenY,
+                   bool fromKeyboard) {
   const HMENU menu = CreatePopupMenu();
   if (menu == nullptr) return 0;
   for (const MenuEntry& entry : entries) {
     AppendMenuW(menu, MF_STRING, entry.id, Wide(entry.text).c_str());
   }
-  const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screenX,
-                                     screenY, 0, H(owner), nullptr);
+  // The owner hears of the menu (WM_INITMENUPOPUP) so that a menu the
+  // keyboard asked for gets its entry highlighted; the choice itself comes
+  // back here, not as a command.
+  if (fromKeyboard) g_keyboardMenu = menu;
+  const BOOL chosen =
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screenX, screenY, 0, H(owner), nullptr);
+  g_keyboardMenu = nullptr;
   DestroyMenu(menu);
   return static_cast<unsigned>(chosen);
 }
@@ -477,6 +496,12 @@ void KeyboardMenuPoint(Handle window, int& screenX, int& screenY) {
   if (focus != nullptr && IsChild(H(window), focus)) {
     RECT rect{};
     GetWindowRect(focus, &rect);
+    // A tab strip's window holds the pane the pages lie on; the keyboard is
+    // on its chosen tab.
+    const int tab = HasClass(focus, WC_TABCONTROLW) ? TabCtrl_GetCurSel(focus) : -1;
+    if (tab >= 0 && TabCtrl_GetItemRect(focus, tab, &rect)) {
+      MapWindowPoints(focus, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    }
     point = POINT{rect.left, rect.bottom};
   } else {
     ClientToScreen(H(window), &point);
@@ -534,6 +559,32 @@ bool MoveFocusInOrder(HWND dialog, const MSG& message) {
   return true;
 }
 
+// Shift+F10 or the Menu key in a dialog: its context menu opens, at the
+// control that has the focus, whatever that control is. The system hands both
+// to the control: Shift+F10 as the key, which a drop-down list swallows, and
+// the Menu key as a WM_CONTEXTMENU without a point that it posts for the
+// control when the key is released, which an edit field (a list's own edit
+// field too) would answer with a menu of its own. No control here has a menu
+// of its own, so both go to the dialog. While a list is open, they open
+// nothing: the list keeps the keyboard. False: neither key.
+bool OpenMenuFromKeyboard(HWND dialog, const MSG& message) {
+  const bool shiftF10 = message.message == WM_SYSKEYDOWN && message.wParam == VK_F10 &&
+                        (message.lParam & (LPARAM{1} << 29)) == 0 &&  // not with Alt
+                        (GetKeyState(VK_SHIFT) & 0x8000) != 0 &&
+                        (GetKeyState(VK_CONTROL) & 0x8000) == 0;
+  const bool menuKey = message.message == WM_CONTEXTMENU && message.lParam == -1;
+  if (!shiftF10 && !menuKey) return false;
+  const HWND focus = menuKey ? message.hwnd : GetFocus();
+  if (focus == nullptr || (focus != dialog && !IsChild(dialog, focus))) return false;
+  const HWND list = HasClass(focus, WC_COMBOBOXW)              ? focus
+                    : HasClass(GetParent(focus), WC_COMBOBOXW) ? GetParent(focus)
+                                                               : nullptr;
+  if (list == nullptr || SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == 0) {
+    SendMessageW(dialog, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(focus), -1);
+  }
+  return true;
+}
+
 }  // namespace
 
 void RunModal(Handle dialog, Handle owner, const bool* ended) {
@@ -555,7 +606,7 @@ void RunModal(Handle dialog, Handle owner, const bool* ended) {
       break;
     }
     if (got < 0) break;
-    if (MoveFocusInOrder(hwnd, message)) continue;
+    if (MoveFocusInOrder(hwnd, message) || OpenMenuFromKeyboard(hwnd, message)) continue;
     if (!IsWindow(hwnd) || !IsDialogMessageW(hwnd, &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);

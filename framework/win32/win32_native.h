@@ -60,7 +60,7 @@ class InputSink {
   virtual void MenuCommandChosen(Key dialog, unsigned command) = 0;
   // The context menu key, Shift+F10 or a right click, at a point on the screen.
   // False: the dialog has no menu of its own.
-  virtual bool ContextMenu(Key dialog, int screenX, int screenY) = 0;
+  virtual bool ContextMenu(Key dialog, int screenX, int screenY, bool fromKeyboard) = 0;
 
  protected:
   ~InputSink() = default;
@@ -118,13 +118,17 @@ void SetStaticIcon(Handle window, int id);
 // Adds a command to a top-level window's window menu (the system menu).
 void AddMenuCommand(Handle window, unsigned id, const std::string& text);
 // A popup menu of these commands at a point on the screen; the chosen id or 0.
+// One the keyboard asked for opens with its first entry highlighted, so that
+// Enter chooses it.
 struct MenuEntry {
   unsigned id = 0;
   std::string text;
 };
-unsigned TrackMenu(Handle owner, const std::vector<MenuEntry>& entries, int screenX, int screenY);
-// Where a context menu asked for by the keyboard opens: the focused control's
-// top-left corner, or the window's client origin, on the screen.
+unsigned TrackMenu(Handle owner, const std::vector<MenuEntry>& entries, int screenX, int screenY,
+                   bool fromKeyboard);
+// Where a context menu asked for by the keyboard opens: just below the
+// focused control's left end (a tab strip's chosen tab), or at the window's
+// client origin, on the screen.
 void KeyboardMenuPoint(Handle window, int& screenX, int& screenY);
 
 // The order Tab and Shift+Tab move the focus in, through a top-level dialog's

@@ -629,8 +629,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 // A way to open the main window's context menu: the mouse's right button or
-// Shift+F10 on the control that has the focus. (The Menu key becomes a context
-// menu in the X11 platform plugin, which the offscreen platform has not.)
+// Shift+F10 on the control that has the focus. (Each key on each kind of
+// control, and Enter on the menu: test_qt_keyboard.cpp.)
 struct MenuOpening {
   const char* name;
   std::function<void(QWidget* window)> open;

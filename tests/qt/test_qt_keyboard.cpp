@@ -8,12 +8,18 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/dialog.h"
@@ -393,6 +399,128 @@ TEST_F(KeyboardUser, AListOpensWithTheKeyboardAndAnEntryPickedThereRunsTheRule) 
   EXPECT_EQ(Control(1103).CheckState(), BST_UNCHECKED) << "CH2 still records beside 1080p";
   EXPECT_FALSE(dlg.IsEnded()) << "the Enter that picked the entry also pressed Close";
 }
+
+// The window's menu from the keyboard, on whatever control has the focus: a
+// list, a check box, the tab strip, a push button. Qt passes a keyboard context
+// menu to the focused widget first, and a drop-down list takes it without
+// showing anything; the menu must still open, at that control (not at the
+// mouse pointer), with its entry highlighted, so that one Enter chooses it.
+struct FocusedControl {
+  const char* name;
+  int tab;
+  int id;
+};
+
+void PrintTo(const FocusedControl& control, std::ostream* out) {
+  *out << control.name;
+}
+
+// A key that asks for the context menu. On X11 the Menu key arrives twice:
+// first as a keyboard context-menu event for the window, which Qt hands to
+// the focused widget, then as the key itself.
+struct MenuKey {
+  const char* name;
+  std::function<void(QWidget* focused)> press;
+};
+
+void PrintTo(const MenuKey& key, std::ostream* out) {
+  *out << key.name;
+}
+
+class KeyboardMenu : public KeyboardUser,
+                     public ::testing::WithParamInterface<std::tuple<FocusedControl, MenuKey>> {};
+
+// Where the control the keyboard is on lies on the screen: for the tab strip,
+// its chosen tab.
+QRect OnScreen(QWidget* focused) {
+  QRect rect = focused->rect();
+  if (auto* bar = qobject_cast<QTabBar*>(focused)) rect = bar->tabRect(bar->currentIndex());
+  return QRect(focused->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+TEST_P(KeyboardMenu, OpensAtTheFocusedControlAndOneEnterChoosesAbout) {
+  const auto& [control, key] = GetParam();
+  ClickTab(control.tab);
+  TabTo(control.id);
+  QWidget* focused = QApplication::focusWidget();
+  const QRect controlRect = OnScreen(focused);
+  const std::string selectedBefore = control.id == IDC_TAB_MODELS ? "" : Selected(control.id);
+  const UINT checkBefore = Control(control.id).CheckState();
+  // The pointer rests far from the control: the menu is not to open there.
+  QWidget* window = WidgetOf(Main());
+  QCursor::setPos(window->mapToGlobal(QPoint(window->width() - 2, window->height() - 2)));
+
+  QString highlighted;
+  QRect menuRect;
+  bool aboutShown = false;
+  UserScript user({
+      [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) return false;
+        highlighted = menu->activeAction() != nullptr ? menu->activeAction()->text() : "";
+        menuRect = menu->geometry();
+        QTest::keyClick(menu, Qt::Key_Return);
+        return true;
+      },
+      [&] {
+        QWidget* about = TopLevelTitled(QStringLiteral("About Brindle"));
+        if (about == nullptr) return false;
+        aboutShown = true;
+        QTest::keyClick(about, Qt::Key_Escape);
+        return true;
+      },
+  });
+  key.press(focused);  // returns once the menu, and the About box it opens, have closed
+
+  EXPECT_TRUE(user.Finished()) << "the menu, or the About box, never opened";
+  EXPECT_EQ(highlighted, QStringLiteral("&About Brindle..."));
+  EXPECT_TRUE(aboutShown) << "one Enter did not choose the highlighted entry";
+  // Just below the control's left end, or moved to fit on the screen but
+  // still against the control. (The offscreen screen at scale 2 is smaller
+  // than the window, and a control off it has nowhere for a menu to be.)
+  if (focused->screen()->geometry().contains(controlRect)) {
+    EXPECT_TRUE(menuRect.adjusted(-1, -1, 1, 1).intersects(controlRect))
+        << "the menu opened at (" << menuRect.x() << ", " << menuRect.y()
+        << "), away from the control at (" << controlRect.x() << ", " << controlRect.y() << ") "
+        << controlRect.width() << " x " << controlRect.height();
+  }
+  EXPECT_FALSE(dlg.IsEnded()) << "the Enter also pressed Close";
+  if (control.id != IDC_TAB_MODELS) {
+    EXPECT_EQ(Selected(control.id), selectedBefore) << "the keys changed the list";
+  }
+  EXPECT_EQ(Control(control.id).CheckState(), checkBefore) << "the keys toggled the box";
+  EXPECT_EQ(dlg.ActiveTab(), control.tab);
+}
+
+constexpr int kLq2Ch1Box = 1121;
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, KeyboardMenu,
+    ::testing::Combine(
+        ::testing::Values(FocusedControl{"PageList", 4, kLq2Ch1Resolution},
+                          FocusedControl{"DiskSize", 4, IDC_COMBO_DISK_SIZE},
+                          FocusedControl{"CheckBox", 4, kLq2Ch1Box},
+                          FocusedControl{"TabStrip", 2, IDC_TAB_MODELS},
+                          FocusedControl{"Button", 4, IDC_BUTTON_CALCULATION}),
+        ::testing::Values(MenuKey{"ShiftF10",
+                                  [](QWidget* focused) {
+                                    QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+                                  }},
+                          MenuKey{"MenuKey",
+                                  [](QWidget* focused) { QTest::keyClick(focused, Qt::Key_Menu); }},
+                          MenuKey{"MenuKeyAsX11ReportsIt",
+                                  [](QWidget* focused) {
+                                    // The event the X11 plugin reports before the key: for the
+                                    // window, at the mouse pointer; Qt passes it on to the focus.
+                                    QWindow* window = focused->window()->windowHandle();
+                                    QContextMenuEvent event(QContextMenuEvent::Keyboard,
+                                                            window->mapFromGlobal(QCursor::pos()),
+                                                            QCursor::pos());
+                                    QApplication::sendEvent(window, &event);
+                                  }})),
+    [](const ::testing::TestParamInfo<std::tuple<FocusedControl, MenuKey>>& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 // The About box, run as the main window runs it, ended by a key on whatever
 // has the focus.

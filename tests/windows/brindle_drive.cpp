@@ -18,11 +18,16 @@
 //                       flag, a check box's check and enabled flag, a text's
 //                       text
 //   where ID            -> the control's rectangle on the screen: "LEFT TOP RIGHT BOTTOM"
-//                       ("where window": the main window's, "where about": the About box's)
+//                       ("where window": the main window's, "where about": the About box's,
+//                       "where tab": the tab strip's chosen tab)
 //   focus               -> "ID PAGE": the focused control and its page (0: the main window)
 //   count               -> "WINDOWS LISTS": how many windows the main window holds,
 //                       pages included, and how many of them are drop-down lists
 //   shown               -> "window", "window about" (the About box is open) or "none"
+//   menu                -> the program's open popup menu on the screen:
+//                       "LEFT TOP RIGHT BOTTOM", or "none"
+//   keyboard            -> which window has the keyboard focus: "window", "about"
+//                       (the About box) or "none"
 //   about               the window menu's About command (WM_SYSCOMMAND),
 //                       then waits for the box -> {"caption": ..., "texts": [...]}
 //   dismiss             BM_CLICK on the About box's button, then waits for
@@ -353,6 +358,44 @@ std::string AnswerOf(const std::string& program) {
   return "{\"text\":" + Json(text) + ",\"exit\":" + std::to_string(code) + "}";
 }
 
+BOOL CALLBACK FindPopupMenu(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<Search*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  // A popup menu is a window of the system's menu class, #32768.
+  if (process == search->process && IsWindowVisible(window) && ClassName(window) == L"#32768") {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+std::string OpenMenu() {
+  Search search{g_program.dwProcessId, nullptr};
+  EnumWindows(FindPopupMenu, reinterpret_cast<LPARAM>(&search));
+  RECT rect{};
+  if (search.found == nullptr || !GetWindowRect(search.found, &rect)) return "none";
+  return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+         std::to_string(rect.right) + " " + std::to_string(rect.bottom);
+}
+
+// The tab strip's chosen tab, on the screen. The strip writes the rectangle
+// into memory of its own process, so it is asked for there and read back.
+bool ChosenTab(RECT& rect) {
+  const HWND tabs = GetDlgItem(g_window, kTabStrip);
+  const auto chosen = SendMessageW(tabs, TCM_GETCURSEL, 0, 0);
+  if (chosen < 0) return false;
+  void* remote = VirtualAllocEx(g_program.hProcess, nullptr, sizeof(RECT), MEM_COMMIT | MEM_RESERVE,
+                                PAGE_READWRITE);
+  if (remote == nullptr) return false;
+  const bool got = SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(chosen),
+                                reinterpret_cast<LPARAM>(remote)) != 0 &&
+                   ReadProcessMemory(g_program.hProcess, remote, &rect, sizeof(rect), nullptr);
+  VirtualFreeEx(g_program.hProcess, remote, 0, MEM_RELEASE);
+  if (got) MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return got;
+}
+
 std::string Close() {
   if (g_window != nullptr && IsWindow(g_window)) PostMessageW(g_window, WM_CLOSE, 0, 0);
   return WaitForEnd() ? "closed" : "error: the program did not end";
@@ -378,7 +421,11 @@ std::string Answer(const std::string& line) {
                          : words[1] == "about" ? OwnedDialog()
                          : Number(words[1], id) ? FindControl(id)
                                                 : nullptr;
-    if (control == nullptr || !GetWindowRect(control, &rect)) return "error: no control " + words[1];
+    if (words[1] == "tab") {
+      if (!ChosenTab(rect)) return "error: no chosen tab";
+    } else if (control == nullptr || !GetWindowRect(control, &rect)) {
+      return "error: no control " + words[1];
+    }
     return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
            std::to_string(rect.right) + " " + std::to_string(rect.bottom);
   }
@@ -414,6 +461,16 @@ std::string Answer(const std::string& line) {
     // Whether the main window and an About box over it are on the screen.
     return std::string(IsWindowVisible(g_window) ? "window" : "none") +
            (OwnedDialog() != nullptr ? " about" : "");
+  }
+  if (!words.empty() && words[0] == "menu") return OpenMenu();
+  if (!words.empty() && words[0] == "keyboard") {
+    // Which window the focused control lies in.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(g_window, nullptr), &info);
+    const HWND root = info.hwndFocus != nullptr ? GetAncestor(info.hwndFocus, GA_ROOT) : nullptr;
+    if (root == nullptr) return "none";
+    return root == g_window ? "window" : root == OwnedDialog() ? "about" : "none";
   }
   if (!words.empty() && words[0] == "dismiss") return Dismiss();
   if (!words.empty() && words[0] == "state") {

@@ -4,8 +4,10 @@
 xdotool clicks and types on the window as a user does (a tab chosen with the
 mouse and the arrows, a Disk Size picked from its open list, a check box
 clicked, "Calculation" pressed, Escape, the About entry of the window menu
-and of the context menu by its access key); after each, brindle-drive.exe reads the window back, and it must
-show what brindle-calc --replay shows for the same actions.
+and of the context menu by its access key, and the context menu from the
+keyboard on each kind of control, chosen with one Enter); after each,
+brindle-drive.exe reads the window back, and it must show what brindle-calc
+--replay shows for the same actions.
 
     check_input.py --calc build/dev/cli/brindle-calc \\
         --drive build/windows/brindle-drive.exe --program build/windows/brindle.exe
@@ -83,6 +85,87 @@ def check(driver, expected, what):
     print(f"ok   {what}")
 
 
+def press(keys):
+    """A key as the user presses it; what it did is waited for as a state."""
+    subprocess.run(["xdotool", "key", keys], check=True)
+
+
+def give_keyboard(driver, title, which):
+    """Gives the window of this title the X input focus, as a window manager
+    does for a dialog that shows and for its owner when the dialog goes, and
+    waits until the program has it there (`which`: "window" or "about"). The
+    virtual X server has no window manager, and Wine's own hand-over may still
+    be under way when the dialog closes: the focus then goes nowhere, and no
+    window takes another key."""
+    try:
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                        "windowfocus", "--sync"], check=True, timeout=SETTLE_LIMIT * 4)
+    except subprocess.TimeoutExpired:
+        raise win32_replay.Failure(f"{title} never took the X input focus") from None
+    if settled(lambda: driver.ask("keyboard"), lambda k: k == which) != which:
+        raise win32_replay.Failure(f"{title} has the X input focus, but not the keyboard")
+
+
+def focus_on(driver, number):
+    """Tab until control `number` has the focus, each Tab waited for."""
+    for _ in range(60):
+        focus = driver.ask("focus")
+        if focus.split()[0] == str(number):
+            return
+        press("Tab")
+        if settled(lambda: driver.ask("focus"), lambda now, before=focus: now != before) == focus:
+            raise win32_replay.Failure(f"Tab left the focus on {focus} (looking for {number})")
+    raise win32_replay.Failure(f"Tab never reaches control {number}")
+
+
+# Controls of each kind on the MQ4/MQ4X page and beside it, and where the
+# keyboard is on each: a control's rectangle, or the tab strip's chosen tab
+# (the strip's window holds the pane too).
+MENU_CONTROLS = [
+    ("the tab strip", 1000, "tab"),
+    ("a list on the page", 1082, "1082"),
+    ("a check box on the page", 1111, "1111"),
+    ("the Disk Size list", 1004, "1004"),
+    ("the Calculation button", 1005, "1005"),
+]
+MENU_KEYS = ["shift+F10", "Menu"]
+
+
+def check_keyboard_menu(driver, expected):
+    """The window menu from the keyboard on each kind of control: it opens
+    just below the control's left end, and one Enter chooses its
+    highlighted entry, About; the control is left as it was."""
+    give_keyboard(driver, "Brindle", "window")  # after the About box of the step before
+    for what, number, place in MENU_CONTROLS:
+        for keys in MENU_KEYS:
+            focus_on(driver, number)
+            left, _, _, bottom = map(int, driver.ask(f"where {place}").split())
+            press(keys)
+            menu = settled(lambda: driver.ask("menu"), lambda m: m != "none")
+            if menu == "none":
+                raise win32_replay.Failure(f"{keys} on {what} opened no menu")
+            menu_left, menu_top = map(int, menu.split()[:2])
+            if (menu_left, menu_top) != (left, bottom):
+                raise win32_replay.Failure(
+                    f"{keys} on {what} opened the menu at ({menu_left}, {menu_top}), "
+                    f"not below the control at ({left}, {bottom})")
+            press("Return")
+            if not shows(driver, "window about"):
+                raise win32_replay.Failure(f"{keys} on {what}, then one Enter, did not open "
+                                           "the About box")
+            give_keyboard(driver, "About Brindle", "about")
+            press("Escape")
+            if not shows(driver, "window"):
+                raise win32_replay.Failure("Escape did not close the About box")
+            give_keyboard(driver, "Brindle", "window")
+            focus = settled(lambda: driver.ask("focus"), lambda f: f.split()[0] == str(number))
+            if focus.split()[0] != str(number):
+                raise win32_replay.Failure(f"after the About box, the keyboard is on {focus}, "
+                                           f"not back on {what}")
+            check(driver, expected, f"{keys} on {what}: the menu at the control, one Enter "
+                                    "chooses About")
+
+
 def run(driver, calc, program):
     if driver.ask("start " + program) != "ready":
         raise win32_replay.Failure("brindle.exe did not start")
@@ -141,6 +224,8 @@ def run(driver, calc, program):
         if not shows(driver, "window"):
             raise win32_replay.Failure("Escape did not close the About box")
         print(f"ok   the context menu's About entry ({what}, A)")
+
+    check_keyboard_menu(driver, expected_states(calc, actions)[-1])
 
     click_at(centre(driver, 1))
     if driver.ask("close") != "closed":
