@@ -38,7 +38,7 @@ void WriteParts(JsonLine& line, const CalculationResult& result, const std::vect
     const double total = result.families[f].byteRate;
     line.Key(PartKey(result, f, "mbps"));
     line.Double(Mbps(parts[f]));
-    line.Key(PartKey(result, f, "gb_per_day"));
+    line.Key(PartKey(result, f, "gib_per_day"));
     line.Double(GigabytesPerDay(parts[f], hoursPerDay));
     line.Key(PartKey(result, f, "share"));
     line.Double(total > 0.0 ? parts[f] / total : 0.0);

@@ -34,8 +34,9 @@ std::string DaysFigure(double days);
 // Bytes per second as megabits per second (10^6 bits).
 double Mbps(double bytesPerSecond);
 
-// Bytes per second as gigabytes (10^9 bytes) recorded in a day of
-// `hoursPerDay` hours.
+// Bytes per second as gigabytes recorded in a day of `hoursPerDay` hours, in
+// the recorders' gigabytes of 2^30 bytes (kBytesPerGigabyte), so that a disk's
+// VideoGigabytes divided by it are the days the disk keeps.
 double GigabytesPerDay(double bytesPerSecond, int hoursPerDay);
 
 // A family's hours as the label shows them: "50.2" on a small recorder, the

@@ -60,7 +60,7 @@ std::string Differences(const std::vector<Shown>& now, const std::vector<Shown>&
 void PartMembers(JsonLine& json, const PartFigures& figures) {
   json.Key("mbps");
   json.String(figures.mbps);
-  json.Key("gb_per_day");
+  json.Key("gib_per_day");
   json.String(figures.gigabytesPerDay);
   json.Key("share");
   json.String(figures.share);

@@ -33,7 +33,8 @@ std::string ShareFigure(double part, double total) {
 
 std::string SiteCsvHeader() {
   return CsvRecord({"name", "model", "disk", "result", "hours", "pal_hours", "hours_per_day",
-                    "days", "pal_days", "mbps", "pal_mbps", "gb_per_day", "pal_gb_per_day", "error"});
+                    "days", "pal_days", "mbps", "pal_mbps", "gib_per_day",
+                    "pal_gib_per_day", "error"});
 }
 
 std::string SiteCsvRow(const std::string& name, const Session& session,
@@ -84,7 +85,7 @@ std::string DisksCsvRow(const std::string& disk, const Calculation& calculation,
 
 std::string BreakdownCsvHeader() {
   return CsvRecord({"channel", "resolution", "fps", "quality", "audio", "mbps", "pal_mbps",
-                    "gb_per_day", "pal_gb_per_day", "share", "pal_share"});
+                    "gib_per_day", "pal_gib_per_day", "share", "pal_share"});
 }
 
 std::string BreakdownCsvRows(const Session& session, const Calculation& calculation,

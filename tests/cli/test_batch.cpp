@@ -357,12 +357,12 @@ TEST_F(BatchTest, KeepsASpreadsheetFromRunningANameAsAFormula) {
   };
   const std::string header =
       "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
-      "gb_per_day,pal_gb_per_day,error\r\n";
+      "gib_per_day,pal_gib_per_day,error\r\n";
   std::ofstream input(m_dir / "in");
   std::string expected = header;
   for (const NameCase& c : cases) {
     input << "MQ4 --name " << c.word << " --ch 1=720p,30,high --ch 2=off\n";
-    expected += c.field + ",MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,,\r\n";
+    expected += c.field + ",MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,30.1,,\r\n";
   }
   // A refused line's row of its name alone is guarded too.
   input << "MQ8 --name -Annex\n";
@@ -389,7 +389,7 @@ TEST_F(BatchTest, AnswersABatchWithoutConfigurationsWithNothing) {
       EXPECT_EQ(run.exitCode, 0) << run.err;
       EXPECT_EQ(run.out, std::string(form) == "--csv"
                              ? "name,model,disk,result,hours,pal_hours,hours_per_day,days,"
-                               "pal_days,mbps,pal_mbps,gb_per_day,pal_gb_per_day,error\r\n"
+                               "pal_days,mbps,pal_mbps,gib_per_day,pal_gib_per_day,error\r\n"
                              : "");
       EXPECT_EQ(run.err, "");
     }
@@ -453,9 +453,9 @@ TEST_F(BatchTest, ReadsAFileNamedInHangulAndKeepsItsHangulNames) {
   EXPECT_EQ(
       csv.out,
       "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
-      "gb_per_day,pal_gb_per_day,error\r\n"
-      "정문,MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,,\r\n"
-      "뒷문 2층,LQ2,64GB,About 28.1 hours,28.1,,24,1.2,,5.35,,57.8,,\r\n"
+      "gib_per_day,pal_gib_per_day,error\r\n"
+      "정문,MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,30.1,,\r\n"
+      "뒷문 2층,LQ2,64GB,About 28.1 hours,28.1,,24,1.2,,5.35,,53.8,,\r\n"
       "창고,,,,,,,,,,,,,\"line 3: MODEL \"\"MQ8\"\": unknown model (models: TRV8010, TRV8110, "
       "MQ4, MQ4X, MQ2, LQ2)\"\r\n");
   EXPECT_EQ(csv.exitCode, 2);

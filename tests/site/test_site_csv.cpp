@@ -178,14 +178,14 @@ TEST_P(SiteCsv, RowGivesTheFiguresTheTextAndJsonGive) {
     EXPECT_EQ(field("hours"), FormatText("%.1f", json["hours"].get<double>()));
     EXPECT_EQ(field("days"), FormatText("%.1f", json["days"].get<double>()));
     EXPECT_EQ(field("mbps"), FormatText("%.2f", json["mbps"].get<double>()));
-    for (const char* pal : {"pal_hours", "pal_days", "pal_mbps", "pal_gb_per_day"}) {
+    for (const char* pal : {"pal_hours", "pal_days", "pal_mbps", "pal_gib_per_day"}) {
       EXPECT_EQ(field(pal), "") << pal;
     }
   }
   // The data rate as the breakdown's total line shows it.
   const PartFigures total = FiguresOfPart(result, TotalRates(result), hoursPerDay);
   EXPECT_EQ(AsText(field("mbps"), field("pal_mbps")), total.mbps);
-  EXPECT_EQ(AsText(field("gb_per_day"), field("pal_gb_per_day")), total.gigabytesPerDay);
+  EXPECT_EQ(AsText(field("gib_per_day"), field("pal_gib_per_day")), total.gigabytesPerDay);
 }
 
 TEST_P(SiteCsv, BreakdownGivesTheTablesLines) {
@@ -268,14 +268,14 @@ INSTANTIATE_TEST_SUITE_P(Configurations, SiteCsv, ::testing::ValuesIn(kConfigura
 TEST(SiteCsvRows, NameIsQuotedAsRfc4180WantsAndAnErrorRowKeepsTheColumns) {
   EXPECT_EQ(SiteCsvHeader(),
             "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
-            "gb_per_day,pal_gb_per_day,error\r\n");
+            "gib_per_day,pal_gib_per_day,error\r\n");
   EXPECT_EQ(SiteCsvErrorRow("Gate, \"north\"", "line 2: --disk 3GB: not a disk size"),
             "\"Gate, \"\"north\"\"\",,,,,,,,,,,,,line 2: --disk 3GB: not a disk size\r\n");
   EXPECT_EQ(SiteCsvErrorRow("", "MODEL \"MQ8\": unknown"), ",,,,,,,,,,,,,\"MODEL \"\"MQ8\"\": unknown\"\r\n");
   Session session(*FindModel("MQ4"));
   const Calculation calculation = session.Calculate();
   EXPECT_EQ(SiteCsvRow("정문, 1층", session, calculation, 24),
-            "\"정문, 1층\",MQ4,64GB,About 69.5 hours,69.5,,24,2.9,,2.16,,23.4,,\r\n");
+            "\"정문, 1층\",MQ4,64GB,About 69.5 hours,69.5,,24,2.9,,2.16,,21.8,,\r\n");
 }
 
 }  // namespace
