@@ -37,6 +37,11 @@ double GigabytesPerDay(double bytesPerSecond, int hoursPerDay) {
          static_cast<double>(kBytesPerGigabyte);
 }
 
+std::string VideoOnDiskText(const std::string& disk, const CalculationResult& result) {
+  return disk + ": " + std::to_string(result.videoGigabytes) +
+         " GB of video; 1 GB = 1024\u00b3 bytes";
+}
+
 std::string HoursFigure(const FamilyResult& family) {
   return FormatText("%.*f", family.hoursDecimals, family.hours);
 }
