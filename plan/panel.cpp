@@ -148,6 +148,8 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
     json.String(DaysText(result, hoursPerDay));
     json.Key("mbps");
     json.String(FiguresOfPart(result, TotalRates(result), hoursPerDay).mbps);
+    json.Key("video");
+    json.String(VideoOnDiskText(figures.disk, result));
   }
   json.Key("disks");
   json.BeginArray();

@@ -87,6 +87,7 @@ function showChannels(now) {
     rows.push(tr);
   }
   fill(byId('plan-channels'), heads, 5, rows);
+  byId('plan-video').textContent = now.video;
 }
 
 // A table wider than the room the screen leaves it is laid out as blocks, a

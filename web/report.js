@@ -35,6 +35,7 @@ function recorderBlock(r, hoursPerDay) {
   }
   block.append(table(['Channel', 'Resolution', 'fps', 'Quality', 'Audio', 'Mbit/s' + rates,
                       'GB/day', 'Share'], 5, rows));
+  block.append(element('p', f.video));
   return block;
 }
 
