@@ -38,7 +38,7 @@ void WriteParts(JsonLine& line, const CalculationResult& result, const std::vect
     const double total = result.families[f].byteRate;
     line.Key(PartKey(result, f, "mbps"));
     line.Double(Mbps(parts[f]));
-    line.Key(PartKey(result, f, "gb_per_day"));
+    line.Key(PartKey(result, f, "gib_per_day"));
     line.Double(GigabytesPerDay(parts[f], hoursPerDay));
     line.Key(PartKey(result, f, "share"));
     line.Double(total > 0.0 ? parts[f] / total : 0.0);
@@ -53,6 +53,8 @@ void WriteChosen(JsonLine& line, const Session& session, const RecorderState& st
   line.String(session.Model().name);
   line.Key("disk");
   line.String(session.SelectedDisk());
+  line.Key("video_gib");
+  line.Unsigned(calculation.result.videoGigabytes);
   line.Key("result");
   line.String(calculation.label);
   if (state.schema) {
@@ -174,7 +176,7 @@ std::string BreakdownText(const Session& session, const Calculation& calculation
     line.erase(line.find_last_not_of(' ') + 1);
     text += line + "\n";
   }
-  return text;
+  return text + VideoOnDiskText(session.SelectedDisk(), details) + "\n";
 }
 
 void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,

@@ -32,7 +32,8 @@ std::vector<std::string> NotesOf(const RecorderState& state);
 std::string DaysLine(const CalculationResult& result, int hoursPerDay);
 
 // An aligned table of the recording channels' parts of the data rate, then
-// what belongs to no channel and the total.
+// what belongs to no channel and the total, and under it what the disk holds
+// of video in the gigabytes of the table (VideoOnDiskText).
 std::string BreakdownText(const Session& session, const Calculation& calculation, int hoursPerDay);
 
 // The start state of a model's page (or the list of models) for --list.

@@ -12,6 +12,7 @@ CalculationResult EightChannelResult(const EightChannelInput& input, EightChanne
   const EightChannelHours hours = EightChannelHoursFor(totals.ntsc, totals.pal, gigabytes);
   CalculationResult result;
   result.text = EightChannelResultText(hours);
+  result.videoGigabytes = VideoGigabytes(DiskSizeFamily::EightChannel, gigabytes);
   FamilyResult ntsc{"NTSC", totals.ntsc, static_cast<double>(hours.ntsc), 0, {}};
   FamilyResult pal{"PAL", totals.pal, static_cast<double>(hours.pal), 0, {}};
   for (const EightChannelPart& part : EightChannelPartsFor(input, table)) {
@@ -30,12 +31,14 @@ std::optional<CalculationResult> SmallModelResult(const SmallModelInput& input,
   const float hours = SmallModelHours(*total, gigabytes);
   CalculationResult result;
   result.text = SmallModelResultText(hours);
+  result.videoGigabytes = VideoGigabytes(DiskSizeFamily::SmallModel, gigabytes);
   result.families = {FamilyResult{"", *total, static_cast<double>(hours), 1, *parts}};
   return result;
 }
 
-CalculationResult NoResult(DiskSizeFamily family) {
+CalculationResult NoResult(DiskSizeFamily family, std::uint32_t gigabytes) {
   CalculationResult result;
+  result.videoGigabytes = VideoGigabytes(family, gigabytes);
   if (family == DiskSizeFamily::EightChannel) {
     result.families = {FamilyResult{"NTSC", 0, 0.0, 0, {}}, FamilyResult{"PAL", 0, 0.0, 0, {}}};
   } else {

@@ -32,6 +32,9 @@ struct FamilyResult {
 struct CalculationResult {
   std::vector<FamilyResult> families;  // one, or NTSC then PAL
   std::string text;                    // what the result label shows
+  // The gigabytes (2^30 bytes) of the disk that hold video, those the hours
+  // were figured from (VideoGigabytes).
+  std::uint32_t videoGigabytes = 0;
 };
 
 CalculationResult EightChannelResult(const EightChannelInput& input, EightChannelRateTable table,
@@ -40,5 +43,5 @@ CalculationResult EightChannelResult(const EightChannelInput& input, EightChanne
 std::optional<CalculationResult> SmallModelResult(const SmallModelInput& input,
                                                   std::uint32_t gigabytes);
 // The figures of a recorder whose page cannot be estimated: its families,
-// each at zero.
-CalculationResult NoResult(DiskSizeFamily family);
+// each at zero, and the video its disk would hold.
+CalculationResult NoResult(DiskSizeFamily family, std::uint32_t gigabytes);

@@ -17,3 +17,7 @@ std::span<const DiskSizeEntry> DiskSizeEntries(DiskSizeFamily family) {
   if (family == DiskSizeFamily::SmallModel) return kSmallModelSizes;
   return kEightChannelSizes;
 }
+
+std::uint32_t VideoGigabytes(DiskSizeFamily family, std::uint32_t gigabytes) {
+  return family == DiskSizeFamily::SmallModel ? gigabytes - 1u : gigabytes;
+}

@@ -29,8 +29,17 @@ double Mbps(double bytesPerSecond) {
   return bytesPerSecond * 8.0 / 1'000'000.0;
 }
 
+// In double, left to right: the bytes of an hour, of the day's hours, then
+// the gigabytes. Dividing by a power of two is exact, so the figure is the
+// day's bytes as the products round them, scaled.
 double GigabytesPerDay(double bytesPerSecond, int hoursPerDay) {
-  return bytesPerSecond * 3600.0 * static_cast<double>(hoursPerDay) / 1'000'000'000.0;
+  return bytesPerSecond * 3600.0 * static_cast<double>(hoursPerDay) /
+         static_cast<double>(kBytesPerGigabyte);
+}
+
+std::string VideoOnDiskText(const std::string& disk, const CalculationResult& result) {
+  return disk + ": " + std::to_string(result.videoGigabytes) +
+         " GB of video; 1 GB = 1024\u00b3 bytes";
 }
 
 std::string HoursFigure(const FamilyResult& family) {

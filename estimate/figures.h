@@ -34,9 +34,16 @@ std::string DaysFigure(double days);
 // Bytes per second as megabits per second (10^6 bits).
 double Mbps(double bytesPerSecond);
 
-// Bytes per second as gigabytes (10^9 bytes) recorded in a day of
-// `hoursPerDay` hours.
+// Bytes per second as gigabytes recorded in a day of `hoursPerDay` hours, in
+// the recorders' gigabytes of 2^30 bytes (kBytesPerGigabyte), so that a disk's
+// VideoGigabytes divided by it are the days the disk keeps.
 double GigabytesPerDay(double bytesPerSecond, int hoursPerDay);
+
+// What a result's disk holds of video and what its gigabyte is, as every face
+// says it once beside its gigabytes a day: "64GB: 63 GB of video; 1 GB =
+// 1024³ bytes", "512 GB: 512 GB of video; 1 GB = 1024³ bytes". `disk` is the
+// Disk Size entry.
+std::string VideoOnDiskText(const std::string& disk, const CalculationResult& result);
 
 // A family's hours as the label shows them: "50.2" on a small recorder, the
 // whole hours "247" on an eight-channel one.

@@ -1,12 +1,14 @@
 #include "estimate/hours.h"
 
 #include "base/format.h"
+#include "estimate/disk_size.h"
 
 // Every step keeps the precision and the order of operations the recorders'
 // own figures were made with; a different order changes the last digit shown.
 
 float SmallModelHours(std::uint32_t totalByteRate, std::uint32_t gigabytes) {
-  const std::uint64_t capacity = static_cast<std::uint64_t>(gigabytes - 1u) << 30;
+  const std::uint64_t capacity =
+      VideoGigabytes(DiskSizeFamily::SmallModel, gigabytes) * kBytesPerGigabyte;
   const auto capacitySingle = static_cast<float>(static_cast<double>(capacity));
   const auto rate = static_cast<float>(static_cast<double>(totalByteRate));
   float hours = capacitySingle / rate;
@@ -34,7 +36,8 @@ std::int32_t HoursOf(std::uint64_t capacity, std::uint32_t total) {
 
 EightChannelHours EightChannelHoursFor(std::uint32_t ntscTotal, std::uint32_t palTotal,
                                        std::uint32_t gigabytes) {
-  const std::uint64_t capacity = static_cast<std::uint64_t>(gigabytes) << 30;
+  const std::uint64_t capacity =
+      VideoGigabytes(DiskSizeFamily::EightChannel, gigabytes) * kBytesPerGigabyte;
   return EightChannelHours{HoursOf(capacity, ntscTotal), HoursOf(capacity, palTotal)};
 }
 

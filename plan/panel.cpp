@@ -60,7 +60,7 @@ std::string Differences(const std::vector<Shown>& now, const std::vector<Shown>&
 void PartMembers(JsonLine& json, const PartFigures& figures) {
   json.Key("mbps");
   json.String(figures.mbps);
-  json.Key("gb_per_day");
+  json.Key("gib_per_day");
   json.String(figures.gigabytesPerDay);
   json.Key("share");
   json.String(figures.share);
@@ -148,6 +148,8 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
     json.String(DaysText(result, hoursPerDay));
     json.Key("mbps");
     json.String(FiguresOfPart(result, TotalRates(result), hoursPerDay).mbps);
+    json.Key("video");
+    json.String(VideoOnDiskText(figures.disk, result));
   }
   json.Key("disks");
   json.BeginArray();

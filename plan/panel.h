@@ -36,9 +36,10 @@ struct KeepQuestion {
 };
 
 // The figures as a JSON object of texts ready to show: the model and disk,
-// the result, its days and Mbit/s, the days on every Disk Size, each recording
-// channel's part of the data rate; with `keep`, the first disk that keeps
-// that many days.
+// the result, its days and Mbit/s, the disk's GB of video and what a GB is
+// (VideoOnDiskText), the days on every Disk Size, each recording channel's
+// part of the data rate; with `keep`, the first disk that keeps that many
+// days.
 class JsonLine;
 void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDay,
                       const KeepQuestion* keep = nullptr);

@@ -48,7 +48,7 @@ void WriteShownFigures(JsonLine& json, const CalculationResult& result, int hour
   json.String(Paired(result, [](const FamilyResult& f) { return HoursFigure(f); }));
   json.Key("day_count");
   json.String(Paired(result, [&](const FamilyResult& f) { return DaysFigure(f, hoursPerDay); }));
-  json.Key("gb_per_day");
+  json.Key("gib_per_day");
   json.String(FiguresOfPart(result, TotalRates(result), hoursPerDay).gigabytesPerDay);
 }
 
@@ -91,7 +91,7 @@ void WriteTotal(JsonLine& json, const SiteTotal& total, int hoursPerDay) {
   }
   json.Key("mbps");
   json.String(Paired(mbps));
-  json.Key("gb_per_day");
+  json.Key("gib_per_day");
   json.String(Paired(gigabytes));
   json.Key("shortest_days");
   json.String(DaysFigure(*total.shortestDays));

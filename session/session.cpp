@@ -280,6 +280,9 @@ std::string Session::SelectedDisk() const {
 Calculation Session::Calculate() {
   Window& main = *m_dlg.GetSafeHwnd();
   Click(RecorderSetting(Setting::Calculation, {}), *main.FindChild(IDC_BUTTON_CALCULATION));
-  return Calculation{main.FindChild(IDC_STATIC_RESULT)->Text(),
-                     m_dlg.ShownResult().value_or(NoResult(m_model.recorder->diskSizes))};
+  const auto gigabytes =
+      static_cast<std::uint32_t>(SelectedData(*main.FindChild(IDC_COMBO_DISK_SIZE)));
+  return Calculation{
+      main.FindChild(IDC_STATIC_RESULT)->Text(),
+      m_dlg.ShownResult().value_or(NoResult(m_model.recorder->diskSizes, gigabytes))};
 }

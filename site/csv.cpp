@@ -33,7 +33,8 @@ std::string ShareFigure(double part, double total) {
 
 std::string SiteCsvHeader() {
   return CsvRecord({"name", "model", "disk", "result", "hours", "pal_hours", "hours_per_day",
-                    "days", "pal_days", "mbps", "pal_mbps", "gb_per_day", "pal_gb_per_day", "error"});
+                    "days", "pal_days", "mbps", "pal_mbps", "video_gib", "gib_per_day",
+                    "pal_gib_per_day", "error"});
 }
 
 std::string SiteCsvRow(const std::string& name, const Session& session,
@@ -41,7 +42,8 @@ std::string SiteCsvRow(const std::string& name, const Session& session,
   std::vector<std::string> fields{name, session.Model().name, session.SelectedDisk(),
                                   LabelLinesJoined(calculation.label)};
   if (calculation.label.empty()) {
-    fields.insert(fields.end(), {"", "", std::to_string(hoursPerDay), "", "", "", "", "", "", ""});
+    fields.insert(fields.end(),
+                  {"", "", std::to_string(hoursPerDay), "", "", "", "", "", "", "", ""});
     return CsvRecord(fields);
   }
   const CalculationResult& result = calculation.result;
@@ -53,6 +55,7 @@ std::string SiteCsvRow(const std::string& name, const Session& session,
   Append(fields, Columns(result, [](const FamilyResult& f, std::size_t) {
            return MbpsFigure(f.byteRate);
          }));
+  fields.push_back(std::to_string(result.videoGigabytes));
   Append(fields, Columns(result, [&](const FamilyResult& f, std::size_t) {
            return GigabytesPerDayFigure(f.byteRate, hoursPerDay);
          }));
@@ -61,7 +64,7 @@ std::string SiteCsvRow(const std::string& name, const Session& session,
 }
 
 std::string SiteCsvErrorRow(const std::string& name, const std::string& error) {
-  std::vector<std::string> fields(14);
+  std::vector<std::string> fields(15);
   fields.front() = name;
   fields.back() = error;
   return CsvRecord(fields);
@@ -84,7 +87,7 @@ std::string DisksCsvRow(const std::string& disk, const Calculation& calculation,
 
 std::string BreakdownCsvHeader() {
   return CsvRecord({"channel", "resolution", "fps", "quality", "audio", "mbps", "pal_mbps",
-                    "gb_per_day", "pal_gb_per_day", "share", "pal_share"});
+                    "gib_per_day", "pal_gib_per_day", "share", "pal_share"});
 }
 
 std::string BreakdownCsvRows(const Session& session, const Calculation& calculation,

@@ -7,9 +7,10 @@
 //
 // Every figure is the one the result label, the days line and the breakdown
 // show, written as they write it: the hours as the label shows them, days
-// with one decimal, Mbit/s (10^6 bits) with two, GB (10^9 bytes) a day with
-// one. On an eight-channel recorder the NTSC figures come first and the PAL
-// ones follow in the pal_ columns, which stay empty on the small recorders.
+// with one decimal, Mbit/s (10^6 bits) with two, GiB (2^30 bytes, the
+// recorders' GB) a day with one. On an eight-channel recorder the NTSC
+// figures come first and the PAL ones follow in the pal_ columns, which stay
+// empty on the small recorders.
 
 #include <string>
 
@@ -17,14 +18,17 @@
 
 // A site's recorders, one row each:
 // name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,
-// pal_mbps,gb_per_day,pal_gb_per_day,error; error is empty on a recorder that
-// has its figures.
+// pal_mbps,video_gib,gib_per_day,pal_gib_per_day,error; error is empty on a
+// recorder that has its figures. video_gib, the GiB of the disk that hold
+// video, stands beside the GiB a day, so that a spreadsheet's video_gib /
+// gib_per_day gives the days; the columns before it are where they were.
 std::string SiteCsvHeader();
 
 // A recorder of the site as `session` holds it, after `calculation`: its
 // name, the model and Disk Size as brindle-calc's JSON names them, the result
 // label with its lines joined by " / ", the hours, the days at `hoursPerDay`
-// hours a day, and the whole recorder's data rate in Mbit/s and GB a day.
+// hours a day, and the whole recorder's data rate in Mbit/s and GiB a day
+// beside the disk's GiB of video.
 // A result the window could not estimate (an empty label) leaves every
 // figure but hours_per_day empty.
 std::string SiteCsvRow(const std::string& name, const Session& session,
@@ -42,9 +46,10 @@ std::string DisksCsvRow(const std::string& disk, const Calculation& calculation,
 // The data rate's breakdown: a row for each recording channel (CH1 first, as
 // brindle-calc --breakdown lists them), then overhead and total, whose
 // resolution, fps, quality and audio are empty:
-// channel,resolution,fps,quality,audio,mbps,pal_mbps,gb_per_day,
-// pal_gb_per_day,share,pal_share; a share is a fraction of the total with
-// four decimals ("0.5419").
+// channel,resolution,fps,quality,audio,mbps,pal_mbps,gib_per_day,
+// pal_gib_per_day,share,pal_share; a share is a fraction of the total with
+// four decimals ("0.5419"). The rows are channels, not the disk, so the
+// disk's video is in the site's row, not here.
 std::string BreakdownCsvHeader();
 std::string BreakdownCsvRows(const Session& session, const Calculation& calculation,
                              int hoursPerDay);

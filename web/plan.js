@@ -80,13 +80,14 @@ function showChannels(now) {
   const heads = ['Channel', 'Resolution', 'fps', 'Quality', 'Audio', 'Mbit/s' + rates,
                  'GB/day', 'Share'];
   const rows = now.channels.map((c) => row([c.channel, c.resolution, c.fps, c.quality, c.audio,
-                                            c.mbps, c.gb_per_day, c.share], 5));
+                                            c.mbps, c.gib_per_day, c.share], 5));
   for (const [name, part] of [['Overhead', now.overhead], ['Total', now.total]]) {
-    const tr = row([name, '', '', '', '', part.mbps, part.gb_per_day, part.share], 5);
+    const tr = row([name, '', '', '', '', part.mbps, part.gib_per_day, part.share], 5);
     tr.className = 'sum';
     rows.push(tr);
   }
   fill(byId('plan-channels'), heads, 5, rows);
+  byId('plan-video').textContent = now.video;
 }
 
 // A table wider than the room the screen leaves it is laid out as blocks, a

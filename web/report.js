@@ -29,12 +29,13 @@ function recorderBlock(r, hoursPerDay) {
   block.append(element('h3', 'Data rate per channel'));
   const rates = f.pal ? ' NTSC (PAL)' : '';
   const rows = f.channels.map((c) => [c.channel, c.resolution, c.fps, c.quality, c.audio, c.mbps,
-                                      c.gb_per_day, c.share]);
+                                      c.gib_per_day, c.share]);
   for (const [name, part] of [['Overhead', f.overhead], ['Total', f.total]]) {
-    rows.push([name, '', '', '', '', part.mbps, part.gb_per_day, part.share]);
+    rows.push([name, '', '', '', '', part.mbps, part.gib_per_day, part.share]);
   }
   block.append(table(['Channel', 'Resolution', 'fps', 'Quality', 'Audio', 'Mbit/s' + rates,
                       'GB/day', 'Share'], 5, rows));
+  block.append(element('p', f.video));
   return block;
 }
 

@@ -63,7 +63,7 @@ export function siteTable(recorders, total, onPaper = false) {
   const rows = recorders.map((r, i) => {
     const f = r.figures;
     const tr = row(['', f.model, f.disk, r.hours || '', r.day_count || '', f.mbps || '',
-                    r.gb_per_day || ''], 3);
+                    r.gib_per_day || ''], 3);
     tr.firstChild.replaceWith(nameCell(r, i, onPaper));
     tr.dataset.recorder = String(i);
     return tr;
@@ -78,7 +78,7 @@ export function siteTable(recorders, total, onPaper = false) {
     // nothing to show here, rather than widen its own.
     if (onPaper) sum.append(element('td', ''), element('td', ''));
     else shortest.colSpan = 3;
-    for (const figure of [total.shortest_days, total.mbps, total.gb_per_day]) {
+    for (const figure of [total.shortest_days, total.mbps, total.gib_per_day]) {
       sum.append(element('td', figure, 'figure'));
     }
     rows.push(sum);

@@ -303,7 +303,7 @@ TEST_F(BatchTest, GivesWhatEachConfigurationGivesOnItsOwn) {
         if (withJson) {
           EXPECT_EQ(json::parse(out[i]), json({{"error", error}}));
         } else if (withCsv) {
-          EXPECT_EQ(out[i], ",,,,,,,,,,,,," + QuotedCsvField(error) + "\r");
+          EXPECT_EQ(out[i], ",,,,,,,,,,,,,," + QuotedCsvField(error) + "\r");
         } else {
           EXPECT_EQ(out[i], "");
         }
@@ -330,7 +330,7 @@ TEST_F(BatchTest, StopsAtALineLongerThanFourKilobytes) {
   ASSERT_EQ(Lines(csv.out).size(), 3u) << csv.out;
   EXPECT_EQ(Lines(csv.out)[1].substr(0, 4), "one,");
   EXPECT_EQ(Lines(csv.out)[2],
-            ",,,,,,,,,,,,,line 2: longer than 4096 bytes; the batch stops here\r");
+            ",,,,,,,,,,,,,,line 2: longer than 4096 bytes; the batch stops here\r");
   EXPECT_EQ(csv.err, run.err);
 }
 
@@ -357,17 +357,17 @@ TEST_F(BatchTest, KeepsASpreadsheetFromRunningANameAsAFormula) {
   };
   const std::string header =
       "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
-      "gb_per_day,pal_gb_per_day,error\r\n";
+      "video_gib,gib_per_day,pal_gib_per_day,error\r\n";
   std::ofstream input(m_dir / "in");
   std::string expected = header;
   for (const NameCase& c : cases) {
     input << "MQ4 --name " << c.word << " --ch 1=720p,30,high --ch 2=off\n";
-    expected += c.field + ",MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,,\r\n";
+    expected += c.field + ",MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,63,30.1,,\r\n";
   }
   // A refused line's row of its name alone is guarded too.
   input << "MQ8 --name -Annex\n";
   expected +=
-      "'-Annex,,,,,,,,,,,,,\"line 10: MODEL \"\"MQ8\"\": unknown model (models: TRV8010, "
+      "'-Annex,,,,,,,,,,,,,,\"line 10: MODEL \"\"MQ8\"\": unknown model (models: TRV8010, "
       "TRV8110, MQ4, MQ4X, MQ2, LQ2)\"\r\n";
   input.close();
 
@@ -387,10 +387,11 @@ TEST_F(BatchTest, AnswersABatchWithoutConfigurationsWithNothing) {
     for (const char* form : {"", "--json", "--csv"}) {
       const Outcome run = Batch(lines, form);
       EXPECT_EQ(run.exitCode, 0) << run.err;
-      EXPECT_EQ(run.out, std::string(form) == "--csv"
-                             ? "name,model,disk,result,hours,pal_hours,hours_per_day,days,"
-                               "pal_days,mbps,pal_mbps,gb_per_day,pal_gb_per_day,error\r\n"
-                             : "");
+      EXPECT_EQ(run.out,
+                std::string(form) == "--csv"
+                    ? "name,model,disk,result,hours,pal_hours,hours_per_day,days,"
+                      "pal_days,mbps,pal_mbps,video_gib,gib_per_day,pal_gib_per_day,error\r\n"
+                    : "");
       EXPECT_EQ(run.err, "");
     }
   }
@@ -453,10 +454,10 @@ TEST_F(BatchTest, ReadsAFileNamedInHangulAndKeepsItsHangulNames) {
   EXPECT_EQ(
       csv.out,
       "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
-      "gb_per_day,pal_gb_per_day,error\r\n"
-      "정문,MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,32.4,,\r\n"
-      "뒷문 2층,LQ2,64GB,About 28.1 hours,28.1,,24,1.2,,5.35,,57.8,,\r\n"
-      "창고,,,,,,,,,,,,,\"line 3: MODEL \"\"MQ8\"\": unknown model (models: TRV8010, TRV8110, "
+      "video_gib,gib_per_day,pal_gib_per_day,error\r\n"
+      "정문,MQ4,64GB,About 50.2 hours,50.2,,24,2.1,,3.00,,63,30.1,,\r\n"
+      "뒷문 2층,LQ2,64GB,About 28.1 hours,28.1,,24,1.2,,5.35,,63,53.8,,\r\n"
+      "창고,,,,,,,,,,,,,,\"line 3: MODEL \"\"MQ8\"\": unknown model (models: TRV8010, TRV8110, "
       "MQ4, MQ4X, MQ2, LQ2)\"\r\n");
   EXPECT_EQ(csv.exitCode, 2);
   EXPECT_EQ(csv.err,

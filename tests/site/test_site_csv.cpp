@@ -158,6 +158,7 @@ TEST_P(SiteCsv, RowGivesTheFiguresTheTextAndJsonGive) {
   EXPECT_EQ(field("name"), "Front door");
   EXPECT_EQ(field("model"), json["model"]);
   EXPECT_EQ(field("disk"), json["disk"]);
+  EXPECT_EQ(field("video_gib"), std::to_string(json["video_gib"].get<int>()));
   EXPECT_EQ(field("result"), LabelLinesJoined(m_calculation.label));
   EXPECT_EQ(field("hours_per_day"), std::to_string(hoursPerDay));
   // The hours and days as the label and the days line show them.
@@ -178,14 +179,14 @@ TEST_P(SiteCsv, RowGivesTheFiguresTheTextAndJsonGive) {
     EXPECT_EQ(field("hours"), FormatText("%.1f", json["hours"].get<double>()));
     EXPECT_EQ(field("days"), FormatText("%.1f", json["days"].get<double>()));
     EXPECT_EQ(field("mbps"), FormatText("%.2f", json["mbps"].get<double>()));
-    for (const char* pal : {"pal_hours", "pal_days", "pal_mbps", "pal_gb_per_day"}) {
+    for (const char* pal : {"pal_hours", "pal_days", "pal_mbps", "pal_gib_per_day"}) {
       EXPECT_EQ(field(pal), "") << pal;
     }
   }
   // The data rate as the breakdown's total line shows it.
   const PartFigures total = FiguresOfPart(result, TotalRates(result), hoursPerDay);
   EXPECT_EQ(AsText(field("mbps"), field("pal_mbps")), total.mbps);
-  EXPECT_EQ(AsText(field("gb_per_day"), field("pal_gb_per_day")), total.gigabytesPerDay);
+  EXPECT_EQ(AsText(field("gib_per_day"), field("pal_gib_per_day")), total.gigabytesPerDay);
 }
 
 TEST_P(SiteCsv, BreakdownGivesTheTablesLines) {
@@ -214,8 +215,14 @@ TEST_P(SiteCsv, BreakdownGivesTheTablesLines) {
     EXPECT_EQ(table[1], std::vector<std::string>(3, "NTSC (PAL)"));
     table.erase(table.begin() + 1);
   }
-  ASSERT_EQ(rows.size() + 1, table.size());
+  // Under the table, the disk's video in the table's GB, as the JSON gives it.
   const nlohmann::json json = ResultJson(*m_session, m_calculation, hoursPerDay);
+  ASSERT_FALSE(table.empty());
+  EXPECT_EQ(table.back(), std::vector<std::string>{json["disk"].get<std::string>() + ": " +
+                                                   std::to_string(json["video_gib"].get<int>()) +
+                                                   " GB of video; 1 GB = 1024\u00b3 bytes"});
+  table.pop_back();
+  ASSERT_EQ(rows.size() + 1, table.size());
   for (size_t r = 0; r < rows.size(); ++r) {
     SCOPED_TRACE(rows[r]);
     const std::vector<std::string> fields = Fields(rows[r]);
@@ -268,14 +275,15 @@ INSTANTIATE_TEST_SUITE_P(Configurations, SiteCsv, ::testing::ValuesIn(kConfigura
 TEST(SiteCsvRows, NameIsQuotedAsRfc4180WantsAndAnErrorRowKeepsTheColumns) {
   EXPECT_EQ(SiteCsvHeader(),
             "name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,pal_mbps,"
-            "gb_per_day,pal_gb_per_day,error\r\n");
+            "video_gib,gib_per_day,pal_gib_per_day,error\r\n");
   EXPECT_EQ(SiteCsvErrorRow("Gate, \"north\"", "line 2: --disk 3GB: not a disk size"),
-            "\"Gate, \"\"north\"\"\",,,,,,,,,,,,,line 2: --disk 3GB: not a disk size\r\n");
-  EXPECT_EQ(SiteCsvErrorRow("", "MODEL \"MQ8\": unknown"), ",,,,,,,,,,,,,\"MODEL \"\"MQ8\"\": unknown\"\r\n");
+            "\"Gate, \"\"north\"\"\",,,,,,,,,,,,,,line 2: --disk 3GB: not a disk size\r\n");
+  EXPECT_EQ(SiteCsvErrorRow("", "MODEL \"MQ8\": unknown"),
+            ",,,,,,,,,,,,,,\"MODEL \"\"MQ8\"\": unknown\"\r\n");
   Session session(*FindModel("MQ4"));
   const Calculation calculation = session.Calculate();
   EXPECT_EQ(SiteCsvRow("정문, 1층", session, calculation, 24),
-            "\"정문, 1층\",MQ4,64GB,About 69.5 hours,69.5,,24,2.9,,2.16,,23.4,,\r\n");
+            "\"정문, 1층\",MQ4,64GB,About 69.5 hours,69.5,,24,2.9,,2.16,,63,21.8,,\r\n");
 }
 
 }  // namespace

@@ -51,6 +51,30 @@ test('days on every disk and the disk needed are brindle-calc\'s', async () => {
   }
 });
 
+// The line under the data rate per channel is --breakdown's: the disk's GB of
+// video in the GB the GB a day are in, for the Disk Size the window holds.
+test('the panel says what its GB is and how much of the disk holds video', async () => {
+  const video = (args) => execFileSync(brindleCalc, [...args, '--breakdown'], { encoding: 'utf8' })
+    .trim().split('\n').at(-1);
+  for (const c of cases) {
+    const { page, problems } = await openPage(shared.browser.context,
+      `${shared.server.url}#${c.actions}&hours=${c.hours}`);
+    await panelShown(page);
+    assert.equal(await page.locator('#plan-video').textContent(), video(c.args), c.actions);
+    assert.deepEqual(problems, [], c.actions);
+    await page.close();
+  }
+  const { page, problems } = await openPage(shared.browser.context, `${shared.server.url}#tab.4`);
+  await panelShown(page);
+  assert.equal(await page.locator('#plan-video').textContent(),
+               '64GB: 63 GB of video; 1 GB = 1024\u00b3 bytes');
+  assert.equal(await performAsUser(page, 'select 1004 4'), null);  // 256GB
+  assert.equal(await page.locator('#plan-video').textContent(),
+               video(['LQ2', '--disk', '256GB']));
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('the panel follows the window and its own inputs', async () => {
   const { page, problems } = await openPage(shared.browser.context, `${shared.server.url}#tab.4`);
   await panelShown(page);

@@ -281,6 +281,9 @@ test('the printed report holds every recorder\'s figures and a QR code of the pl
       assert.ok(text.includes(names[i]), names[i]);
       assert.ok(text.includes(label), `${names[i]}: ${label}`);
       assert.ok(text.includes(days), `${names[i]}: ${days}`);
+      // Under its data rate, the disk's GB of video and what a GB is.
+      const video = calc([...r.args, '--breakdown']).trim().split('\n').at(-1);
+      assert.ok(text.includes(video), `${names[i]}: ${video}`);
     }
     // Buttons and fields stay off the paper.
     assert.doesNotMatch(text, /Add to site|Calculation|Keep for comparison/);
