@@ -94,6 +94,33 @@ void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep
   json.EndObject();
 }
 
+constexpr const char* kPanelDaysAccepted =
+    "a number of days above 0 and up to 100000, in plain digits such as 30, 7.5 or 7,5";
+
+// Days to keep as typed on the panel, with a decimal comma read as a point:
+// many installers write seven and a half days as 7,5, and the panel is for
+// people rather than scripts. A comma before exactly three digits is also how
+// English writes thousands (1,000): such a text is read neither way, and its
+// other reading, the thousands, is kept to name in the note.
+struct TypedDays {
+  std::string text;          // with a point for the comma
+  std::string otherReading;  // "1000" of "1,000"; empty when there is none
+};
+
+TypedDays DaysAsTyped(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos || text.find_first_of(",.", comma + 1) != std::string::npos ||
+      text.find('.') < comma) {
+    return {text, ""};
+  }
+  TypedDays typed{text.substr(0, comma) + "." + text.substr(comma + 1), ""};
+  const std::string after = text.substr(comma + 1);
+  if (after.size() == 3 && after.find_first_not_of("0123456789") == std::string::npos) {
+    typed.otherReading = text.substr(0, comma) + after;
+  }
+  return typed;
+}
+
 }  // namespace
 
 PanelQuestion QuestionOf(const PlanSettings& settings) {
@@ -107,11 +134,24 @@ PanelQuestion QuestionOf(const PlanSettings& settings) {
     }
   }
   if (!settings.keep.empty()) {
-    if (const std::optional<double> days = DaysToKeepFrom(settings.keep)) {
-      question.keep = KeepQuestion{*days, settings.keep};
+    const TypedDays typed = DaysAsTyped(settings.keep);
+    const std::optional<double> days =
+        typed.otherReading.empty() ? DaysToKeepFrom(typed.text) : std::nullopt;
+    if (days) {
+      question.keep = KeepQuestion{*days, typed.text};
     } else {
-      question.notes.push_back("Days to keep \"" + ShownValue(settings.keep) +
-                               "\" is not taken: " + kDaysToKeepAccepted + ".");
+      std::string note = "Days to keep \"" + ShownValue(settings.keep) + "\" is not taken: ";
+      if (typed.otherReading.empty()) {
+        note += kPanelDaysAccepted;
+      } else {
+        note += "it may be ";
+        note += typed.otherReading;
+        note += " or ";
+        note += typed.text;
+        note += " days; type the one you mean";
+      }
+      note += '.';
+      question.notes.push_back(std::move(note));
     }
   }
   return question;

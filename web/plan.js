@@ -106,6 +106,9 @@ function fitTables() {
 }
 
 // The inputs the user types, each named by the key the program names it by.
+// They are text fields, which hand the program what was typed: a number
+// field drops a comma it takes for a thousands separator, and gives "75" for
+// seven and a half days typed as "7,5".
 function textInputs() {
   return byId('plan').querySelectorAll('.plan-inputs input[name]');
 }
@@ -156,10 +159,21 @@ export function attach() {
   site.attach();
   report.attach();
   window.addEventListener('resize', fitTables);
+  // The panel answers once typing pauses, and at once when the field is left
+  // or Enter is pressed: an answer at every key would redraw the tables
+  // under a number half typed.
   for (const input of textInputs()) {
-    input.addEventListener('change', () => {
+    let pause = 0;
+    const tell = () => {
+      clearTimeout(pause);
       if (program) program.setInput(input.name, input.value.trim());
+    };
+    input.addEventListener('input', () => {
+      clearTimeout(pause);
+      pause = setTimeout(tell, 350);
     });
+    input.addEventListener('change', tell);
+    input.addEventListener('keydown', (event) => { if (event.key === 'Enter') tell(); });
   }
   byId('plan-pin').addEventListener('click', () => { if (program) program.pin(true); });
   byId('plan-unpin').addEventListener('click', () => { if (program) program.pin(false); });

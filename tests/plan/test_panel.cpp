@@ -120,7 +120,7 @@ TEST_F(PlanPanelTest, NamesWhatItCannotTake) {
   EXPECT_EQ(answer["notes"][0],
             "Hours per day \"25\" is not taken: a whole number of hours from 1 to 24.");
   EXPECT_EQ(answer["notes"][1],
-            "Days to keep \"-3\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30 or 7.5.");
+            "Days to keep \"-3\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30, 7.5 or 7,5.");
   EXPECT_NE(answer["notes"][2].get<std::string>().find(
                 "Not taken into the kept configuration: \"click 999\""),
             std::string::npos)
