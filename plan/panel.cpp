@@ -94,6 +94,20 @@ void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep
   json.EndObject();
 }
 
+// The window's result label, which Calculation alone writes, and whether it
+// shows what a Calculation would write now: after a change it shows a result
+// from before, which the panel says beside its own figures.
+void WriteLabel(JsonLine& json, const CBrindleDlg& main, const PlanFigures& now) {
+  const std::optional<CalculationResult>& shown = main.ShownResult();
+  json.Key("label");
+  json.BeginObject();
+  json.Key("shown");
+  json.String(shown ? LabelOnOneLine(shown->text) : "");
+  json.Key("current");
+  json.Bool(shown && now.result && shown->text == now.result->text);
+  json.EndObject();
+}
+
 constexpr const char* kPanelDaysAccepted =
     "a number of days above 0 and up to 100000, in plain digits such as 30, 7.5 or 7,5";
 
@@ -285,6 +299,7 @@ std::string PlanPanel::Answer(const CBrindleDlg& main, PanelQuestion question,
   json.BeginArray();
   for (const std::string& note : question.notes) json.String(note);
   json.EndArray();
+  WriteLabel(json, main, now);
   json.Key("now");
   WritePlanFigures(json, now, hoursPerDay, keep);
   if (kept != nullptr) {

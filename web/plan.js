@@ -113,6 +113,17 @@ function textInputs() {
   return byId('plan').querySelectorAll('.plan-inputs input[name]');
 }
 
+// The window's label, which only Calculation writes, beside the panel's
+// figures for the window as it stands: when it shows a result from before
+// the last change, the panel says so, so that no two answers look current.
+function showLabel(label, now) {
+  const earlier = label.shown !== '' && !label.current;
+  byId('plan-label').hidden = !earlier;
+  byId('plan-label').textContent = earlier ? 'The window\'s label, "' + label.shown +
+    '", is from before the last change' +
+    (now.estimated ? ': press Calculation to bring it up to date.' : '.') : '';
+}
+
 // What the program calls (app/web/web_page.js).
 export const panel = {
   // The inputs as the address brings them, by their keys, when the page
@@ -132,6 +143,7 @@ export const panel = {
     byId('plan-needed').dataset.disk = now.needed ? now.needed.disk : '';
     byId('plan-estimate').hidden = !now.estimated;
     byId('plan-unestimated').hidden = now.estimated;
+    showLabel(answer.label, now);
     showSummary(now, kept, answer.difference, answer.keep_days);
     if (now.estimated) {
       showDisks(now, kept);

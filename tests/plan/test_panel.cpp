@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/action_lines.h"
+#include "framework/headless/headless_backend.h"
 #include "plan/plan.h"
 #include "tests/support/main_window_fixture.h"
 
@@ -127,6 +129,52 @@ TEST_F(PlanPanelTest, NamesWhatItCannotTake) {
       << answer["notes"][2];
   // The actions after a refused one still count.
   EXPECT_EQ(answer["kept"]["disk"], "32GB");
+}
+
+// A fresh main window taken through action lines, and the panel's answer for
+// it.
+json AnswerAfter(const std::vector<std::string>& steps) {
+  ScopedHeadlessBackend headless;
+  CBrindleDlg dlg;
+  EXPECT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG));
+  for (const std::string& step : steps) {
+    EXPECT_EQ(PerformAction(*dlg.GetSafeHwnd(), ActionWords(step)), std::nullopt) << step;
+  }
+  Plan plan;
+  plan.Open({});
+  return json::parse(plan.Answer(dlg).panel);
+}
+
+// The window's label changes on Calculation only; the panel's figures follow
+// every change. The answer says whether the label shows what a Calculation
+// would write now.
+TEST(PlanPanelLabel, SaysWhetherTheWindowsLabelIsFromBeforeTheLastChange) {
+  const struct {
+    const char* what;
+    std::vector<std::string> steps;
+    const char* shown;
+    bool current;
+  } cases[] = {
+      {"no Calculation yet", {}, "", false},
+      {"just calculated", {"click 1005"}, "NTSC (PAL) About 83 (70) hours", true},
+      {"CH1 at 1080p after it", {"click 1005", "select 1026 5"}, "NTSC (PAL) About 83 (70) hours",
+       false},
+      {"and calculated again", {"click 1005", "select 1026 5", "click 1005"},
+       "NTSC (PAL) About 88 (75) hours", true},
+      {"another Disk Size after it", {"click 1005", "select 1004 3"},
+       "NTSC (PAL) About 83 (70) hours", false},
+      {"a change undone", {"click 1005", "click 1034", "click 1034"},
+       "NTSC (PAL) About 83 (70) hours", true},
+      {"another tab, whose Disk Size list empties the label", {"click 1005", "tab 2"}, "", false},
+      {"MQ4 with Audio turned on after it", {"tab 2", "click 1005", "click 1086"},
+       "About 69.5 hours", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json label = AnswerAfter(c.steps)["label"];
+    EXPECT_EQ(label["shown"], c.shown);
+    EXPECT_EQ(label["current"], c.current);
+  }
 }
 
 TEST_F(PlanPanelTest, RebuildingAKeptConfigurationLeavesTheBackendInstalled) {
