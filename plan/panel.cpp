@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "base/format.h"
 #include "base/json_line.h"
@@ -92,6 +93,37 @@ void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep
     json.String("These settings cannot be estimated.");
   }
   json.EndObject();
+}
+
+// What the page's rules did to the channels, in the page's labels and its own
+// reasons, the channels kept from recording for one reason together: "CH2
+// does not record while channel 1 is at 1080p", "CH5, CH6, CH7 and CH8 do not
+// record in 4ch RealTime Mode"; and, when no channel records, "No channel
+// records". brindle-calc notes the same facts after its own names.
+void WriteChannelNotes(JsonLine& json, const PlanFigures& figures) {
+  const std::vector<ChannelSettings>& channels = figures.channels;
+  json.Key("channel_notes");
+  json.BeginArray();
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    const std::string& why = channels[i].cannotRecord;
+    std::size_t first = 0;
+    while (channels[first].cannotRecord != why) ++first;
+    if (why.empty() || first < i) continue;  // none, or named with the first
+    std::string named;
+    std::string last;
+    for (std::size_t j = i; j < channels.size(); ++j) {
+      if (channels[j].cannotRecord != why) continue;
+      if (!last.empty()) named += (named.empty() ? "" : ", ") + last;
+      last = "CH" + std::to_string(channels[j].channel);
+    }
+    json.String(named.empty() ? last + " does not record " + why
+                              : named + " and " + last + " do not record " + why);
+  }
+  json.EndArray();
+  if (!figures.records && !channels.empty()) {
+    json.Key("nothing_records");
+    json.String("No channel records");
+  }
 }
 
 // The window's result label, which Calculation alone writes, and whether it
@@ -189,6 +221,7 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
   json.String(figures.model);
   json.Key("disk");
   json.String(figures.disk);
+  WriteChannelNotes(json, figures);
   json.Key("estimated");
   json.Bool(figures.result.has_value());
   if (figures.result) {
@@ -253,6 +286,7 @@ PlanFigures PlanFiguresOf(const CBrindleDlg& dlg) {
   if (selection >= 0 && selection < static_cast<int>(figures.disks.size())) {
     figures.result = figures.disks[static_cast<size_t>(selection)].result;
   }
+  figures.records = AnyChannelRecords(state);
   figures.channels = std::move(state.channels);
   return figures;
 }

@@ -144,6 +144,9 @@ export const panel = {
     byId('plan-estimate').hidden = !now.estimated;
     byId('plan-unestimated').hidden = now.estimated;
     showLabel(answer.label, now);
+    const rules = site.channelNotes(now);
+    byId('plan-rules').textContent = rules.join('\n');
+    byId('plan-rules').hidden = rules.length === 0;
     showSummary(now, kept, answer.difference, answer.keep_days);
     if (now.estimated) {
       showDisks(now, kept);

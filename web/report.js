@@ -5,7 +5,7 @@
 // every step.
 
 import { byId, element, table } from './dom.js';
-import { siteTable } from './site.js';
+import { channelNotes, siteTable } from './site.js';
 
 // The site as the program last answered.
 let answer = null;
@@ -20,6 +20,7 @@ function recorderBlock(r, hoursPerDay) {
   if (r.choices.length) {
     block.append(element('p', r.choices.map((c) => c.name + ': ' + c.value).join('; ')));
   }
+  for (const note of channelNotes(f)) block.append(element('p', note));
   block.append(element('p', f.estimated ? f.result : 'These settings cannot be estimated.',
                        'report-result'));
   if (!f.estimated) return block;

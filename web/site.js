@@ -24,6 +24,12 @@ const heads = ['Name', 'Recorder', 'Disk Size', 'Hours', 'Days', 'Mbit/s', 'GB/d
 // The days lead where a row is a block.
 const kDays = heads.indexOf('Days');
 
+// What the page's rules keep from recording, and a recorder on which nothing
+// records.
+export function channelNotes(figures) {
+  return [...figures.channel_notes, figures.nothing_records].filter(Boolean);
+}
+
 // The recorder's name and, on the page, a field to change it and what can be
 // done to the recorder, under its name.
 function nameCell(r, i, onPaper) {
@@ -66,6 +72,7 @@ export function siteTable(recorders, total, onPaper = false) {
                     r.gb_per_day || ''], 3);
     tr.firstChild.replaceWith(nameCell(r, i, onPaper));
     tr.dataset.recorder = String(i);
+    if (f.nothing_records) tr.cells[1].append(element('span', f.nothing_records, 'site-note'));
     return tr;
   });
   let shortest = null;

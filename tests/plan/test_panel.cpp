@@ -177,6 +177,44 @@ TEST(PlanPanelLabel, SaysWhetherTheWindowsLabelIsFromBeforeTheLastChange) {
   }
 }
 
+// What the page's rules keep from recording, named after the page's labels
+// with the page's own reason, and a recorder on which nothing records.
+TEST(PlanPanelChannels, NamesWhatThePagesRulesKeepFromRecording) {
+  const struct {
+    const char* what;
+    std::vector<std::string> steps;
+    std::vector<std::string> notes;
+    bool nothingRecords;
+  } cases[] = {
+      {"every channel records", {}, {}, false},
+      {"CH1 at 1080p takes CH2's encoder",
+       {"select 1026 5"},
+       {"CH2 does not record while channel 1 is at 1080p"},
+       false},
+      {"two channels at 1080p",
+       {"select 1026 5", "select 1028 5"},
+       {"CH2 does not record while channel 1 is at 1080p",
+        "CH4 does not record while channel 3 is at 1080p"},
+       false},
+      {"channels kept for one reason are named together",
+       {"select 1116 1"},
+       {"CH5, CH6, CH7 and CH8 do not record in 4ch RealTime Mode"},
+       false},
+      {"a channel the user turned off is the user's, not the rules'", {"tab 4", "click 1121"}, {},
+       false},
+      {"every channel turned off", {"tab 2", "click 1110", "click 1111"}, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json now = AnswerAfter(c.steps)["now"];
+    EXPECT_EQ(now["channel_notes"], json(c.notes));
+    EXPECT_EQ(now.contains("nothing_records"), c.nothingRecords);
+    if (c.nothingRecords) {
+      EXPECT_EQ(now["nothing_records"], "No channel records");
+    }
+  }
+}
+
 TEST_F(PlanPanelTest, RebuildingAKeptConfigurationLeavesTheBackendInstalled) {
   Backend* installed = &CurrentBackend();
   Ask({.pin = "tab.3,click.1005"});
