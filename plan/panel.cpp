@@ -74,6 +74,13 @@ void Part(JsonLine& json, const char* key, const PartFigures& figures) {
   json.EndObject();
 }
 
+// The days behind a result inside a sentence: "about 4.2 days".
+std::string DaysInSentence(const CalculationResult& result, int hoursPerDay) {
+  std::string days = DaysText(result, hoursPerDay);
+  days[0] = 'a';  // of "About"
+  return days;
+}
+
 void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep, int hoursPerDay) {
   json.Key("needed");
   json.BeginObject();
@@ -84,11 +91,11 @@ void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep
   const std::string schedule = " at " + std::to_string(hoursPerDay) + " hours a day";
   if (disk != nullptr) {
     json.String(disk->disk + " keeps " + keep.text + " days" + schedule + ": " +
-                DaysText(*disk->result, hoursPerDay) + ".");
+                DaysInSentence(*disk->result, hoursPerDay) + ".");
   } else if (!figures.disks.empty() && figures.disks.back().result) {
     json.String("No Disk Size keeps " + keep.text + " days" + schedule + "; the largest, " +
                 figures.disks.back().disk + ", keeps " +
-                DaysText(*figures.disks.back().result, hoursPerDay) + ".");
+                DaysInSentence(*figures.disks.back().result, hoursPerDay) + ".");
   } else {
     json.String("These settings cannot be estimated.");
   }

@@ -36,15 +36,15 @@ TEST_F(PlanPanelTest, NamesTheFirstDiskThatKeepsTheDays) {
       {kTabLQ2,
        {.hours = "12", .keep = "2"},
        "64GB",
-       "64GB keeps 2 days at 12 hours a day: About 2.4 days."},
+       "64GB keeps 2 days at 12 hours a day: about 2.4 days."},
       {kTabTRV8110,
        {.hours = "24", .keep = "5"},
        "1 TB",
-       "1 TB keeps 5 days at 24 hours a day: About 6.9 (5.8) days."},
+       "1 TB keeps 5 days at 24 hours a day: about 6.9 (5.8) days."},
       {kTabLQ2,
        {.keep = "30"},
        "",
-       "No Disk Size keeps 30 days at 24 hours a day; the largest, 256GB, keeps About 4.8 days."},
+       "No Disk Size keeps 30 days at 24 hours a day; the largest, 256GB, keeps about 4.8 days."},
   };
   for (const DiskNeededCase& c : cases) {
     Tab(c.tab);
