@@ -10,6 +10,7 @@
 #include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
+#include "plan/link_note.h"
 #include "res/resource.h"
 
 namespace {
@@ -308,8 +309,9 @@ const PlanPanel::Kept& PlanPanel::KeptFor(const std::string& actions) {
     twin.SetBackend(headless);
     twin.Create(IDD_BRINDLE_DIALOG);
     for (const std::string& line : ActionsFromFragment(actions)) {
-      if (const ActionRefusal refusal = PerformAction(*twin.GetSafeHwnd(), ActionWords(line))) {
-        kept.refused.push_back("\"" + ShownValue(line) + "\": " + *refusal);
+      const std::vector<std::string> words = ActionWords(line);
+      if (const ActionRefusal refusal = PerformAction(*twin.GetSafeHwnd(), words)) {
+        kept.refused.push_back(LinkStepNote(twin, words, *refusal));
       }
     }
     kept.figures = PlanFiguresOf(twin);
@@ -324,7 +326,7 @@ std::string PlanPanel::Answer(const CBrindleDlg& main, PanelQuestion question,
   const Kept* kept = pin ? &KeptFor(*pin) : nullptr;
   if (kept != nullptr) {
     for (const std::string& refused : kept->refused) {
-      question.notes.push_back("Not taken into the kept configuration: " + refused);
+      question.notes.push_back("Not taken into the kept configuration: " + refused + ".");
     }
   }
   const int hoursPerDay = question.hoursPerDay;

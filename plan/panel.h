@@ -69,7 +69,7 @@ class PlanPanel {
   struct Kept {
     std::string actions;  // the fragment it was rebuilt from
     PlanFigures figures;
-    std::vector<std::string> refused;  // "line: reason"
+    std::vector<std::string> refused;  // each step refused, in the page's labels
   };
   const Kept& KeptFor(const std::string& actions);
 

@@ -123,10 +123,9 @@ TEST_F(PlanPanelTest, NamesWhatItCannotTake) {
             "Hours per day \"25\" is not taken: a whole number of hours from 1 to 24.");
   EXPECT_EQ(answer["notes"][1],
             "Days to keep \"-3\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30, 7.5 or 7,5.");
-  EXPECT_NE(answer["notes"][2].get<std::string>().find(
-                "Not taken into the kept configuration: \"click 999\""),
-            std::string::npos)
-      << answer["notes"][2];
+  EXPECT_EQ(answer["notes"][2],
+            "Not taken into the kept configuration: the link clicks a control that is not on the "
+            "LQ2 page.");
   // The actions after a refused one still count.
   EXPECT_EQ(answer["kept"]["disk"], "32GB");
 }
