@@ -23,6 +23,7 @@ function button(text, label, action) {
 const heads = ['Name', 'Recorder', 'Disk Size', 'Hours', 'Days', 'Mbit/s', 'GB/day'];
 // The days lead where a row is a block.
 const kDays = heads.indexOf('Days');
+const kHours = heads.indexOf('Hours');
 
 // What the page's rules keep from recording, and a recorder on which nothing
 // records.
@@ -94,6 +95,21 @@ export function siteTable(recorders, total, onPaper = false) {
   table.append(...tableParts(heads, 3, rows, kDays));
   // "Shortest: NAME" says what it is.
   if (shortest) delete shortest.dataset.label;
+  // An eight-channel recorder's figures are NTSC's with PAL's in
+  // parentheses, as its label says: a head over the figures' columns says it
+  // once, and a row read as a block beside the figure it shows first.
+  if (recorders.some((r) => r.figures.pal)) {
+    const over = element('tr');
+    const family = element('th', 'NTSC (PAL)', 'family');
+    family.colSpan = heads.length - kHours;
+    over.append(element('td'), family);
+    over.firstChild.colSpan = kHours;
+    table.tHead.prepend(over);
+    recorders.forEach((r, i) => {
+      if (r.figures.pal) rows[i].cells[kDays].dataset.label += ' NTSC (PAL)';
+    });
+    if (total) rows.at(-1).cells[rows.at(-1).cells.length - 2].dataset.label += ' NTSC (PAL)';
+  }
   return table;
 }
 
