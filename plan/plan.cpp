@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/format.h"
 #include "framework/action_lines.h"
 #include "plan/address.h"
 #include "site/configuration.h"
@@ -34,7 +35,26 @@ void Plan::AddToSite(const CBrindleDlg& main) {
 void Plan::RenameInSite(int index, std::string name) {
   std::vector<SiteEntry>& site = ChangeSite();
   const std::optional<std::size_t> at = Found(index);
-  if (at && !name.empty()) site[*at].name = std::move(name);
+  if (!at || name.empty()) return;
+  // Counted in characters, not bytes, and cut between two of them.
+  std::size_t characters = 0;
+  std::size_t cut = 0;
+  while (cut < name.size() && (characters < kMaxSiteNameLength ||
+                               (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)) {
+    if ((static_cast<unsigned char>(name[cut]) & 0xC0) != 0x80) ++characters;
+    ++cut;
+  }
+  if (cut < name.size()) {
+    const std::string limit = std::to_string(kMaxSiteNameLength);
+    std::string note = "A name holds up to " + limit + " characters: \"";
+    note += ShownValue(name);
+    note += "\" is cut to its first ";
+    note += limit;
+    note += '.';
+    m_settings.site.notes.push_back(std::move(note));
+    name.resize(cut);
+  }
+  site[*at].name = std::move(name);
 }
 
 void Plan::UpdateInSite(int index, const CBrindleDlg& main) {

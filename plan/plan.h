@@ -48,7 +48,9 @@ class Plan {
   // rules refuse the window's settings is not taken, and named in them.
   // The window's recorder is added under a name of its own, "Recorder N",
   // and a recorder given the window's settings; neither when the window
-  // shows no recorder, nor added to a site of kMaxSiteRecorders.
+  // shows no recorder, nor added to a site of kMaxSiteRecorders. A name is
+  // taken up to kMaxSiteNameLength characters, and one cut to them is named
+  // in the notes.
   void AddToSite(const CBrindleDlg& main);
   void RenameInSite(int index, std::string name);  // an empty name leaves it
   void UpdateInSite(int index, const CBrindleDlg& main);

@@ -11,6 +11,10 @@
 #include <vector>
 
 inline constexpr std::size_t kMaxSiteRecorders = 32;
+// The characters of a name the user gives a recorder: room for "Loading dock
+// 3, camera cluster by the north gate" twice over, short enough to keep the
+// report's table and its QR code readable.
+inline constexpr std::size_t kMaxSiteNameLength = 100;
 
 // A recorder of the site: its name and its settings in their short form
 // (site/configuration.h).
@@ -21,9 +25,10 @@ struct SiteEntry {
   bool operator==(const SiteEntry&) const = default;
 };
 
-// A site: its recorders, in order, and the notes on those it left out (an
-// entry of the address it could not read, or one the recorder's rules
-// refuse), which the site's answer shows until the site is next changed.
+// A site: its recorders, in order, and the notes on what it left out (an
+// entry of the address it could not read, one the recorder's rules refuse, a
+// name cut to its length), which the site's answer shows until the site is
+// next changed.
 struct SiteText {
   std::vector<SiteEntry> entries;
   std::vector<std::string> notes;

@@ -43,7 +43,6 @@ function nameCell(r, i, onPaper) {
   const input = element('input');
   input.type = 'text';
   input.defaultValue = r.name;
-  input.maxLength = 60;
   input.className = 'site-name';
   input.setAttribute('aria-label', 'Name of recorder ' + (i + 1));
   input.addEventListener('change', () => {

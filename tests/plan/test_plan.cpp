@@ -82,6 +82,40 @@ TEST_F(PlanTest, AChangeThatCannotBeMadeLeavesTheSiteAsItWas) {
   EXPECT_EQ(InAddress().size(), kMaxSiteRecorders);
 }
 
+// A name is taken whole up to kMaxSiteNameLength characters, however many
+// bytes each takes; a longer one is cut between two characters, and the
+// notes say so.
+TEST_F(PlanTest, ANameIsTakenUpToItsLengthAndACutOneIsNamed) {
+  const std::string hangul = "\xEC\xA0\x95";  // one character, three bytes
+  auto times = [](const std::string& text, std::size_t n) {
+    std::string repeated;
+    for (std::size_t i = 0; i < n; ++i) repeated += text;
+    return repeated;
+  };
+  const struct {
+    std::string name;
+    std::string kept;
+    bool noted;
+  } cases[] = {
+      {times("x", kMaxSiteNameLength), times("x", kMaxSiteNameLength), false},
+      {times("x", kMaxSiteNameLength + 50), times("x", kMaxSiteNameLength), true},
+      {times(hangul, kMaxSiteNameLength), times(hangul, kMaxSiteNameLength), false},
+      {times(hangul, kMaxSiteNameLength + 1), times(hangul, kMaxSiteNameLength), true},
+      {"x" + times(hangul, kMaxSiteNameLength), "x" + times(hangul, kMaxSiteNameLength - 1), true},
+  };
+  for (const auto& c : cases) {
+    plan.Open(ReadPlanAddress("&site=A:LQ2.64GB.-.-").settings);
+    plan.RenameInSite(0, c.name);
+    EXPECT_EQ(InAddress()[0].name, c.kept) << c.name.size();
+    const json notes = Site()["notes"];
+    EXPECT_EQ(notes.size(), c.noted ? 1u : 0u) << c.name.size();
+    if (c.noted) {
+      EXPECT_EQ(notes[0].get<std::string>().rfind("A name holds up to 100 characters: \"", 0), 0u)
+          << notes[0];
+    }
+  }
+}
+
 TEST_F(PlanTest, TheNotesOnWhatTheSiteLeftOutStayUntilTheSiteChanges) {
   plan.Open(ReadPlanAddress(kLinkedSite).settings);
   const json notes = Site()["notes"];
