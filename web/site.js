@@ -6,7 +6,6 @@
 
 import { byId, element, row, tableParts } from './dom.js';
 
-const kMaxRecorders = 32;
 // The site as the program last answered.
 let answer = null;
 // The program, once it runs: told of every change, which it answers at once.
@@ -117,7 +116,9 @@ export function show(site) {
   const recorders = site.recorders;
   byId('site-notes').textContent = site.notes.join('\n');
   byId('site-notes').hidden = site.notes.length === 0;
-  byId('site-add').disabled = !site.configuration || recorders.length >= kMaxRecorders;
+  byId('site-add').disabled = site.cannot_add !== '';
+  byId('site-add-why').textContent = site.cannot_add;
+  byId('site-add-why').hidden = site.cannot_add === '';
   byId('site-empty').hidden = recorders.length > 0;
   // The site is answered after every change of the panel too, as when the
   // hours lose the focus to a name field: the name fields that still show

@@ -116,6 +116,15 @@ TEST_F(PlanTest, ANameIsTakenUpToItsLengthAndACutOneIsNamed) {
   }
 }
 
+TEST_F(PlanTest, SaysWhyTheWindowsRecorderCannotBeAdded) {
+  plan.Open({});
+  EXPECT_EQ(Site()["cannot_add"], "");
+  for (std::size_t n = 0; n < kMaxSiteRecorders; ++n) plan.AddToSite(dlg);
+  EXPECT_EQ(Site()["cannot_add"], "A site holds up to 32 recorders.");
+  plan.RemoveFromSite(0);
+  EXPECT_EQ(Site()["cannot_add"], "");
+}
+
 TEST_F(PlanTest, TheNotesOnWhatTheSiteLeftOutStayUntilTheSiteChanges) {
   plan.Open(ReadPlanAddress(kLinkedSite).settings);
   const json notes = Site()["notes"];
