@@ -73,8 +73,16 @@ void Plan::UpdateInSite(int index, const CBrindleDlg& main) {
 void Plan::RemoveFromSite(int index) {
   std::vector<SiteEntry>& site = ChangeSite();
   if (const std::optional<std::size_t> at = Found(index)) {
+    m_settings.site.beforeRemoval = site;
+    m_settings.site.removed = site[*at].name;
     site.erase(site.begin() + static_cast<std::ptrdiff_t>(*at));
   }
+}
+
+void Plan::UndoRemoveFromSite() {
+  std::vector<SiteEntry> before = std::move(m_settings.site.beforeRemoval);
+  std::vector<SiteEntry>& site = ChangeSite();
+  if (!before.empty()) site = std::move(before);
 }
 
 std::string Plan::RecorderAddress(int index) {
@@ -100,6 +108,7 @@ int Plan::HoursPerDay() const {
 
 std::vector<SiteEntry>& Plan::ChangeSite() {
   m_settings.site.notes.clear();
+  m_settings.site.beforeRemoval.clear();
   return m_settings.site.entries;
 }
 

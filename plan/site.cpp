@@ -223,6 +223,10 @@ std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, 
   json.BeginArray();
   for (const std::string& note : settings.site.notes) json.String(note);
   json.EndArray();
+  if (!settings.site.beforeRemoval.empty()) {
+    json.Key("removed");
+    json.String(settings.site.removed);
+  }
   json.Key("csv");
   json.String(csv);
   json.Key("plan_address");

@@ -119,6 +119,9 @@ export function show(site) {
   byId('site-add').disabled = site.cannot_add !== '';
   byId('site-add-why').textContent = site.cannot_add;
   byId('site-add-why').hidden = site.cannot_add === '';
+  byId('site-removed').hidden = site.removed === undefined;
+  byId('site-removed').querySelector('.text').textContent =
+    site.removed === undefined ? '' : 'Removed "' + site.removed + '" from the site.';
   byId('site-empty').hidden = recorders.length > 0;
   // The site is answered after every change of the panel too, as when the
   // hours lose the focus to a name field: the name fields that still show
@@ -140,4 +143,5 @@ export function attach() {
   byId('site-add').addEventListener('click', () => {
     if (program && answer && answer.configuration) program.addToSite();
   });
+  byId('site-undo').addEventListener('click', () => { if (program) program.undoRemoveFromSite(); });
 }

@@ -65,6 +65,9 @@ EMSCRIPTEN_KEEPALIVE void brindle_site_update(int index) {
 EMSCRIPTEN_KEEPALIVE void brindle_site_remove(int index) {
   if (WebPage* page = WebPage::Current()) page->RemoveFromSite(index);
 }
+EMSCRIPTEN_KEEPALIVE void brindle_site_undo_remove() {
+  if (WebPage* page = WebPage::Current()) page->UndoRemoveFromSite();
+}
 EMSCRIPTEN_KEEPALIVE void brindle_site_open(int index) {
   if (WebPage* page = WebPage::Current()) page->OpenInSite(index);
 }
@@ -182,6 +185,12 @@ void WebPage::UpdateInSite(int index) {
 void WebPage::RemoveFromSite(int index) {
   if (!Changing()) return;
   m_plan.RemoveFromSite(index);
+  Changed();
+}
+
+void WebPage::UndoRemoveFromSite() {
+  if (!Changing()) return;
+  m_plan.UndoRemoveFromSite();
   Changed();
 }
 

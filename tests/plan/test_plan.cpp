@@ -82,6 +82,38 @@ TEST_F(PlanTest, AChangeThatCannotBeMadeLeavesTheSiteAsItWas) {
   EXPECT_EQ(InAddress().size(), kMaxSiteRecorders);
 }
 
+TEST_F(PlanTest, ARemovedRecorderComesBackInItsPlaceUntilTheSiteChanges) {
+  plan.Open(ReadPlanAddress("&site=A:LQ2.64GB.-.-;B:LQ2.16GB.-.-;C:LQ2.32GB.-.-").settings);
+  const std::vector<SiteEntry> before = InAddress();
+  EXPECT_FALSE(Site().contains("removed"));
+  plan.RemoveFromSite(1);
+  EXPECT_EQ(Site()["removed"], "B");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "C"}));
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(InAddress(), before);
+  EXPECT_FALSE(Site().contains("removed"));
+  // Once put back, or once the site has changed again, there is nothing to
+  // put back.
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(InAddress(), before);
+  plan.RemoveFromSite(2);
+  plan.RenameInSite(0, "Gate");
+  EXPECT_FALSE(Site().contains("removed"));
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gate", "B"}));
+  // The last of the site, removed, comes back as its last.
+  plan.RemoveFromSite(1);
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gate", "B"}));
+  // The changes that are not the site's leave the removed recorder to put back.
+  plan.RemoveFromSite(0);
+  plan.SetInput(&PlanSettings::hours, "12");
+  plan.Pin({"tab 4"});
+  EXPECT_EQ(Site()["removed"], "Gate");
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gate", "B"}));
+}
+
 // A name is taken whole up to kMaxSiteNameLength characters, however many
 // bytes each takes; a longer one is cut between two characters, and the
 // notes say so.
