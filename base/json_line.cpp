@@ -14,6 +14,29 @@ bool Plain(std::string_view text) {
   return true;
 }
 
+// How many bytes the well-formed UTF-8 sequence that starts at `at` holds, or
+// 0 where none starts there; with `end` at the first byte that cannot continue
+// it (Unicode's table of well-formed byte sequences, which the library's
+// decoder follows).
+std::size_t SequenceAt(std::string_view text, std::size_t at, std::size_t& end) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  end = at + 1;
+  if (lead < 0x80) return 1;
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  // The second byte's range is narrower after some leads: no overlong form,
+  // no surrogate, nothing past U+10FFFF.
+  const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  for (std::size_t i = 1; i < length; ++i, ++end) {
+    if (at + i >= text.size()) return 0;
+    const unsigned char next = byte(at + i);
+    if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return 0;
+  }
+  return length;
+}
+
 }  // namespace
 
 void JsonLine::Open(char bracket) {
@@ -44,17 +67,48 @@ void JsonLine::String(std::string_view text) {
   m_comma = true;
 }
 
+
+// As the library dumps a string with its replace handler: the quote, the
+// backslash and the control characters escaped, and each byte sequence that
+// is not UTF-8 replaced by U+FFFD, up to the byte that could not continue it,
+// which then starts the next.
 void JsonLine::Escaped(std::string_view text) {
+  m_text += '"';
   if (Plain(text)) {
-    m_text += '"';
     m_text += text;
     m_text += '"';
     return;
   }
-  // Escapes and the replacement of bad bytes are left to the library, so that
-  // they are its own to the byte.
-  m_text += nlohmann::ordered_json(std::string(text))
-                .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = 0;
+    const std::size_t length = SequenceAt(text, at, end);
+    if (length == 0) {
+      m_text += "\xEF\xBF\xBD";
+      at = end;
+      continue;
+    }
+    const char c = text[at];
+    const char* escape = c == '"'    ? "\\\""
+                         : c == '\\' ? "\\\\"
+                         : c == '\b'  ? "\\b"
+                         : c == '\t'  ? "\\t"
+                         : c == '\n'  ? "\\n"
+                         : c == '\f'  ? "\\f"
+                         : c == '\r'  ? "\\r"
+                                      : nullptr;
+    if (escape != nullptr) {
+      m_text += escape;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      m_text += "\\u00";
+      m_text += kHex[c >> 4];
+      m_text += kHex[c & 0xF];
+    } else {
+      m_text.append(text.substr(at, length));
+    }
+    at += length;
+  }
+  m_text += '"';
 }
 
 template <class Whole>

@@ -10,13 +10,6 @@
 
 namespace {
 
-std::optional<int> Number(const std::string& word) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return value;
-}
-
 Window* TabStrip(const Window& mainWindow) {
   for (const auto& child : mainWindow.Children()) {
     if (child->Kind() == WindowKind::TabControl) return child.get();
@@ -32,15 +25,6 @@ const Window* VisiblePage(const Window& mainWindow) {
   return nullptr;
 }
 
-// A control of the main window itself or of the page on view.
-Window* Reachable(const Window& mainWindow, int id) {
-  for (const auto& child : mainWindow.Children()) {
-    if (child->Kind() != WindowKind::Dialog && child->Id() == id) return child.get();
-  }
-  const Window* page = VisiblePage(mainWindow);
-  return page != nullptr ? page->FindChild(id) : nullptr;
-}
-
 std::string Replaced(std::string text, char from, char to) {
   for (char& ch : text) {
     if (ch == from) ch = to;
@@ -49,6 +33,21 @@ std::string Replaced(std::string text, char from, char to) {
 }
 
 }  // namespace
+
+std::optional<int> ActionNumber(const std::string& word) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+Window* ActionControl(const Window& mainWindow, int id) {
+  for (const auto& child : mainWindow.Children()) {
+    if (child->Kind() != WindowKind::Dialog && child->Id() == id) return child.get();
+  }
+  const Window* page = VisiblePage(mainWindow);
+  return page != nullptr ? page->FindChild(id) : nullptr;
+}
 
 std::vector<std::string> ActionWords(const std::string& line) {
   constexpr std::string_view kBlanks = " \t\n\v\f\r";
@@ -81,7 +80,7 @@ ActionRefusal PerformAction(Window& mainWindow, const std::vector<std::string>& 
   }
   std::vector<int> numbers;
   for (size_t i = 1; i < words.size(); ++i) {
-    const auto n = Number(words[i]);
+    const auto n = ActionNumber(words[i]);
     if (!n) return "\"" + ShownValue(words[i]) + "\" is not a number";
     numbers.push_back(*n);
   }
@@ -90,7 +89,7 @@ ActionRefusal PerformAction(Window& mainWindow, const std::vector<std::string>& 
     if (tabs == nullptr) return std::string("the window has no tab strip");
     return SelectTab(*tabs, numbers[0]);
   }
-  Window* control = Reachable(mainWindow, numbers[0]);
+  Window* control = ActionControl(mainWindow, numbers[0]);
   if (control == nullptr) {
     return "control " + ShownValue(words[1]) + " is not on the main window or the visible page";
   }

@@ -5,6 +5,7 @@
 // "#" starts a comment. brindle-calc --replay reads them from a file and the
 // web face keeps them in its address, so both go through this one reader.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ std::vector<std::string> ActionWords(const std::string& line);
 
 // The words joined by single spaces, as an action is recorded.
 std::string ActionLine(const std::vector<std::string>& words);
+
+// A number of an action ("1082" of "select 1082 2"); none for a word that is
+// not one.
+std::optional<int> ActionNumber(const std::string& word);
+
+// The control an action names by its number: one of the main window itself
+// or of the page it shows; nullptr when neither has it.
+Window* ActionControl(const Window& mainWindow, int id);
 
 // Performs the action on a main window: "tab N" on its tab strip, "select" and
 // "click" on a control of the window itself or of the page it shows. Returns

@@ -55,11 +55,17 @@ void ReadSetting(const std::string& pair, PlanSettings& settings) {
 }
 
 // The text with each "%" as "%25": the address is decoded whole as it is
-// read, which gives the text back. The page's numbers and the window's
-// actions have none; a link may bring one.
+// read, which gives the text back. The window's actions have none; a link
+// may bring one, and a field of the page may have one typed. An "&" typed
+// there cannot come back as typed, since the decoded address is cut at each:
+// it is kept as "%26", which the panel refuses as it refused the "&".
 std::string PercentKept(const std::string& text) {
   std::string kept;
   for (const char c : text) {
+    if (c == '&') {
+      kept += "%2526";
+      continue;
+    }
     kept += c;
     if (c == '%') kept += "25";
   }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "base/format.h"
 #include "base/json_line.h"
 #include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
+#include "plan/link_note.h"
 #include "res/resource.h"
 
 namespace {
@@ -73,6 +75,13 @@ void Part(JsonLine& json, const char* key, const PartFigures& figures) {
   json.EndObject();
 }
 
+// The days behind a result inside a sentence: "about 4.2 days".
+std::string DaysInSentence(const CalculationResult& result, int hoursPerDay) {
+  std::string days = DaysText(result, hoursPerDay);
+  days[0] = 'a';  // of "About"
+  return days;
+}
+
 void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep, int hoursPerDay) {
   json.Key("needed");
   json.BeginObject();
@@ -83,15 +92,87 @@ void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep
   const std::string schedule = " at " + std::to_string(hoursPerDay) + " hours a day";
   if (disk != nullptr) {
     json.String(disk->disk + " keeps " + keep.text + " days" + schedule + ": " +
-                DaysText(*disk->result, hoursPerDay) + ".");
+                DaysInSentence(*disk->result, hoursPerDay) + ".");
   } else if (!figures.disks.empty() && figures.disks.back().result) {
     json.String("No Disk Size keeps " + keep.text + " days" + schedule + "; the largest, " +
                 figures.disks.back().disk + ", keeps " +
-                DaysText(*figures.disks.back().result, hoursPerDay) + ".");
+                DaysInSentence(*figures.disks.back().result, hoursPerDay) + ".");
   } else {
     json.String("These settings cannot be estimated.");
   }
   json.EndObject();
+}
+
+// What the page's rules did to the channels, in the page's labels and its own
+// reasons, the channels kept from recording for one reason together: "CH2
+// does not record while channel 1 is at 1080p", "CH5, CH6, CH7 and CH8 do not
+// record in 4ch RealTime Mode"; and, when no channel records, "No channel
+// records". brindle-calc notes the same facts after its own names.
+void WriteChannelNotes(JsonLine& json, const PlanFigures& figures) {
+  const std::vector<ChannelSettings>& channels = figures.channels;
+  json.Key("channel_notes");
+  json.BeginArray();
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    const std::string& why = channels[i].cannotRecord;
+    std::size_t first = 0;
+    while (channels[first].cannotRecord != why) ++first;
+    if (why.empty() || first < i) continue;  // none, or named with the first
+    std::string named;
+    std::string last;
+    for (std::size_t j = i; j < channels.size(); ++j) {
+      if (channels[j].cannotRecord != why) continue;
+      if (!last.empty()) named += (named.empty() ? "" : ", ") + last;
+      last = "CH" + std::to_string(channels[j].channel);
+    }
+    json.String(named.empty() ? last + " does not record " + why
+                              : named + " and " + last + " do not record " + why);
+  }
+  json.EndArray();
+  if (!figures.records && !channels.empty()) {
+    json.Key("nothing_records");
+    json.String("No channel records");
+  }
+}
+
+// The window's result label, which Calculation alone writes, and whether it
+// shows what a Calculation would write now: after a change it shows a result
+// from before, which the panel says beside its own figures.
+void WriteLabel(JsonLine& json, const CBrindleDlg& main, const PlanFigures& now) {
+  const std::optional<CalculationResult>& shown = main.ShownResult();
+  json.Key("label");
+  json.BeginObject();
+  json.Key("shown");
+  json.String(shown ? LabelOnOneLine(shown->text) : "");
+  json.Key("current");
+  json.Bool(shown && now.result && shown->text == now.result->text);
+  json.EndObject();
+}
+
+constexpr const char* kPanelDaysAccepted =
+    "a number of days above 0 and up to 100000, in plain digits such as 30, 7.5 or 7,5";
+
+// Days to keep as typed on the panel, with a decimal comma read as a point:
+// many installers write seven and a half days as 7,5, and the panel is for
+// people rather than scripts. A comma before exactly three digits is also how
+// English writes thousands (1,000): such a text is read neither way, and its
+// other reading, the thousands, is kept to name in the note.
+struct TypedDays {
+  std::string text;          // with a point for the comma
+  std::string otherReading;  // "1000" of "1,000"; empty when there is none
+};
+
+TypedDays DaysAsTyped(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos || text.find_first_of(",.", comma + 1) != std::string::npos ||
+      text.find('.') < comma) {
+    return {text, ""};
+  }
+  TypedDays typed{text.substr(0, comma) + "." + text.substr(comma + 1), ""};
+  const std::string after = text.substr(comma + 1);
+  if (after.size() == 3 && after.find_first_not_of("0123456789") == std::string::npos) {
+    typed.otherReading = text.substr(0, comma) + after;
+  }
+  return typed;
 }
 
 }  // namespace
@@ -107,11 +188,24 @@ PanelQuestion QuestionOf(const PlanSettings& settings) {
     }
   }
   if (!settings.keep.empty()) {
-    if (const std::optional<double> days = DaysToKeepFrom(settings.keep)) {
-      question.keep = KeepQuestion{*days, settings.keep};
+    const TypedDays typed = DaysAsTyped(settings.keep);
+    const std::optional<double> days =
+        typed.otherReading.empty() ? DaysToKeepFrom(typed.text) : std::nullopt;
+    if (days) {
+      question.keep = KeepQuestion{*days, typed.text};
     } else {
-      question.notes.push_back("Days to keep \"" + ShownValue(settings.keep) +
-                               "\" is not taken: " + kDaysToKeepAccepted + ".");
+      std::string note = "Days to keep \"" + ShownValue(settings.keep) + "\" is not taken: ";
+      if (typed.otherReading.empty()) {
+        note += kPanelDaysAccepted;
+      } else {
+        note += "it may be ";
+        note += typed.otherReading;
+        note += " or ";
+        note += typed.text;
+        note += " days; type the one you mean";
+      }
+      note += '.';
+      question.notes.push_back(std::move(note));
     }
   }
   return question;
@@ -135,6 +229,7 @@ void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDa
   json.String(figures.model);
   json.Key("disk");
   json.String(figures.disk);
+  WriteChannelNotes(json, figures);
   json.Key("estimated");
   json.Bool(figures.result.has_value());
   if (figures.result) {
@@ -201,6 +296,7 @@ PlanFigures PlanFiguresOf(const CBrindleDlg& dlg) {
   if (selection >= 0 && selection < static_cast<int>(figures.disks.size())) {
     figures.result = figures.disks[static_cast<size_t>(selection)].result;
   }
+  figures.records = AnyChannelRecords(state);
   figures.channels = std::move(state.channels);
   return figures;
 }
@@ -215,8 +311,9 @@ const PlanPanel::Kept& PlanPanel::KeptFor(const std::string& actions) {
     twin.SetBackend(headless);
     twin.Create(IDD_BRINDLE_DIALOG);
     for (const std::string& line : ActionsFromFragment(actions)) {
-      if (const ActionRefusal refusal = PerformAction(*twin.GetSafeHwnd(), ActionWords(line))) {
-        kept.refused.push_back("\"" + ShownValue(line) + "\": " + *refusal);
+      const std::vector<std::string> words = ActionWords(line);
+      if (const ActionRefusal refusal = PerformAction(*twin.GetSafeHwnd(), words)) {
+        kept.refused.push_back(LinkStepNote(twin, words, *refusal));
       }
     }
     kept.figures = PlanFiguresOf(twin);
@@ -231,7 +328,7 @@ std::string PlanPanel::Answer(const CBrindleDlg& main, PanelQuestion question,
   const Kept* kept = pin ? &KeptFor(*pin) : nullptr;
   if (kept != nullptr) {
     for (const std::string& refused : kept->refused) {
-      question.notes.push_back("Not taken into the kept configuration: " + refused);
+      question.notes.push_back("Not taken into the kept configuration: " + refused + ".");
     }
   }
   const int hoursPerDay = question.hoursPerDay;
@@ -247,6 +344,7 @@ std::string PlanPanel::Answer(const CBrindleDlg& main, PanelQuestion question,
   json.BeginArray();
   for (const std::string& note : question.notes) json.String(note);
   json.EndArray();
+  WriteLabel(json, main, now);
   json.Key("now");
   WritePlanFigures(json, now, hoursPerDay, keep);
   if (kept != nullptr) {

@@ -25,6 +25,7 @@ struct PlanFigures {
   std::optional<CalculationResult> result;  // at that disk
   std::vector<DiskResult> disks;
   std::vector<ChannelSettings> channels;
+  bool records = false;  // whether any channel records
 };
 
 PlanFigures PlanFiguresOf(const CBrindleDlg& dlg);
@@ -36,10 +37,10 @@ struct KeepQuestion {
 };
 
 // The figures as a JSON object of texts ready to show: the model and disk,
-// the result, its days and Mbit/s, the disk's GB of video and what a GB is
-// (VideoOnDiskText), the days on every Disk Size, each recording channel's
-// part of the data rate; with `keep`, the first disk that keeps that many
-// days.
+// what the page's rules keep from recording, the result, its days and Mbit/s,
+// the disk's GB of video and what a GB is (VideoOnDiskText), the days on
+// every Disk Size, each recording channel's part of the data rate; with
+// `keep`, the first disk that keeps that many days.
 class JsonLine;
 void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDay,
                       const KeepQuestion* keep = nullptr);
@@ -69,7 +70,7 @@ class PlanPanel {
   struct Kept {
     std::string actions;  // the fragment it was rebuilt from
     PlanFigures figures;
-    std::vector<std::string> refused;  // "line: reason"
+    std::vector<std::string> refused;  // each step refused, in the page's labels
   };
   const Kept& KeptFor(const std::string& actions);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/format.h"
 #include "framework/action_lines.h"
 #include "plan/address.h"
 #include "site/configuration.h"
@@ -34,7 +35,26 @@ void Plan::AddToSite(const CBrindleDlg& main) {
 void Plan::RenameInSite(int index, std::string name) {
   std::vector<SiteEntry>& site = ChangeSite();
   const std::optional<std::size_t> at = Found(index);
-  if (at && !name.empty()) site[*at].name = std::move(name);
+  if (!at || name.empty()) return;
+  // Counted in characters, not bytes, and cut between two of them.
+  std::size_t characters = 0;
+  std::size_t cut = 0;
+  while (cut < name.size() && (characters < kMaxSiteNameLength ||
+                               (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)) {
+    if ((static_cast<unsigned char>(name[cut]) & 0xC0) != 0x80) ++characters;
+    ++cut;
+  }
+  if (cut < name.size()) {
+    const std::string limit = std::to_string(kMaxSiteNameLength);
+    std::string note = "A name holds up to " + limit + " characters: \"";
+    note += ShownValue(name);
+    note += "\" is cut to its first ";
+    note += limit;
+    note += '.';
+    m_settings.site.notes.push_back(std::move(note));
+    name.resize(cut);
+  }
+  site[*at].name = std::move(name);
 }
 
 void Plan::UpdateInSite(int index, const CBrindleDlg& main) {
@@ -53,8 +73,16 @@ void Plan::UpdateInSite(int index, const CBrindleDlg& main) {
 void Plan::RemoveFromSite(int index) {
   std::vector<SiteEntry>& site = ChangeSite();
   if (const std::optional<std::size_t> at = Found(index)) {
+    m_settings.site.beforeRemoval = site;
+    m_settings.site.removed = site[*at].name;
     site.erase(site.begin() + static_cast<std::ptrdiff_t>(*at));
   }
+}
+
+void Plan::UndoRemoveFromSite() {
+  std::vector<SiteEntry> before = std::move(m_settings.site.beforeRemoval);
+  std::vector<SiteEntry>& site = ChangeSite();
+  if (!before.empty()) site = std::move(before);
 }
 
 std::string Plan::RecorderAddress(int index) {
@@ -80,6 +108,7 @@ int Plan::HoursPerDay() const {
 
 std::vector<SiteEntry>& Plan::ChangeSite() {
   m_settings.site.notes.clear();
+  m_settings.site.beforeRemoval.clear();
   return m_settings.site.entries;
 }
 

@@ -44,15 +44,19 @@ class Plan {
   void Unpin();
 
   // The site, its recorders counted as its answer shows them. Every change
-  // lets go of the notes on what the site left out before; a recorder whose
-  // rules refuse the window's settings is not taken, and named in them.
-  // The window's recorder is added under a name of its own, "Recorder N",
-  // and a recorder given the window's settings; neither when the window
-  // shows no recorder, nor added to a site of kMaxSiteRecorders.
+  // lets go of the notes on what the site left out before, and of the
+  // recorder removed before; a recorder whose rules refuse the window's
+  // settings is not taken, and named in them. The window's recorder is added
+  // under a name of its own, "Recorder N", and a recorder given the window's
+  // settings; neither when the window shows no recorder, nor added to a site
+  // of kMaxSiteRecorders. A name is taken up to kMaxSiteNameLength characters,
+  // and one cut to them is named in the notes. The recorder last removed can
+  // be put back where it was, until the site is next changed.
   void AddToSite(const CBrindleDlg& main);
   void RenameInSite(int index, std::string name);  // an empty name leaves it
   void UpdateInSite(int index, const CBrindleDlg& main);
   void RemoveFromSite(int index);
+  void UndoRemoveFromSite();
 
   // The address, without its "#", that opens the site's recorder at `index`
   // with the plan; empty when there is no such recorder.

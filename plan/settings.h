@@ -11,6 +11,10 @@
 #include <vector>
 
 inline constexpr std::size_t kMaxSiteRecorders = 32;
+// The characters of a name the user gives a recorder: room for "Loading dock
+// 3, camera cluster by the north gate" twice over, short enough to keep the
+// report's table and its QR code readable.
+inline constexpr std::size_t kMaxSiteNameLength = 100;
 
 // A recorder of the site: its name and its settings in their short form
 // (site/configuration.h).
@@ -21,12 +25,17 @@ struct SiteEntry {
   bool operator==(const SiteEntry&) const = default;
 };
 
-// A site: its recorders, in order, and the notes on those it left out (an
-// entry of the address it could not read, or one the recorder's rules
-// refuse), which the site's answer shows until the site is next changed.
+// A site: its recorders, in order, and what its answer shows until the site
+// is next changed: the notes on what it left out (an entry of the address it
+// could not read, one the recorder's rules refuse, a name cut to its length)
+// and the recorder last removed, which can be put back.
 struct SiteText {
   std::vector<SiteEntry> entries;
   std::vector<std::string> notes;
+  // The recorders as they were before the last one was removed, and its
+  // name; none while there is nothing to put back.
+  std::vector<SiteEntry> beforeRemoval{};
+  std::string removed{};
 
   bool operator==(const SiteText&) const = default;
 };

@@ -192,8 +192,15 @@ void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Estimated
 std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay) {
   JsonLine json;
   json.BeginObject();
+  const std::string configuration = ConfigurationOf(main);
   json.Key("configuration");
-  json.String(ConfigurationOf(main));
+  json.String(configuration);
+  // Why "Add to site" cannot add the window's recorder; empty when it can.
+  json.Key("cannot_add");
+  json.String(configuration.empty() ? "The window shows no recorder to add."
+              : settings.site.entries.size() >= kMaxSiteRecorders
+                  ? "A site holds up to " + std::to_string(kMaxSiteRecorders) + " recorders."
+                  : "");
   json.Key("hours_per_day");
   json.Integer(hoursPerDay);
   json.Key("version");
@@ -216,6 +223,10 @@ std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, 
   json.BeginArray();
   for (const std::string& note : settings.site.notes) json.String(note);
   json.EndArray();
+  if (!settings.site.beforeRemoval.empty()) {
+    json.Key("removed");
+    json.String(settings.site.removed);
+  }
   json.Key("csv");
   json.String(csv);
   json.Key("plan_address");

@@ -35,11 +35,12 @@ class Site {
 
   // The site part of the Plan's answer for the plan's settings, whose site is
   // taken, as a JSON object of texts ready to show: the window's own
-  // configuration (what "Add to site" adds), each recorder with its figures,
-  // the address actions that reach it and the address that opens it with the
-  // plan, its report and its CSV row, the site's totals, the site's notes,
-  // the site as CSV, and the plan's own address (its settings without the
-  // window's actions, for the report's QR code).
+  // configuration (what "Add to site" adds) and why it cannot be added, each
+  // recorder with its figures, the address actions that reach it and the
+  // address that opens it with the plan, its report and its CSV row, the
+  // site's totals, the site's notes and the name of the recorder last
+  // removed, the site as CSV, and the plan's own address (its settings
+  // without the window's actions, for the report's QR code).
   std::string Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay);
 
   // The address that opens the recorder at `index` of the plan's taken site

@@ -8,7 +8,8 @@
 // "Calculation" with the mouse or a finger; the phone's picture is the page
 // from the top to the link under the window, as the phone lays it out. Then,
 // on a wide screen, the Plan panel beside the window at 12 hours a day,
-// comparing Audio on with the configuration kept before it. Last, a site of
+// comparing Audio on with the configuration kept and calculated before it,
+// whose result the window's label still shows. Last, a site of
 // three recorders: the panel's Site table, and the printed report's first
 // page (Chromium's PDF of it, drawn by poppler's pdftoppm). And a shared site
 // of four recorders on a phone, its table read as blocks.
@@ -70,9 +71,11 @@ try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 680 } });
   await page.goto(url + '#tab.2,select.1082.2&hours=12&keep=7');
   await page.locator('#plan-disks tbody tr').first().waitFor();
+  await page.locator('[data-id="1005"]').click();
   await page.getByRole('button', { name: 'Keep for comparison' }).click();
   await page.locator('input[data-id="1086"]').click();
   await page.locator('#plan-unpin').waitFor();
+  await page.locator('#plan-label').waitFor();
   await page.screenshot({ path: path.join(out, 'web-plan.png') });
   console.log(path.join(out, 'web-plan.png'));
   await page.close();

@@ -107,8 +107,22 @@ function fitTables() {
 }
 
 // The inputs the user types, each named by the key the program names it by.
+// They are text fields, which hand the program what was typed: a number
+// field drops a comma it takes for a thousands separator, and gives "75" for
+// seven and a half days typed as "7,5".
 function textInputs() {
   return byId('plan').querySelectorAll('.plan-inputs input[name]');
+}
+
+// The window's label, which only Calculation writes, beside the panel's
+// figures for the window as it stands: when it shows a result from before
+// the last change, the panel says so, so that no two answers look current.
+function showLabel(label, now) {
+  const earlier = label.shown !== '' && !label.current;
+  byId('plan-label').hidden = !earlier;
+  byId('plan-label').textContent = earlier ? 'The window\'s label, "' + label.shown +
+    '", is from before the last change' +
+    (now.estimated ? ': press Calculation to bring it up to date.' : '.') : '';
 }
 
 // What the program calls (app/web/web_page.js).
@@ -130,6 +144,10 @@ export const panel = {
     byId('plan-needed').dataset.disk = now.needed ? now.needed.disk : '';
     byId('plan-estimate').hidden = !now.estimated;
     byId('plan-unestimated').hidden = now.estimated;
+    showLabel(answer.label, now);
+    const rules = site.channelNotes(now);
+    byId('plan-rules').textContent = rules.join('\n');
+    byId('plan-rules').hidden = rules.length === 0;
     showSummary(now, kept, answer.difference, answer.keep_days);
     if (now.estimated) {
       showDisks(now, kept);
@@ -157,10 +175,21 @@ export function attach() {
   site.attach();
   report.attach();
   window.addEventListener('resize', fitTables);
+  // The panel answers once typing pauses, and at once when the field is left
+  // or Enter is pressed: an answer at every key would redraw the tables
+  // under a number half typed.
   for (const input of textInputs()) {
-    input.addEventListener('change', () => {
+    let pause = 0;
+    const tell = () => {
+      clearTimeout(pause);
       if (program) program.setInput(input.name, input.value.trim());
+    };
+    input.addEventListener('input', () => {
+      clearTimeout(pause);
+      pause = setTimeout(tell, 350);
     });
+    input.addEventListener('change', tell);
+    input.addEventListener('keydown', (event) => { if (event.key === 'Enter') tell(); });
   }
   byId('plan-pin').addEventListener('click', () => { if (program) program.pin(true); });
   byId('plan-unpin').addEventListener('click', () => { if (program) program.pin(false); });

@@ -5,7 +5,7 @@
 // every step.
 
 import { byId, element, table } from './dom.js';
-import { siteTable } from './site.js';
+import { channelNotes, siteTable } from './site.js';
 
 // The site as the program last answered.
 let answer = null;
@@ -14,12 +14,15 @@ function recorderBlock(r, hoursPerDay) {
   const f = r.figures;
   const block = element('section', undefined, 'report-recorder');
   block.append(element('h2', r.name), element('p', f.model + ', ' + f.disk));
+  // A channel that does not record records no sound either, whatever its
+  // Audio box (or the recorder's) says.
   block.append(table(['Channel', 'Records', 'Resolution', 'fps', 'Quality', 'Audio'], 9,
                      r.settings.map((s) => [s.channel, s.records, s.resolution, s.fps, s.quality,
-                                            s.audio])));
+                                            s.records === 'yes' ? s.audio : ''])));
   if (r.choices.length) {
     block.append(element('p', r.choices.map((c) => c.name + ': ' + c.value).join('; ')));
   }
+  for (const note of channelNotes(f)) block.append(element('p', note));
   block.append(element('p', f.estimated ? f.result : 'These settings cannot be estimated.',
                        'report-result'));
   if (!f.estimated) return block;

@@ -6,7 +6,6 @@
 
 import { byId, element, row, tableParts } from './dom.js';
 
-const kMaxRecorders = 32;
 // The site as the program last answered.
 let answer = null;
 // The program, once it runs: told of every change, which it answers at once.
@@ -23,6 +22,13 @@ function button(text, label, action) {
 const heads = ['Name', 'Recorder', 'Disk Size', 'Hours', 'Days', 'Mbit/s', 'GB/day'];
 // The days lead where a row is a block.
 const kDays = heads.indexOf('Days');
+const kHours = heads.indexOf('Hours');
+
+// What the page's rules keep from recording, and a recorder on which nothing
+// records.
+export function channelNotes(figures) {
+  return [...figures.channel_notes, figures.nothing_records].filter(Boolean);
+}
 
 // The recorder's name and, on the page, a field to change it and what can be
 // done to the recorder, under its name.
@@ -36,7 +42,6 @@ function nameCell(r, i, onPaper) {
   const input = element('input');
   input.type = 'text';
   input.defaultValue = r.name;
-  input.maxLength = 60;
   input.className = 'site-name';
   input.setAttribute('aria-label', 'Name of recorder ' + (i + 1));
   input.addEventListener('change', () => {
@@ -66,6 +71,7 @@ export function siteTable(recorders, total, onPaper = false) {
                     r.gib_per_day || ''], 3);
     tr.firstChild.replaceWith(nameCell(r, i, onPaper));
     tr.dataset.recorder = String(i);
+    if (f.nothing_records) tr.cells[1].append(element('span', f.nothing_records, 'site-note'));
     return tr;
   });
   let shortest = null;
@@ -87,6 +93,21 @@ export function siteTable(recorders, total, onPaper = false) {
   table.append(...tableParts(heads, 3, rows, kDays));
   // "Shortest: NAME" says what it is.
   if (shortest) delete shortest.dataset.label;
+  // An eight-channel recorder's figures are NTSC's with PAL's in
+  // parentheses, as its label says: a head over the figures' columns says it
+  // once, and a row read as a block beside the figure it shows first.
+  if (recorders.some((r) => r.figures.pal)) {
+    const over = element('tr');
+    const family = element('th', 'NTSC (PAL)', 'family');
+    family.colSpan = heads.length - kHours;
+    over.append(element('td'), family);
+    over.firstChild.colSpan = kHours;
+    table.tHead.prepend(over);
+    recorders.forEach((r, i) => {
+      if (r.figures.pal) rows[i].cells[kDays].dataset.label += ' NTSC (PAL)';
+    });
+    if (total) rows.at(-1).cells[rows.at(-1).cells.length - 2].dataset.label += ' NTSC (PAL)';
+  }
   return table;
 }
 
@@ -95,7 +116,12 @@ export function show(site) {
   const recorders = site.recorders;
   byId('site-notes').textContent = site.notes.join('\n');
   byId('site-notes').hidden = site.notes.length === 0;
-  byId('site-add').disabled = !site.configuration || recorders.length >= kMaxRecorders;
+  byId('site-add').disabled = site.cannot_add !== '';
+  byId('site-add-why').textContent = site.cannot_add;
+  byId('site-add-why').hidden = site.cannot_add === '';
+  byId('site-removed').hidden = site.removed === undefined;
+  byId('site-removed').querySelector('.text').textContent =
+    site.removed === undefined ? '' : 'Removed "' + site.removed + '" from the site.';
   byId('site-empty').hidden = recorders.length > 0;
   // The site is answered after every change of the panel too, as when the
   // hours lose the focus to a name field: the name fields that still show
@@ -117,4 +143,5 @@ export function attach() {
   byId('site-add').addEventListener('click', () => {
     if (program && answer && answer.configuration) program.addToSite();
   });
+  byId('site-undo').addEventListener('click', () => { if (program) program.undoRemoveFromSite(); });
 }

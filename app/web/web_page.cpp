@@ -8,6 +8,7 @@
 #include "framework/action_lines.h"
 #include "framework/window.h"
 #include "plan/address.h"
+#include "plan/link_note.h"
 #include "ui/main/brindle_dlg.h"
 
 // The page's functions (web_page.js). Texts returned are the program's to free.
@@ -64,6 +65,9 @@ EMSCRIPTEN_KEEPALIVE void brindle_site_update(int index) {
 EMSCRIPTEN_KEEPALIVE void brindle_site_remove(int index) {
   if (WebPage* page = WebPage::Current()) page->RemoveFromSite(index);
 }
+EMSCRIPTEN_KEEPALIVE void brindle_site_undo_remove() {
+  if (WebPage* page = WebPage::Current()) page->UndoRemoveFromSite();
+}
 EMSCRIPTEN_KEEPALIVE void brindle_site_open(int index) {
   if (WebPage* page = WebPage::Current()) page->OpenInSite(index);
 }
@@ -116,8 +120,9 @@ void WebPage::Start(Window& mainWindow) {
   std::string skipped;
   for (const std::string& line : address.actions) {
     if (!MainWindowOpen()) break;
-    if (const ActionRefusal refusal = PerformAction(*m_main, ActionWords(line))) {
-      skipped += line + ": " + *refusal + "\n";
+    const std::vector<std::string> words = ActionWords(line);
+    if (const ActionRefusal refusal = PerformAction(*m_main, words)) {
+      if (const CBrindleDlg* dlg = MainDialog()) skipped += LinkStepNote(*dlg, words, *refusal) + "\n";
     } else if (MainWindowOpen()) {
       m_recorded.push_back(line);
     }
@@ -180,6 +185,12 @@ void WebPage::UpdateInSite(int index) {
 void WebPage::RemoveFromSite(int index) {
   if (!Changing()) return;
   m_plan.RemoveFromSite(index);
+  Changed();
+}
+
+void WebPage::UndoRemoveFromSite() {
+  if (!Changing()) return;
+  m_plan.UndoRemoveFromSite();
   Changed();
 }
 

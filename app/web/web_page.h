@@ -53,6 +53,7 @@ class WebPage {
   void RenameInSite(int index, std::string name);
   void UpdateInSite(int index);
   void RemoveFromSite(int index);
+  void UndoRemoveFromSite();  // the recorder last removed, back in its place
   // The site's recorder opened in the window, the address before it kept in
   // the page's history.
   void OpenInSite(int index);

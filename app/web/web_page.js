@@ -14,8 +14,8 @@
 // - setInput(key, text): an input, by its key, as the user gave it;
 // - pin(keep): keep the window as it stands for comparison, or let it go;
 // - addToSite(), renameInSite(index, name), updateInSite(index),
-//   removeFromSite(index): the site, its recorders counted as its answer
-//   shows them;
+//   removeFromSite(index), undoRemoveFromSite(): the site, its recorders
+//   counted as its answer shows them;
 // - openInSite(index): the site's recorder in the window, started again from
 //   the recorder's address, which is a new entry of the page's history;
 // - addressChanged(): the address was changed outside the program (a link
@@ -34,6 +34,7 @@ mergeInto(LibraryManager.library, {
       'Module["renameInSite"] = function(index, name) { BrindlePage.withTexts([name], _brindle_site_rename.bind(null, index)); };' +
       'Module["updateInSite"] = function(index) { _brindle_site_update(index); };' +
       'Module["removeFromSite"] = function(index) { _brindle_site_remove(index); };' +
+      'Module["undoRemoveFromSite"] = function() { _brindle_site_undo_remove(); };' +
       'Module["openInSite"] = function(index) { _brindle_site_open(index); };' +
       'Module["addressChanged"] = function() { return _brindle_address_changed() !== 0; };',
   // Texts for the program are Emscripten's stringToNewUTF8, freed once the

@@ -97,6 +97,65 @@ TEST(JsonLineDouble, IsTheLibrarysDumpForRandomBitPatterns) {
   }
 }
 
+std::string DumpedText(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string WrittenText(const std::string& text) {
+  JsonLine line;
+  line.String(text);
+  return line.Text();
+}
+
+// Texts of every length up to `length` made of these bytes, each handed to
+// `check`.
+template <class Check>
+void EveryText(const std::vector<unsigned char>& bytes, std::size_t length, std::string& text,
+               const Check& check) {
+  check(text);
+  if (text.size() == length) return;
+  for (const unsigned char byte : bytes) {
+    text.push_back(static_cast<char>(byte));
+    EveryText(bytes, length, text, check);
+    text.pop_back();
+  }
+}
+
+// The escapes and the replacement of bytes that are not UTF-8, the library's
+// to the byte: every text of one or two bytes, and every text of up to four
+// of the bytes where UTF-8's rules change (the ends of each lead's range and
+// of its continuations' ranges) and the ones JSON escapes.
+TEST(JsonLineText, IsTheLibrarysDumpForEveryShortText) {
+  std::vector<unsigned char> all;
+  for (int byte = 0; byte < 256; ++byte) all.push_back(static_cast<unsigned char>(byte));
+  std::string text;
+  std::size_t mismatches = 0;
+  const auto check = [&](const std::string& t) {
+    if (WrittenText(t) != DumpedText(t) && ++mismatches <= 5) {
+      ADD_FAILURE() << "text of bytes " << testing::PrintToString(t) << ": " << WrittenText(t)
+                    << " against " << DumpedText(t);
+    }
+  };
+  EveryText(all, 2, text, check);
+  const std::vector<unsigned char> edges = {
+      0x00, 0x01, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x1F, 0x20, 0x22, 0x41, 0x5C, 0x7E, 0x7F,
+      0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE,
+      0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+  EveryText(edges, 4, text, check);
+  EXPECT_EQ(mismatches, 0u);
+}
+
+TEST(JsonLineText, IsTheLibrarysDumpForRandomTexts) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> length(0, 24);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 200000; ++round) {
+    std::string text(static_cast<std::size_t>(length(random)), ' ');
+    for (char& c : text) c = static_cast<char>(byte(random));
+    ASSERT_EQ(WrittenText(text), DumpedText(text)) << testing::PrintToString(text);
+  }
+}
+
 TEST(JsonLine, WritesADocumentAsTheLibraryDumpsIt) {
   JsonLine line;
   line.BeginObject();

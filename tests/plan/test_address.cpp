@@ -166,11 +166,11 @@ TEST(PanelQuestionTest, TakesWhatItCanAndNamesTheRest) {
        24,
        std::nullopt,
        {"Hours per day \"abc\" is not taken: a whole number of hours from 1 to 24.",
-        "Days to keep \"-3\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30 or 7.5."}},
+        "Days to keep \"-3\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30, 7.5 or 7,5."}},
       {"&hours=12&keep=0",
        12,
        std::nullopt,
-       {"Days to keep \"0\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30 or 7.5."}},
+       {"Days to keep \"0\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30, 7.5 or 7,5."}},
   };
   for (const auto& c : cases) {
     const PanelQuestion question = QuestionOf(ReadPlanAddress(c.fragment).settings);
@@ -181,6 +181,65 @@ TEST(PanelQuestionTest, TakesWhatItCanAndNamesTheRest) {
     }
     EXPECT_EQ(question.notes, c.notes) << c.fragment;
   }
+}
+
+// Many installers write a decimal comma: the panel reads "7,5" as 7.5 days
+// and shows it so, and takes neither reading of a comma before three digits,
+// where English writes thousands. A browser's number field would have given
+// the program "75" for "7,5"; the panel's field is text, read here.
+TEST(PanelQuestionTest, ReadsADecimalCommaAndNoThousands) {
+  const auto refused = [](const std::string& typed) {
+    return "Days to keep \"" + typed +
+           "\" is not taken: a number of days above 0 and up to 100000, in plain digits such as "
+           "30, 7.5 or 7,5.";
+  };
+  const struct {
+    std::string typed;
+    std::optional<double> days;
+    std::string shown;  // the days as the answer shows them
+    std::string note;
+  } cases[] = {
+      {"7,5", 7.5, "7.5", ""},
+      {"2,25", 2.25, "2.25", ""},
+      {"30", 30.0, "30", ""},
+      {"0,5", 0.5, "0.5", ""},
+      {"1,000", std::nullopt, "",
+       "Days to keep \"1,000\" is not taken: it may be 1000 or 1.000 days; type the one you mean."},
+      {"2,500", std::nullopt, "",
+       "Days to keep \"2,500\" is not taken: it may be 2500 or 2.500 days; type the one you mean."},
+      {"1,5,3", std::nullopt, "", refused("1,5,3")},
+      {"1.5,3", std::nullopt, "", refused("1.5,3")},
+      {"7,", std::nullopt, "", refused("7,")},
+      {"0,0", std::nullopt, "", refused("0,0")},
+  };
+  for (const auto& c : cases) {
+    const PanelQuestion question = QuestionOf(PlanSettings{.keep = c.typed});
+    EXPECT_EQ(question.keep.has_value(), c.days.has_value()) << c.typed;
+    if (question.keep && c.days) {
+      EXPECT_EQ(question.keep->days, *c.days) << c.typed;
+      EXPECT_EQ(question.keep->text, c.shown) << c.typed;
+    }
+    EXPECT_EQ(question.notes,
+              c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note})
+        << c.typed;
+  }
+}
+
+// The page's fields are text: what is typed may hold the address's own
+// separator, which cannot come back as typed. It comes back as text the panel
+// still refuses, never as a part that would be taken.
+TEST(PlanAddressTest, AnInputHoldingTheSeparatorReadsBackAsTextThePanelRefuses) {
+  const PlanSettings typed{.hours = "12&keep=3", .keep = "7&site=A:LQ2.64GB.-.-"};
+  const std::string written = WritePlanAddress({}, typed);
+  const PlanAddress read = ReadPlanAddress(written);
+  EXPECT_EQ(read.settings.hours, "12%26keep=3");
+  EXPECT_EQ(read.settings.keep, "7%26site=A:LQ2.64GB.-.-");
+  EXPECT_TRUE(read.settings.site.entries.empty());
+  EXPECT_EQ(WritePlanAddress(read), written);
+  const PanelQuestion question = QuestionOf(read.settings);
+  EXPECT_EQ(question.hoursPerDay, kDefaultHoursPerDay);
+  EXPECT_FALSE(question.keep);
+  EXPECT_EQ(question.notes.size(), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/action_lines.h"
+#include "framework/headless/headless_backend.h"
 #include "plan/plan.h"
 #include "tests/support/main_window_fixture.h"
 
@@ -34,15 +36,15 @@ TEST_F(PlanPanelTest, NamesTheFirstDiskThatKeepsTheDays) {
       {kTabLQ2,
        {.hours = "12", .keep = "2"},
        "64GB",
-       "64GB keeps 2 days at 12 hours a day: About 2.4 days."},
+       "64GB keeps 2 days at 12 hours a day: about 2.4 days."},
       {kTabTRV8110,
        {.hours = "24", .keep = "5"},
        "1 TB",
-       "1 TB keeps 5 days at 24 hours a day: About 6.9 (5.8) days."},
+       "1 TB keeps 5 days at 24 hours a day: about 6.9 (5.8) days."},
       {kTabLQ2,
        {.keep = "30"},
        "",
-       "No Disk Size keeps 30 days at 24 hours a day; the largest, 256GB, keeps About 4.8 days."},
+       "No Disk Size keeps 30 days at 24 hours a day; the largest, 256GB, keeps about 4.8 days."},
   };
   for (const DiskNeededCase& c : cases) {
     Tab(c.tab);
@@ -120,13 +122,96 @@ TEST_F(PlanPanelTest, NamesWhatItCannotTake) {
   EXPECT_EQ(answer["notes"][0],
             "Hours per day \"25\" is not taken: a whole number of hours from 1 to 24.");
   EXPECT_EQ(answer["notes"][1],
-            "Days to keep \"-3\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30 or 7.5.");
-  EXPECT_NE(answer["notes"][2].get<std::string>().find(
-                "Not taken into the kept configuration: \"click 999\""),
-            std::string::npos)
-      << answer["notes"][2];
+            "Days to keep \"-3\" is not taken: a number of days above 0 and up to 100000, in plain digits such as 30, 7.5 or 7,5.");
+  EXPECT_EQ(answer["notes"][2],
+            "Not taken into the kept configuration: the link clicks a control that is not on the "
+            "LQ2 page.");
   // The actions after a refused one still count.
   EXPECT_EQ(answer["kept"]["disk"], "32GB");
+}
+
+// A fresh main window taken through action lines, and the panel's answer for
+// it.
+json AnswerAfter(const std::vector<std::string>& steps) {
+  ScopedHeadlessBackend headless;
+  CBrindleDlg dlg;
+  EXPECT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG));
+  for (const std::string& step : steps) {
+    EXPECT_EQ(PerformAction(*dlg.GetSafeHwnd(), ActionWords(step)), std::nullopt) << step;
+  }
+  Plan plan;
+  plan.Open({});
+  return json::parse(plan.Answer(dlg).panel);
+}
+
+// The window's label changes on Calculation only; the panel's figures follow
+// every change. The answer says whether the label shows what a Calculation
+// would write now.
+TEST(PlanPanelLabel, SaysWhetherTheWindowsLabelIsFromBeforeTheLastChange) {
+  const struct {
+    const char* what;
+    std::vector<std::string> steps;
+    const char* shown;
+    bool current;
+  } cases[] = {
+      {"no Calculation yet", {}, "", false},
+      {"just calculated", {"click 1005"}, "NTSC (PAL) About 83 (70) hours", true},
+      {"CH1 at 1080p after it", {"click 1005", "select 1026 5"}, "NTSC (PAL) About 83 (70) hours",
+       false},
+      {"and calculated again", {"click 1005", "select 1026 5", "click 1005"},
+       "NTSC (PAL) About 88 (75) hours", true},
+      {"another Disk Size after it", {"click 1005", "select 1004 3"},
+       "NTSC (PAL) About 83 (70) hours", false},
+      {"a change undone", {"click 1005", "click 1034", "click 1034"},
+       "NTSC (PAL) About 83 (70) hours", true},
+      {"another tab, whose Disk Size list empties the label", {"click 1005", "tab 2"}, "", false},
+      {"MQ4 with Audio turned on after it", {"tab 2", "click 1005", "click 1086"},
+       "About 69.5 hours", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json label = AnswerAfter(c.steps)["label"];
+    EXPECT_EQ(label["shown"], c.shown);
+    EXPECT_EQ(label["current"], c.current);
+  }
+}
+
+// What the page's rules keep from recording, named after the page's labels
+// with the page's own reason, and a recorder on which nothing records.
+TEST(PlanPanelChannels, NamesWhatThePagesRulesKeepFromRecording) {
+  const struct {
+    const char* what;
+    std::vector<std::string> steps;
+    std::vector<std::string> notes;
+    bool nothingRecords;
+  } cases[] = {
+      {"every channel records", {}, {}, false},
+      {"CH1 at 1080p takes CH2's encoder",
+       {"select 1026 5"},
+       {"CH2 does not record while channel 1 is at 1080p"},
+       false},
+      {"two channels at 1080p",
+       {"select 1026 5", "select 1028 5"},
+       {"CH2 does not record while channel 1 is at 1080p",
+        "CH4 does not record while channel 3 is at 1080p"},
+       false},
+      {"channels kept for one reason are named together",
+       {"select 1116 1"},
+       {"CH5, CH6, CH7 and CH8 do not record in 4ch RealTime Mode"},
+       false},
+      {"a channel the user turned off is the user's, not the rules'", {"tab 4", "click 1121"}, {},
+       false},
+      {"every channel turned off", {"tab 2", "click 1110", "click 1111"}, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json now = AnswerAfter(c.steps)["now"];
+    EXPECT_EQ(now["channel_notes"], json(c.notes));
+    EXPECT_EQ(now.contains("nothing_records"), c.nothingRecords);
+    if (c.nothingRecords) {
+      EXPECT_EQ(now["nothing_records"], "No channel records");
+    }
+  }
 }
 
 TEST_F(PlanPanelTest, RebuildingAKeptConfigurationLeavesTheBackendInstalled) {

@@ -82,6 +82,81 @@ TEST_F(PlanTest, AChangeThatCannotBeMadeLeavesTheSiteAsItWas) {
   EXPECT_EQ(InAddress().size(), kMaxSiteRecorders);
 }
 
+TEST_F(PlanTest, ARemovedRecorderComesBackInItsPlaceUntilTheSiteChanges) {
+  plan.Open(ReadPlanAddress("&site=A:LQ2.64GB.-.-;B:LQ2.16GB.-.-;C:LQ2.32GB.-.-").settings);
+  const std::vector<SiteEntry> before = InAddress();
+  EXPECT_FALSE(Site().contains("removed"));
+  plan.RemoveFromSite(1);
+  EXPECT_EQ(Site()["removed"], "B");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "C"}));
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(InAddress(), before);
+  EXPECT_FALSE(Site().contains("removed"));
+  // Once put back, or once the site has changed again, there is nothing to
+  // put back.
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(InAddress(), before);
+  plan.RemoveFromSite(2);
+  plan.RenameInSite(0, "Gate");
+  EXPECT_FALSE(Site().contains("removed"));
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gate", "B"}));
+  // The last of the site, removed, comes back as its last.
+  plan.RemoveFromSite(1);
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gate", "B"}));
+  // The changes that are not the site's leave the removed recorder to put back.
+  plan.RemoveFromSite(0);
+  plan.SetInput(&PlanSettings::hours, "12");
+  plan.Pin({"tab 4"});
+  EXPECT_EQ(Site()["removed"], "Gate");
+  plan.UndoRemoveFromSite();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gate", "B"}));
+}
+
+// A name is taken whole up to kMaxSiteNameLength characters, however many
+// bytes each takes; a longer one is cut between two characters, and the
+// notes say so.
+TEST_F(PlanTest, ANameIsTakenUpToItsLengthAndACutOneIsNamed) {
+  const std::string hangul = "\xEC\xA0\x95";  // one character, three bytes
+  auto times = [](const std::string& text, std::size_t n) {
+    std::string repeated;
+    for (std::size_t i = 0; i < n; ++i) repeated += text;
+    return repeated;
+  };
+  const struct {
+    std::string name;
+    std::string kept;
+    bool noted;
+  } cases[] = {
+      {times("x", kMaxSiteNameLength), times("x", kMaxSiteNameLength), false},
+      {times("x", kMaxSiteNameLength + 50), times("x", kMaxSiteNameLength), true},
+      {times(hangul, kMaxSiteNameLength), times(hangul, kMaxSiteNameLength), false},
+      {times(hangul, kMaxSiteNameLength + 1), times(hangul, kMaxSiteNameLength), true},
+      {"x" + times(hangul, kMaxSiteNameLength), "x" + times(hangul, kMaxSiteNameLength - 1), true},
+  };
+  for (const auto& c : cases) {
+    plan.Open(ReadPlanAddress("&site=A:LQ2.64GB.-.-").settings);
+    plan.RenameInSite(0, c.name);
+    EXPECT_EQ(InAddress()[0].name, c.kept) << c.name.size();
+    const json notes = Site()["notes"];
+    EXPECT_EQ(notes.size(), c.noted ? 1u : 0u) << c.name.size();
+    if (c.noted) {
+      EXPECT_EQ(notes[0].get<std::string>().rfind("A name holds up to 100 characters: \"", 0), 0u)
+          << notes[0];
+    }
+  }
+}
+
+TEST_F(PlanTest, SaysWhyTheWindowsRecorderCannotBeAdded) {
+  plan.Open({});
+  EXPECT_EQ(Site()["cannot_add"], "");
+  for (std::size_t n = 0; n < kMaxSiteRecorders; ++n) plan.AddToSite(dlg);
+  EXPECT_EQ(Site()["cannot_add"], "A site holds up to 32 recorders.");
+  plan.RemoveFromSite(0);
+  EXPECT_EQ(Site()["cannot_add"], "");
+}
+
 TEST_F(PlanTest, TheNotesOnWhatTheSiteLeftOutStayUntilTheSiteChanges) {
   plan.Open(ReadPlanAddress(kLinkedSite).settings);
   const json notes = Site()["notes"];

@@ -44,11 +44,14 @@ test('a link with refused actions skips them, names them, and keeps the rest', a
   const fragment = lines.map((l) => l.replaceAll(' ', '.')).join(',');
   const { page, problems } = await openPage(shared.browser.context, shared.server.url + '#' + fragment);
   assert.deepEqual(await domState(page), stateOf(records.at(-1)));
+  // Each in the page's labels, as the people who open the link know it.
   const notice = await page.locator('#notice .text').innerText();
-  for (let i = 0; i < lines.length; ++i) {
-    const named = notice.includes(`${lines[i]}: ${records[i + 1].refused}`);
-    assert.equal(named, records[i + 1].refused !== undefined, `${lines[i]} in "${notice}"`);
-  }
+  assert.deepEqual(notice.split('\n'), [
+    'Not taken from the link:',
+    'the link clicks a control that is not on the MQ4/MQ4X page',
+    'the link chooses an entry that CH1 Resolution does not have (it has D1, 720p, 1080p)',
+    'the link asks for a tab that Brindle does not have (7)',
+  ]);
   assert.equal(new URL(page.url()).hash, '#tab.2,select.1082.2,click.1005',
                'the address keeps what was taken');
   await page.locator('#notice-close').click();

@@ -6,12 +6,12 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import {
-  copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync,
+  copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  test, serveAndBrowse, openPage, performAsUser, brindleCalc, pageState, reopenedBy,
+  test, serveAndBrowse, openPage, performAsUser, brindleCalc, pageState, reopenedBy, printedReport,
 } from './support.mjs';
 
 const shared = serveAndBrowse();
@@ -260,20 +260,12 @@ test('a name being typed survives the answer to the hours the field took the foc
 
 test('the printed report holds every recorder\'s figures and a QR code of the plan', async () => {
   const { page, problems } = await threeRecorders(12);
-  // Print report draws the report, QR code and all, before it prints.
-  await page.evaluate(() => new Promise((resolve) => {
-    window.print = resolve;
-    document.getElementById('site-print').click();
-  }));
-  const address = await page.locator('#report .report-address').textContent();
-  assert.match(address, /#&hours=12&site=Gate%2C%20%22north%22:LQ2\./);
-
   const dir = mkdtempSync(path.join(tmpdir(), 'brindle-report-'));
   try {
-    const pdf = path.join(dir, 'report.pdf');
-    writeFileSync(pdf, await page.pdf({ format: 'A4' }));
-    const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' })
-      .replace(/[ \t]+/g, ' ');
+    // Print report draws the report, QR code and all, before it prints.
+    const { pdf, text } = await printedReport(page, dir);
+    const address = await page.locator('#report .report-address').textContent();
+    assert.match(address, /#&hours=12&site=Gate%2C%20%22north%22:LQ2\./);
     assert.match(text, /Brindle storage plan/);
     const names = ['Gate, "north"', 'Recorder 2', 'Recorder 3'];
     for (const [i, r] of recorders.entries()) {

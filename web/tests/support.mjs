@@ -3,7 +3,7 @@
 // window's state read from the DOM by the element contract, and the same
 // actions run through `brindle-calc --replay` for the answer to compare with.
 
-import { spawn, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -275,6 +275,20 @@ export async function performAsUser(page, line, { touch = false } = {}) {
     return null;
   }
   return 'not an action a user can take';
+}
+
+// Prints the site's report as its Print report button does, to an A4 PDF in
+// `dir`: the PDF's path and its text as poppler's pdftotext lays it out, each
+// run of blanks one space.
+export async function printedReport(page, dir) {
+  await page.evaluate(() => new Promise((resolve) => {
+    window.print = resolve;
+    document.getElementById('site-print').click();
+  }));
+  const pdf = path.join(dir, 'report.pdf');
+  writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+  const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  return { pdf, text: text.replace(/[ \t]+/g, ' ') };
 }
 
 // A browser for the tests of one file, started before them and closed after:
