@@ -43,6 +43,7 @@
 #include "cli/calc.h"
 #include "cli/request.h"
 #include "estimate/hours.h"
+#include "plan/answer_json.h"
 #include "plan/panel.h"
 #include "session/session.h"
 
@@ -272,7 +273,7 @@ Shown PanelFace(const Setting& setting, const std::string& disk, int hours) {
   PlanPanel panel;
   PanelQuestion question;
   question.hoursPerDay = hours;
-  const json now = json::parse(panel.Answer(session.Dialog(), question, std::nullopt))["now"];
+  const json now = json::parse(PanelJson(panel.Answer(session.Dialog(), question, std::nullopt)))["now"];
   Shown shown;
   shown.disk = now["disk"].get<std::string>();
   EXPECT_EQ(shown.disk, disk);
