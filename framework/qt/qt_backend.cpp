@@ -60,7 +60,9 @@ void ApplyText(const Window& window, QWidget* widget) {
       if (!IsStaticOfType(window, SS_ICON)) static_cast<QLabel*>(widget)->setText(text);
       break;
     case WindowKind::ComboBox:
-    case WindowKind::TabControl: break;
+    case WindowKind::TabControl:
+    case WindowKind::Edit:
+    case WindowKind::ListView: break;
   }
 }
 
@@ -388,6 +390,8 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       widget = strip;
       break;
     }
+    case WindowKind::Edit:
+    case WindowKind::ListView:
     case WindowKind::Dialog: break;
   }
   if (widget != nullptr && control.Kind() != WindowKind::TabControl &&
@@ -504,6 +508,9 @@ void QtBackend::Apply(Window& window, Change what) {
     case Change::TabItems: ApplyTabItems(window, widget); break;
     case Change::Icon: ApplyIcon(window, widget); break;
     case Change::MenuCommands: break;  // read when the menu opens
+    case Change::TextLimit:
+    case Change::Columns:
+    case Change::Rows: break;
   }
 }
 

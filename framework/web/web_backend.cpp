@@ -103,6 +103,8 @@ int ViewKindOf(const Window& window) {
     case WindowKind::Static: return IsStaticOfType(window, SS_ICON) ? kIcon : kStatic;
     case WindowKind::ComboBox: return kComboBox;
     case WindowKind::TabControl: return kTabs;
+    case WindowKind::Edit:
+    case WindowKind::ListView: break;
   }
   return kStatic;
 }
@@ -267,6 +269,9 @@ void WebBackend::Apply(Window& window, Change what) {
         brindle_view_icon(handle, images.oneDevicePixel.c_str(), images.twoDevicePixels.c_str());
       }
       break;
+    case Change::TextLimit:
+    case Change::Columns:
+    case Change::Rows: break;
   }
 }
 
