@@ -217,6 +217,9 @@ std::vector<std::string> NotesOf(const RecorderState& state) {
       notes.push_back("channel " + std::to_string(channel.channel) + " does not record " +
                       channel.cannotRecord);
     }
+    for (const std::string& effect : RuleEffectsOn(channel)) {
+      notes.push_back("channel " + std::to_string(channel.channel) + " " + effect);
+    }
   }
   if (!state.channels.empty() && !AnyChannelRecords(state)) notes.emplace_back("no channel records");
   return notes;
