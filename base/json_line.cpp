@@ -134,6 +134,12 @@ void JsonLine::Bool(bool value) {
   m_comma = true;
 }
 
+void JsonLine::Null() {
+  BeforeValue();
+  m_text += "null";
+  m_comma = true;
+}
+
 void JsonLine::Double(double value) {
   BeforeValue();
   m_comma = true;

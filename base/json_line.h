@@ -30,6 +30,7 @@ class JsonLine {
   void Integer(std::int64_t value);
   void Unsigned(std::uint64_t value);
   void Bool(bool value);
+  void Null();
   // As the library writes it: digits that read back as the same double, ".0"
   // on a whole number; null for NaN and the infinities.
   void Double(double value);

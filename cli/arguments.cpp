@@ -56,6 +56,10 @@ constexpr OptionSpec kOptions[] = {
      Group::Answer},
     {kHoursPerDay, "hours-per-day", 0, Kind::Value, "H",
      "hours a day the recorder records, 1 to 24 (default 24): adds the days", Group::Output},
+    {kWrote, "wrote", 0, Kind::Value, "GB/DAYS",
+     "what the recorder really wrote, e.g. 95.2GB/7d (GB of 1024^3 bytes, in whole days at "
+     "--hours-per-day): its rate beside the model's, and the days at it",
+     Group::Output},
     {kBreakdown, "breakdown", 0, Kind::Flag, "", "each recording channel's part of the data rate",
      Group::Answer},
     {kJson, "json", 0, Kind::Flag, "", "print JSON", Group::Output},

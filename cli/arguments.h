@@ -32,6 +32,7 @@ enum OptionId : int {
   kNeedHours,
   kNeedDays,
   kHoursPerDay,
+  kWrote,
   kBreakdown,
   kJson,
   kCsv,

@@ -86,7 +86,7 @@ CalcRequest BatchLineSettings(const std::string& text, std::optional<std::string
     throw InputError("--help and --version are not taken in a batch line");
   }
   for (const OptionId option :
-       {kBatch, kReplay, kList, kAllDisks, kNeedHours, kNeedDays, kBreakdown}) {
+       {kBatch, kReplay, kList, kAllDisks, kNeedHours, kNeedDays, kBreakdown, kWrote}) {
     if (line.Given(option)) {
       throw InputError(std::string(OptionName(option)) +
                        " is not taken in a batch line (a line is MODEL and its settings)");
@@ -129,25 +129,44 @@ int RunList(const std::string& listModel, std::FILE* out) {
 }
 
 std::string IndentedResultJson(const Session& session, const Calculation& calculation,
-                               int hoursPerDay) {
-  return ResultJson(session, calculation, hoursPerDay).dump(2) + "\n";
+                               int hoursPerDay, const WrittenQuestion* written = nullptr) {
+  return ResultJson(session, calculation, hoursPerDay, written).dump(2) + "\n";
+}
+
+// --wrote's question, with the days --need-days asks for when it is given.
+std::optional<WrittenQuestion> WrittenQuestionOf(const CalcRequest& request) {
+  if (!request.written) return std::nullopt;
+  WrittenQuestion question{*request.written, std::nullopt, std::nullopt};
+  if (request.question == CalcRequest::Question::NeedDays) question.keepDays = request.amount;
+  return question;
+}
+
+const WrittenQuestion* Asked(const std::optional<WrittenQuestion>& question) {
+  return question ? &*question : nullptr;
 }
 
 // --all-disks: every Disk Size's result, one line (or row, or element) each.
 int AnswerAllDisks(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out) {
   const std::vector<std::string> disks = session.DiskEntries();
+  const std::optional<WrittenQuestion> written = WrittenQuestionOf(request);
   nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  std::string lines = request.csv ? DisksCsvHeader() : "";
+  std::string lines = request.csv ? DisksCsvHeader(written.has_value()) : "";
   for (size_t i = 0; i < disks.size(); ++i) {
     session.SelectDiskPosition(static_cast<int>(i));
     const Calculation calculation = Calculated(session, request.texts);
     if (request.json) {
-      all.push_back(ResultJson(session, calculation, hoursPerDay));
+      all.push_back(ResultJson(session, calculation, hoursPerDay, Asked(written)));
     } else if (request.csv) {
-      lines += DisksCsvRow(disks[i], calculation, hoursPerDay);
+      lines += DisksCsvRow(disks[i], calculation, hoursPerDay, written.has_value(),
+                           written ? &written->written : nullptr);
     } else {
       lines += disks[i] + "\t" + LabelOnOneLine(calculation.label);
       if (request.hoursPerDay) lines += "\t" + DaysText(calculation.result, hoursPerDay);
+      if (written && !calculation.label.empty()) {
+        const WrittenFigures figures =
+            FiguresOfWritten(written->written, calculation.result, hoursPerDay);
+        lines += "\tabout " + DaysFigure(figures.days) + " days at the measured rate";
+      }
       lines += "\n";
     }
   }
@@ -179,16 +198,43 @@ void NoteDecidingFamily(const CalculationResult& result, std::optional<int> hour
                  CommaList(others) + "\n");
 }
 
+// The first Disk Size that keeps the days --need-days asks for at the
+// measured rate, or that none does and what the largest keeps.
+std::string MeasuredKeepLine(const std::vector<DiskResult>& disks, const WrittenFigures& figures,
+                             const CalcRequest& request, int hoursPerDay) {
+  const auto keeps = [&](const DiskResult& disk) {
+    return DaysAtWrittenRate(figures, disk.result ? disk.result->videoGigabytes : 0, hoursPerDay);
+  };
+  if (const DiskResult* disk = FirstDiskKeepingAtRate(disks, figures, request.amount, hoursPerDay)) {
+    return MeasuredDaysLine(disk->disk, keeps(*disk), hoursPerDay);
+  }
+  return "At the measured rate no Disk Size keeps " + ShownValue(request.amountText) +
+         " days (the largest, " + disks.back().disk + ", keeps about " +
+         DaysFigure(keeps(disks.back())) + " days)";
+}
+
 // --need-days: the smallest Disk Size that keeps the days asked for.
 int AnswerNeedDays(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out,
                    std::FILE* err) {
   const std::vector<DiskResult> disks = ResultsForEveryDisk(session.Dialog());
+  std::optional<WrittenQuestion> written = WrittenQuestionOf(request);
   if (const DiskResult* disk = FirstDiskKeeping(disks, request.amount, hoursPerDay)) {
     session.SelectDiskPosition(static_cast<int>(disk - disks.data()));
     const Calculation calculation = Calculated(session, request.texts);
-    Write(out, request.json ? IndentedResultJson(session, calculation, hoursPerDay)
+    std::string measured;
+    if (written) {
+      const WrittenFigures figures =
+          FiguresOfWritten(written->written, calculation.result, hoursPerDay);
+      const DiskResult* atRate =
+          FirstDiskKeepingAtRate(disks, figures, request.amount, hoursPerDay);
+      if (atRate != nullptr) written->diskKeeping = atRate->disk;
+      measured = "Measured: " +
+                 WrittenSummary(written->written, figures, calculation.result, hoursPerDay) +
+                 "\n" + MeasuredKeepLine(disks, figures, request, hoursPerDay) + "\n";
+    }
+    Write(out, request.json ? IndentedResultJson(session, calculation, hoursPerDay, Asked(written))
                             : disk->disk + "\t" + LabelOnOneLine(calculation.label) + "\t" +
-                                  DaysLine(calculation.result, hoursPerDay) + "\n");
+                                  DaysLine(calculation.result, hoursPerDay) + "\n" + measured);
     NoteDecidingFamily(calculation.result, hoursPerDay, err);
     return 0;
   }
@@ -198,6 +244,13 @@ int AnswerNeedDays(Session& session, const CalcRequest& request, int hoursPerDay
                  std::to_string(hoursPerDay) +
                  " hours a day with these settings (largest: " + largest.disk + ", " +
                  DaysLine(largest.result.value_or(CalculationResult{}), hoursPerDay) + ")\n");
+  if (written && largest.result) {
+    std::string line = MeasuredKeepLine(
+        disks, FiguresOfWritten(written->written, *largest.result, hoursPerDay), request,
+        hoursPerDay);
+    line.front() = 'a';  // "At the measured rate", within the note's sentence
+    Write(err, "brindle-calc: note: " + line + "\n");
+  }
   return kExitNotMet;
 }
 
@@ -227,19 +280,25 @@ int AnswerNeedHours(Session& session, const CalcRequest& request, int hoursPerDa
 int AnswerResult(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out) {
   const Calculation calculation = Calculated(session, request.texts);
   const bool breakdown = request.question == CalcRequest::Question::Breakdown;
+  const std::optional<WrittenQuestion> written = WrittenQuestionOf(request);
   if (request.json) {
-    Write(out, IndentedResultJson(session, calculation, hoursPerDay));
+    Write(out, IndentedResultJson(session, calculation, hoursPerDay, Asked(written)));
     return 0;
   }
   if (request.csv) {
     Write(out, breakdown
                    ? BreakdownCsvHeader() + BreakdownCsvRows(session, calculation, hoursPerDay)
-                   : SiteCsvHeader() + SiteCsvRow("", session, calculation, hoursPerDay));
+                   : SiteCsvHeader(written.has_value()) +
+                         SiteCsvRow("", session, calculation, hoursPerDay, written.has_value(),
+                                    written ? &written->written : nullptr));
     return 0;
   }
   std::string text = calculation.label + "\n";
   if (request.hoursPerDay) text += DaysLine(calculation.result, hoursPerDay) + "\n";
   if (breakdown) text += BreakdownText(session, calculation, hoursPerDay);
+  if (written && !calculation.label.empty()) {
+    text += WrittenLines(written->written, calculation.result, session.SelectedDisk(), hoursPerDay);
+  }
   Write(out, text);
   return 0;
 }

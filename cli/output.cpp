@@ -142,6 +142,18 @@ std::string DaysLine(const CalculationResult& result, int hoursPerDay) {
   return DaysText(result, hoursPerDay) + " at " + std::to_string(hoursPerDay) + " hours a day";
 }
 
+std::string MeasuredDaysLine(const std::string& disk, double days, int hoursPerDay) {
+  return "At the measured rate " + disk + " keeps about " + DaysFigure(days) + " days at " +
+         std::to_string(hoursPerDay) + " hours a day";
+}
+
+std::string WrittenLines(const Written& written, const CalculationResult& result,
+                         const std::string& disk, int hoursPerDay) {
+  const WrittenFigures figures = FiguresOfWritten(written, result, hoursPerDay);
+  return "Measured: " + WrittenSummary(written, figures, result, hoursPerDay) + "\n" +
+         MeasuredDaysLine(disk, figures.days, hoursPerDay) + "\n";
+}
+
 std::string BreakdownText(const Session& session, const Calculation& calculation, int hoursPerDay) {
   const CalculationResult& details = calculation.result;
   std::vector<std::string> families;
@@ -179,8 +191,45 @@ std::string BreakdownText(const Session& session, const Calculation& calculation
   return text + VideoOnDiskText(session.SelectedDisk(), details) + "\n";
 }
 
+// What the recorder really wrote, against the model's figures: the amount
+// and days given, the measured rate in Mbit/s and GiB a day, its ratio to
+// each family's total, and the days the disk keeps at it.
+void WriteWritten(JsonLine& line, const WrittenQuestion& question, const CalculationResult& result,
+                  int hoursPerDay) {
+  const Written& written = question.written;
+  const WrittenFigures figures = FiguresOfWritten(written, result, hoursPerDay);
+  line.Key("wrote");
+  line.BeginObject();
+  line.Key("gib");
+  line.Double(written.gigabytes);
+  line.Key("days");
+  line.Integer(written.days);
+  line.Key("mbps");
+  line.Double(Mbps(figures.byteRate));
+  line.Key("gib_per_day");
+  line.Double(GigabytesPerDay(figures.byteRate, hoursPerDay));
+  for (std::size_t f = 0; f < result.families.size(); ++f) {
+    line.Key(PartKey(result, f, "ratio"));
+    line.Double(figures.ratios[f]);
+  }
+  line.Key("days_on_disk");
+  line.Double(figures.days);
+  if (question.keepDays) {
+    line.Key("need_days");
+    line.Double(*question.keepDays);
+    line.Key("disk_keeping");
+    if (question.diskKeeping) {
+      line.String(*question.diskKeeping);
+    } else {
+      line.Null();
+    }
+  }
+  line.EndObject();
+}
+
 void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,
-                     int hoursPerDay, const std::optional<std::string>& name) {
+                     int hoursPerDay, const std::optional<std::string>& name,
+                     const WrittenQuestion* written) {
   const CalculationResult& details = calculation.result;
 
   line.Clear();
@@ -201,6 +250,9 @@ void WriteResultJson(JsonLine& line, const Session& session, const Calculation& 
   line.Key("hours_per_day");
   line.Integer(hoursPerDay);
   WriteOverhead(line, details, hoursPerDay);
+  if (written != nullptr && !calculation.label.empty()) {
+    WriteWritten(line, *written, details, hoursPerDay);
+  }
   if (const std::vector<std::string> notes = NotesOf(state); !notes.empty()) {
     line.Key("notes");
     line.BeginArray();
@@ -217,15 +269,18 @@ std::vector<std::string> NotesOf(const RecorderState& state) {
       notes.push_back("channel " + std::to_string(channel.channel) + " does not record " +
                       channel.cannotRecord);
     }
+    for (const std::string& effect : RuleEffectsOn(channel)) {
+      notes.push_back("channel " + std::to_string(channel.channel) + " " + effect);
+    }
   }
   if (!state.channels.empty() && !AnyChannelRecords(state)) notes.emplace_back("no channel records");
   return notes;
 }
 
 nlohmann::ordered_json ResultJson(const Session& session, const Calculation& calculation,
-                                  int hoursPerDay) {
+                                  int hoursPerDay, const WrittenQuestion* written) {
   JsonLine line;
-  WriteResultJson(line, session, calculation, hoursPerDay);
+  WriteResultJson(line, session, calculation, hoursPerDay, std::nullopt, written);
   return nlohmann::ordered_json::parse(line.Text());
 }
 

@@ -155,6 +155,12 @@ double NeedDays(const std::string& text) {
   return *days;
 }
 
+Written ReadWritten(const std::string& text) {
+  const std::optional<Written> written = WrittenFrom(text);
+  if (!written) throw InputError("--wrote " + ShownValue(text) + ": expected " + kWrittenAccepted);
+  return *written;
+}
+
 double NeedHours(const std::string& text) {
   const std::optional<double> hours = PlainDecimal(text);
   if (!hours || !(*hours > 0.0) || *hours > 1e6) {
@@ -197,6 +203,17 @@ CalcRequest ReadCalcRequest(const CommandLine& line) {
   if (line.Given(kAllDisks)) request.question = CalcRequest::Question::AllDisks;
   if (line.Given(kBreakdown)) request.question = CalcRequest::Question::Breakdown;
   if (line.Given(kHoursPerDay)) request.hoursPerDay = ReadHoursPerDay(line.Text(kHoursPerDay));
+  if (line.Given(kWrote)) {
+    if (request.question == CalcRequest::Question::NeedHours) {
+      throw InputError("--wrote is not taken with --need-hours (take --need-days: the measured "
+                       "rate is answered in days)");
+    }
+    if (request.question == CalcRequest::Question::Breakdown && line.Given(kCsv)) {
+      throw InputError("--wrote is not taken with --breakdown --csv (its rows are channels; the "
+                       "measured rate is the recorder's: take --csv without --breakdown)");
+    }
+    request.written = ReadWritten(line.Text(kWrote));
+  }
   request.json = line.Given(kJson);
   request.csv = line.Given(kCsv);
   SettingTexts& texts = request.texts;

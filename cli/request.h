@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/input_error.h"
+#include "estimate/written.h"
 #include "session/session.h"
 #include "session/settings.h"
 
@@ -29,6 +30,8 @@ struct CalcRequest {
   std::optional<int> hoursPerDay;
   enum class Question { Result, AllDisks, NeedHours, NeedDays, Breakdown };
   Question question = Question::Result;
+  // --wrote: what the recorder really wrote, measured against the model.
+  std::optional<Written> written;
   double amount = 0.0;     // the hours or days that --need-hours or --need-days ask for
   std::string amountText;  // as given, for messages
   bool json = false;

@@ -64,7 +64,8 @@ endif()
 brindle_add_windows_resources(brindle-calc brindle-calc.rc)
 
 # The folder both packages are made from: the programs without their symbols,
-# the LICENSE and the README with Windows line ends, for Notepad.
+# the LICENSE and the README with Windows line ends, for Notepad, and the
+# manual.
 set(package_name brindle-${PROJECT_VERSION})
 set(stage ${CMAKE_BINARY_DIR}/package/${package_name})
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt
@@ -72,7 +73,33 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE
 configure_file(${windows_res}/README.txt.in ${CMAKE_BINARY_DIR}/package/README.txt
                @ONLY NEWLINE_STYLE CRLF)
 
-set(stage_files ${stage}/brindle-calc.exe ${stage}/LICENSE.txt ${stage}/README.txt)
+# The manual: how to use the window and brindle-calc, with brindle-calc's
+# reference as its manual page reads.
+set(manual ${CMAKE_BINARY_DIR}/package/manual.html)
+add_custom_command(OUTPUT ${manual}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/make-manual
+          ${windows_res}/manual.html.in ${manual} ${PROJECT_VERSION}
+          ${PROJECT_SOURCE_DIR}/docs/man/brindle-calc.1
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/make-manual ${windows_res}/manual.html.in
+          ${PROJECT_SOURCE_DIR}/docs/man/brindle-calc.1
+  COMMENT "Making manual.html"
+  VERBATIM)
+
+# The wizard's pictures, drawn from the icon.
+set(wizard_welcome ${windows_generated}/wizard-welcome.bmp)
+set(wizard_header ${windows_generated}/wizard-header.bmp)
+set(wizard_pngs ${PROJECT_SOURCE_DIR}/res/icons/128x128/${BRINDLE_APP_ID}.png
+                ${PROJECT_SOURCE_DIR}/res/icons/48x48/${BRINDLE_APP_ID}.png)
+add_custom_command(OUTPUT ${wizard_welcome} ${wizard_header}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/make-wizard-bitmaps
+          ${wizard_welcome} ${wizard_header} ${wizard_pngs}
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/make-wizard-bitmaps ${PROJECT_SOURCE_DIR}/scripts/make-ico
+          ${wizard_pngs}
+  COMMENT "Drawing the installer's pictures"
+  VERBATIM)
+
+set(stage_files ${stage}/brindle-calc.exe ${stage}/LICENSE.txt ${stage}/README.txt
+                ${stage}/manual.html)
 set(stage_commands
   COMMAND ${CMAKE_STRIP} -o ${stage}/brindle-calc.exe $<TARGET_FILE:brindle-calc>)
 set(nsis_window "")
@@ -87,9 +114,9 @@ add_custom_command(OUTPUT ${stage_files}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
   ${stage_commands}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/package/LICENSE.txt
-          ${CMAKE_BINARY_DIR}/package/README.txt ${stage}
+          ${CMAKE_BINARY_DIR}/package/README.txt ${manual} ${stage}
   DEPENDS brindle-calc ${window_target} ${CMAKE_BINARY_DIR}/package/LICENSE.txt
-          ${CMAKE_BINARY_DIR}/package/README.txt
+          ${CMAKE_BINARY_DIR}/package/README.txt ${manual}
   COMMENT "Gathering the files of ${package_name}"
   VERBATIM)
 add_custom_target(windows-stage ALL DEPENDS ${stage_files})
@@ -102,10 +129,12 @@ add_custom_command(OUTPUT ${installer}
   COMMAND ${BRINDLE_MAKENSIS} -V2 -INPUTCHARSET UTF8 -WX
           -DVERSION=${PROJECT_VERSION} -DVERSION4=${PROJECT_VERSION}.0
           -DPUBLISHER=${BRINDLE_PUBLISHER} -DCOPYRIGHT=${BRINDLE_COPYRIGHT}
-          -DSTAGE=${stage} -DICON=${brindle_ico} -DOUTFILE=${installer}.part ${nsis_window}
+          -DSTAGE=${stage} -DICON=${brindle_ico} -DOUTFILE=${installer}.part
+          -DWELCOME=${wizard_welcome} -DHEADER=${wizard_header} ${nsis_window}
           ${windows_res}/brindle.nsi
   COMMAND ${CMAKE_COMMAND} -E rename ${installer}.part ${installer}
-  DEPENDS ${windows_res}/brindle.nsi ${stage_files} ${brindle_ico}
+  DEPENDS ${windows_res}/brindle.nsi ${stage_files} ${brindle_ico} ${wizard_welcome}
+          ${wizard_header}
   COMMENT "Making brindle-${PROJECT_VERSION}-setup.exe"
   VERBATIM)
 add_custom_target(windows-installer ALL DEPENDS ${installer})

@@ -83,7 +83,9 @@ NeededDisk Needed(const PlanFigures& figures, const KeepQuestion& keep, int hour
 // reasons, the channels kept from recording for one reason together: "CH2
 // does not record while channel 1 is at 1080p", "CH5, CH6, CH7 and CH8 do not
 // record in 4ch RealTime Mode"; and, when no channel records, "No channel
-// records". brindle-calc notes the same facts after its own names.
+// records"; what the other channels take from a channel's lists ("CH1 goes up
+// to 15 fps at 1080p while channel 2 records") and a checked channel at 0 fps.
+// brindle-calc notes the same facts after its own names.
 void WriteChannelNotes(FiguresAnswer& answer, const PlanFigures& figures) {
   const std::vector<ChannelSettings>& channels = figures.channels;
   std::vector<std::string>& notes = answer.channelNotes;
@@ -101,6 +103,11 @@ void WriteChannelNotes(FiguresAnswer& answer, const PlanFigures& figures) {
     }
     notes.push_back(named.empty() ? last + " does not record " + why
                                   : named + " and " + last + " do not record " + why);
+  }
+  for (const ChannelSettings& channel : channels) {
+    for (const std::string& effect : RuleEffectsOn(channel)) {
+      notes.push_back("CH" + std::to_string(channel.channel) + " " + effect);
+    }
   }
   if (!figures.records && !channels.empty()) answer.nothingRecords = "No channel records";
 }

@@ -5,6 +5,7 @@
 #include "base/csv.h"
 #include "base/format.h"
 #include "estimate/figures.h"
+#include "estimate/written.h"
 #include "ui/main/results.h"
 
 namespace {
@@ -29,21 +30,50 @@ std::string ShareFigure(double part, double total) {
   return FormatText("%.4f", total > 0.0 ? part / total : 0.0);
 }
 
+constexpr std::size_t kMeasuredColumns = 7;
+
+// What the recorder really wrote beside its model's figures; empty columns
+// where nothing was measured or nothing could be estimated.
+void AppendMeasured(std::vector<std::string>& fields, const CalculationResult* result,
+                    const Written* written, int hoursPerDay) {
+  if (written == nullptr || result == nullptr) {
+    fields.insert(fields.end(), kMeasuredColumns, "");
+    return;
+  }
+  const WrittenFigures figures = FiguresOfWritten(*written, *result, hoursPerDay);
+  fields.push_back(FormatText("%.15g", written->gigabytes));
+  fields.push_back(std::to_string(written->days));
+  fields.push_back(MbpsFigure(figures.byteRate));
+  fields.push_back(GigabytesPerDayFigure(figures.byteRate, hoursPerDay));
+  Append(fields, Columns(*result, [&](const FamilyResult&, std::size_t f) {
+           return RatioFigure(figures.ratios[f]);
+         }));
+  fields.push_back(DaysFigure(figures.days));
+}
+
 }  // namespace
 
-std::string SiteCsvHeader() {
-  return CsvRecord({"name", "model", "disk", "result", "hours", "pal_hours", "hours_per_day",
-                    "days", "pal_days", "mbps", "pal_mbps", "video_gib", "gib_per_day",
-                    "pal_gib_per_day", "error"});
+std::string SiteCsvHeader(bool measured) {
+  std::vector<std::string> fields{"name", "model", "disk", "result", "hours", "pal_hours",
+                                  "hours_per_day", "days", "pal_days", "mbps", "pal_mbps",
+                                  "video_gib", "gib_per_day", "pal_gib_per_day"};
+  if (measured) {
+    fields.insert(fields.end(), {"wrote_gib", "wrote_days", "measured_mbps",
+                                 "measured_gib_per_day", "ratio", "pal_ratio", "measured_days"});
+  }
+  fields.emplace_back("error");
+  return CsvRecord(fields);
 }
 
 std::string SiteCsvRow(const std::string& name, const Session& session,
-                       const Calculation& calculation, int hoursPerDay) {
+                       const Calculation& calculation, int hoursPerDay, bool measured,
+                       const Written* written) {
   std::vector<std::string> fields{name, session.Model().name, session.SelectedDisk(),
                                   LabelLinesJoined(calculation.label)};
   if (calculation.label.empty()) {
-    fields.insert(fields.end(),
-                  {"", "", std::to_string(hoursPerDay), "", "", "", "", "", "", "", ""});
+    fields.insert(fields.end(), {"", "", std::to_string(hoursPerDay), "", "", "", "", "", "", ""});
+    if (measured) AppendMeasured(fields, nullptr, nullptr, hoursPerDay);
+    fields.emplace_back();  // no error
     return CsvRecord(fields);
   }
   const CalculationResult& result = calculation.result;
@@ -59,29 +89,42 @@ std::string SiteCsvRow(const std::string& name, const Session& session,
   Append(fields, Columns(result, [&](const FamilyResult& f, std::size_t) {
            return GigabytesPerDayFigure(f.byteRate, hoursPerDay);
          }));
+  if (measured) AppendMeasured(fields, &result, written, hoursPerDay);
   fields.emplace_back();  // no error
   return CsvRecord(fields);
 }
 
-std::string SiteCsvErrorRow(const std::string& name, const std::string& error) {
-  std::vector<std::string> fields(15);
+std::string SiteCsvErrorRow(const std::string& name, const std::string& error, bool measured) {
+  std::vector<std::string> fields(measured ? 15 + kMeasuredColumns : 15);
   fields.front() = name;
   fields.back() = error;
   return CsvRecord(fields);
 }
 
-std::string DisksCsvHeader() {
-  return CsvRecord({"disk", "result", "hours", "pal_hours", "days", "pal_days"});
+std::string DisksCsvHeader(bool measured) {
+  std::vector<std::string> fields{"disk", "result", "hours", "pal_hours", "days", "pal_days"};
+  if (measured) fields.emplace_back("measured_days");
+  return CsvRecord(fields);
 }
 
-std::string DisksCsvRow(const std::string& disk, const Calculation& calculation, int hoursPerDay) {
-  if (calculation.label.empty()) return CsvRecord({disk, "", "", "", "", ""});
+std::string DisksCsvRow(const std::string& disk, const Calculation& calculation, int hoursPerDay,
+                        bool measured, const Written* written) {
+  if (calculation.label.empty()) {
+    std::vector<std::string> fields{disk, "", "", "", "", ""};
+    if (measured) fields.emplace_back();
+    return CsvRecord(fields);
+  }
   std::vector<std::string> fields{disk, LabelLinesJoined(calculation.label)};
   const CalculationResult& result = calculation.result;
   Append(fields, Columns(result, [](const FamilyResult& f, std::size_t) { return HoursFigure(f); }));
   Append(fields, Columns(result, [&](const FamilyResult& f, std::size_t) {
            return DaysFigure(f, hoursPerDay);
          }));
+  if (measured) {
+    fields.push_back(written == nullptr
+                         ? ""
+                         : DaysFigure(FiguresOfWritten(*written, result, hoursPerDay).days));
+  }
   return CsvRecord(fields);
 }
 

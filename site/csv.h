@@ -16,13 +16,20 @@
 
 #include "session/session.h"
 
+struct Written;
+
 // A site's recorders, one row each:
 // name,model,disk,result,hours,pal_hours,hours_per_day,days,pal_days,mbps,
 // pal_mbps,video_gib,gib_per_day,pal_gib_per_day,error; error is empty on a
 // recorder that has its figures. video_gib, the GiB of the disk that hold
 // video, stands beside the GiB a day, so that a spreadsheet's video_gib /
 // gib_per_day gives the days; the columns before it are where they were.
-std::string SiteCsvHeader();
+//
+// With `measured`, the header has these columns before error, for what the
+// recorders really wrote (--wrote): wrote_gib,wrote_days,measured_mbps,
+// measured_gib_per_day,ratio,pal_ratio,measured_days; a row without a
+// measure leaves them empty.
+std::string SiteCsvHeader(bool measured = false);
 
 // A recorder of the site as `session` holds it, after `calculation`: its
 // name, the model and Disk Size as brindle-calc's JSON names them, the result
@@ -31,17 +38,24 @@ std::string SiteCsvHeader();
 // beside the disk's GiB of video.
 // A result the window could not estimate (an empty label) leaves every
 // figure but hours_per_day empty.
+// With `measured`, the row has the measured columns, filled from `written`
+// where it is given.
 std::string SiteCsvRow(const std::string& name, const Session& session,
-                       const Calculation& calculation, int hoursPerDay);
+                       const Calculation& calculation, int hoursPerDay, bool measured = false,
+                       const Written* written = nullptr);
 
 // A recorder whose settings were refused: its name and why, every figure
 // empty, so that the rows stay in the site's order.
-std::string SiteCsvErrorRow(const std::string& name, const std::string& error);
+std::string SiteCsvErrorRow(const std::string& name, const std::string& error,
+                            bool measured = false);
 
 // One Disk Size of a recorder a row: disk,result,hours,pal_hours,days,pal_days
 // (days at `hoursPerDay` hours a day).
-std::string DisksCsvHeader();
-std::string DisksCsvRow(const std::string& disk, const Calculation& calculation, int hoursPerDay);
+// With `measured`, a last column measured_days: the days the disk keeps at
+// the rate `written` measures.
+std::string DisksCsvHeader(bool measured = false);
+std::string DisksCsvRow(const std::string& disk, const Calculation& calculation, int hoursPerDay,
+                        bool measured = false, const Written* written = nullptr);
 
 // The data rate's breakdown: a row for each recording channel (CH1 first, as
 // brindle-calc --breakdown lists them), then overhead and total, whose

@@ -95,11 +95,11 @@ TEST(CommandLine, NamesTheFirstFaultAndWhatIsAccepted) {
        "error: --need-hours excludes --need-days (see brindle-calc --help)"},
       {"MQ4 --fps 30",
        "error: --fps: no such option (options: --disk, --schema, --video-type, --audio, --ch, "
-       "--all-disks, --need-hours, --need-days, --hours-per-day, --breakdown, --json, --csv, "
+       "--all-disks, --need-hours, --need-days, --hours-per-day, --wrote, --breakdown, --json, --csv, "
        "--list, --replay, --batch, --name, --help, --version)"},
       {"MQ4 -5",
        "error: -5: no such option (options: --disk, --schema, --video-type, --audio, "
-       "--ch, --all-disks, --need-hours, --need-days, --hours-per-day, --breakdown, "
+       "--ch, --all-disks, --need-hours, --need-days, --hours-per-day, --wrote, --breakdown, "
        "--json, --csv, --list, --replay, --batch, --name, --help, --version)"},
       // --csv and --json are two forms of one output; CSV is written for a
       // result, --all-disks, --breakdown and --batch.

@@ -54,6 +54,17 @@ Question Refusal(int channel, std::uint32_t rate) {
   return [=](const CDevicePage& page) { return page.FrameBudgetRefusal(channel, rate); };
 }
 
+// Each cut the other channels make in the channel's lists, joined by " / ".
+Question Cut(int channel) {
+  return [channel](const CDevicePage& page) {
+    std::string joined;
+    for (const std::string& cut : page.ListsCutByOtherChannels(channel)) {
+      joined += (joined.empty() ? "" : " / ") + cut;
+    }
+    return joined;
+  };
+}
+
 struct AnswerCase {
   const char* name;
   int tab;
@@ -134,7 +145,35 @@ INSTANTIATE_TEST_SUITE_P(Pages, Answer, ::testing::Values(
     AnswerCase{"RefusalMq4RateNeverOffered", kTabMQ4, {}, Refusal(1, 7), ""},
     AnswerCase{"RefusalTrv8010HasNoBudget", kTabTRV8010, {}, Refusal(1, 30), ""},
     AnswerCase{"RefusalMq2HasNoBudget", kTabMQ2, {}, Refusal(1, 30), ""},
-    AnswerCase{"RefusalLq2HasNoBudget", kTabLQ2, {}, Refusal(1, 30), ""}),
+    AnswerCase{"RefusalLq2HasNoBudget", kTabLQ2, {}, Refusal(1, 30), ""},
+
+    // What the other channels take from a channel's lists. On the MQ4 the
+    // budget is shared: at the start CH1 and CH2 use 20 frames each, which
+    // leaves either one room for all nine rates.
+    AnswerCase{"CutMq4NothingAtStart", kTabMQ4, {}, Cut(1), ""},
+    AnswerCase{"CutMq4BudgetStopsA1080pChannel", kTabMQ4, {{kMQ4[0].resolution, "1080p"}},
+               Cut(1), "goes up to 15 fps: the other channels use 20 of the frame budget of "
+                       "120 D1 frames per second"},
+    AnswerCase{"CutMq4BudgetUnderPal", kTabMQ4,
+               {{IDC_MQ4_VIDEO_TYPE, "PAL"}, {kMQ4[1].fps, "25"}, {kMQ4[0].resolution, "1080p"}},
+               Cut(1),
+               "goes up to 12 fps: the other channels use 50 of the frame budget of "
+               "120 D1 frames per second"},
+    AnswerCase{"CutMq4BudgetFullLeavesOnlyZero", kTabMQ4,
+               {{kMQ4[0].fps, "30"}, {kMQ4[1].fps, "30"}, {kMQ4[3].check}}, Cut(4),
+               "is offered only 0 fps: the other channels use 120 of the frame budget of "
+               "120 D1 frames per second"},
+    AnswerCase{"CutMq4Ch3TakesCh2s1080p", kTabMQ4, {{kMQ4[2].check}}, Cut(2),
+               "is offered no 1080p while channel 3 records"},
+    AnswerCase{"CutMq4XHasNo1080pOnCh2ToTake", kTabMQ4,
+               {{IDC_MQ4_MODEL, "MQ4X"}, {kMQ4[2].check}}, Cut(2), ""},
+    AnswerCase{"CutMq2Ch1At1080pWhileCh2Records", kTabMQ2,
+               {{kMQ2[1].check}, {kMQ2[0].resolution, "1080p"}}, Cut(1),
+               "goes up to 15 fps at 1080p while channel 2 records"},
+    AnswerCase{"CutMq2Ch1At1080pAlone", kTabMQ2, {{kMQ2[0].resolution, "1080p"}}, Cut(1), ""},
+    AnswerCase{"CutMq2Ch2", kTabMQ2, {{kMQ2[1].check}, {kMQ2[0].resolution, "1080p"}}, Cut(2), ""},
+    AnswerCase{"CutTrv8010HasNone", kTabTRV8010, {{kTRV8010[0].resolution, "1080p"}}, Cut(1),
+               ""}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 // clang-format on
 

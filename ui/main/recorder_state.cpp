@@ -46,14 +46,27 @@ RecorderState RecorderStateOf(const CBrindleDlg& dlg) {
     if (!page.FindChild(row.check)->IsEnabled()) {
       settings.cannotRecord = shown->WhyChannelCannotRecord(channel);
     }
+    if (settings.records) settings.listsCut = shown->ListsCutByOtherChannels(channel);
     state.channels.push_back(std::move(settings));
   }
   return state;
 }
 
+bool RecordsVideo(const ChannelSettings& channel) {
+  return channel.records && channel.fps.shown != "0";
+}
+
+std::vector<std::string> RuleEffectsOn(const ChannelSettings& channel) {
+  std::vector<std::string> effects = channel.listsCut;
+  if (channel.records && !RecordsVideo(channel)) {
+    effects.emplace_back("is at 0 fps and records no video");
+  }
+  return effects;
+}
+
 bool AnyChannelRecords(const RecorderState& state) {
   for (const ChannelSettings& channel : state.channels) {
-    if (channel.records) return true;
+    if (RecordsVideo(channel)) return true;
   }
   return false;
 }

@@ -35,7 +35,22 @@ struct ChannelSettings {
   // words ("while channel 1 is at 1080p", "in 4ch RealTime Mode"); empty
   // when nothing does.
   std::string cannotRecord;
+  // What the other channels take from a recording channel's lists, each in
+  // the page's words after the channel's name ("goes up to 15 fps at 1080p
+  // while channel 2 records"); none when nothing does.
+  std::vector<std::string> listsCut;
 };
+
+// Whether the channel records video: its box is checked and its rate is not
+// 0, at which a channel adds nothing to the recording.
+bool RecordsVideo(const ChannelSettings& channel);
+
+// What the page's rules do to the channel, each after the channel's name as
+// a face calls it ("CH1", "channel 1"): what the other channels take from its
+// lists, and that a checked channel at 0 fps records no video. Why a channel
+// cannot record at all (cannotRecord) is left to the face, which names the
+// channels kept off for one reason together.
+std::vector<std::string> RuleEffectsOn(const ChannelSettings& channel);
 
 struct RecorderState {
   const Recorder* recorder = nullptr;  // nullptr: the window shows none
@@ -51,5 +66,5 @@ struct RecorderState {
 // The recorder of the main window's active tab.
 RecorderState RecorderStateOf(const CBrindleDlg& dlg);
 
-// Whether any channel records.
+// Whether any channel records video.
 bool AnyChannelRecords(const RecorderState& state);

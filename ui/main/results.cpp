@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "estimate/figures.h"
+#include "estimate/written.h"
 #include "res/resource.h"
 
 std::string LabelOnOneLine(std::string text) {
@@ -69,6 +70,17 @@ const DiskResult* FirstDiskKeeping(const std::vector<DiskResult>& disks, double 
                                    int hoursPerDay) {
   for (const DiskResult& disk : disks) {
     if (disk.result && ShownDays(*disk.result, hoursPerDay) >= days) return &disk;
+  }
+  return nullptr;
+}
+
+const DiskResult* FirstDiskKeepingAtRate(const std::vector<DiskResult>& disks,
+                                         const WrittenFigures& rate, double days,
+                                         int hoursPerDay) {
+  for (const DiskResult& disk : disks) {
+    if (!disk.result) continue;
+    const double kept = DaysAtWrittenRate(rate, disk.result->videoGigabytes, hoursPerDay);
+    if (std::stod(DaysFigure(kept)) >= days) return &disk;
   }
   return nullptr;
 }

@@ -51,3 +51,9 @@ std::vector<DiskResult> ResultsForEveryDisk(const CBrindleDlg& dlg);
 // when even the last one does not.
 const DiskResult* FirstDiskKeeping(const std::vector<DiskResult>& disks, double days,
                                    int hoursPerDay);
+// The same at a measured rate (what the recorder really wrote), its days as
+// shown.
+struct WrittenFigures;
+const DiskResult* FirstDiskKeepingAtRate(const std::vector<DiskResult>& disks,
+                                         const WrittenFigures& rate, double days,
+                                         int hoursPerDay);

@@ -8,6 +8,10 @@ std::string CDevicePage::FpsListCondition(int channel) const {
   return "on channel " + std::to_string(channel);
 }
 
+std::vector<std::string> CDevicePage::ListsCutByOtherChannels(int) const {
+  return {};
+}
+
 bool CDevicePage::SharesFrameBudget() const {
   return false;
 }

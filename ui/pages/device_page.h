@@ -29,6 +29,12 @@ class CDevicePage : public CDialogEx {
   // "on channel 2 under PAL", "in 8ch Mode".
   virtual std::string FpsListCondition(int channel) const;
 
+  // What the other channels' settings take from channel `channel`'s lists
+  // now, each as a user is told after the channel's name: "goes up to 15 fps
+  // at 1080p while channel 2 records", "is offered no 1080p while channel 3
+  // records". None where the channel's lists follow its own settings alone.
+  virtual std::vector<std::string> ListsCutByOtherChannels(int channel) const;
+
   // Whether the channels' frame rates come out of one budget, so that a rate
   // offered now may leave no room for the rate another channel is to get.
   virtual bool SharesFrameBudget() const;

@@ -98,3 +98,13 @@ std::string CDlgMQ2::FpsListCondition(int channel) const {
   }
   return FpsListConditionUnder(channel, m_comboVideoType);
 }
+
+std::vector<std::string> CDlgMQ2::ListsCutByOtherChannels(int channel) const {
+  const CComboBox& rates = m_rows[kCh1].comboFps;
+  if (channel != 1 || !IsChecked(m_rows[kCh2].checkEnable) ||
+      SelectedData(m_rows[kCh1].comboResolution) != kRes1080p || rates.GetCount() == 0) {
+    return {};
+  }
+  return {"goes up to " + rates.GetLBText(rates.GetCount() - 1) +
+          " fps at 1080p while channel 2 records"};
+}

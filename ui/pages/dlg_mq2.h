@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "res/resource.h"
 #include "ui/pages/small_model_page.h"
@@ -15,6 +16,8 @@ class CDlgMQ2 : public CSmallModelPage<IDC_MQ2_ROWS.size()> {
   // CH1's rates depend on CH2 ("on channel 1 while channel 2 records"); the
   // rest on the channel and the Video Type ("on channel 2 under PAL").
   std::string FpsListCondition(int channel) const override;
+  // CH1 at 1080p gives up its top rate while CH2 records.
+  std::vector<std::string> ListsCutByOtherChannels(int channel) const override;
 
   CStatic m_labelFps;
   CComboBox m_comboVideoType;

@@ -211,16 +211,41 @@ void CDlgMQ4::RefreshFpsLists() {
   }
 }
 
+DWORD CDlgMQ4::FrameLoadOf(const ChannelRow& row) const {
+  if (!IsChecked(row.checkEnable) || row.comboFps.GetCurSel() < 0 ||
+      row.comboResolution.GetCurSel() < 0) {
+    return 0;
+  }
+  return SelectedData(row.comboFps) * FrameWeight(SelectedData(row.comboResolution));
+}
+
 DWORD CDlgMQ4::FrameLoad() const {
   DWORD load = 0;
-  for (const ChannelRow& row : m_rows) {
-    if (!IsChecked(row.checkEnable) || row.comboFps.GetCurSel() < 0 ||
-        row.comboResolution.GetCurSel() < 0) {
-      continue;
-    }
-    load += SelectedData(row.comboFps) * FrameWeight(SelectedData(row.comboResolution));
-  }
+  for (const ChannelRow& row : m_rows) load += FrameLoadOf(row);
   return load;
+}
+
+std::vector<std::string> CDlgMQ4::ListsCutByOtherChannels(int channel) const {
+  std::vector<std::string> cut;
+  const std::size_t k = static_cast<std::size_t>(channel - 1);
+  if (k == kCh2 && SelectedData(m_comboModel) != kModelMQ4X &&
+      IsChecked(m_rows[kCh3].checkEnable)) {
+    cut.emplace_back("is offered no 1080p while channel 3 records");
+  }
+  // The rates offered are always the first of the candidates: fewer than all
+  // of them is the budget's doing.
+  const ChannelRow& row = m_rows[k];
+  const int offered = row.comboFps.GetCount();
+  const std::size_t candidates = FpsCandidates(IsPalSelected(m_comboVideoType)).size();
+  if (offered > 0 && static_cast<std::size_t>(offered) < candidates) {
+    const std::string limit = offered == 1
+                                  ? "is offered only 0 fps"
+                                  : "goes up to " + row.comboFps.GetLBText(offered - 1) + " fps";
+    cut.push_back(limit + ": the other channels use " +
+                  std::to_string(FrameLoad() - FrameLoadOf(row)) + " of the frame budget of " +
+                  std::to_string(kFrameBudget) + " D1 frames per second");
+  }
+  return cut;
 }
 
 std::string CDlgMQ4::FpsListCondition(int channel) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "res/resource.h"
 #include "ui/pages/small_model_page.h"
@@ -27,6 +28,9 @@ class CDlgMQ4 : public CSmallModelPage<IDC_MQ4_ROWS.size()> {
 
   // "on channel 2 under PAL".
   std::string FpsListCondition(int channel) const override;
+  // CH2 gives up 1080p while CH3 records on the MQ4, and a channel's rates
+  // stop where the other channels' frames fill the budget.
+  std::vector<std::string> ListsCutByOtherChannels(int channel) const override;
   bool SharesFrameBudget() const override { return true; }
   // A rate the Video Type offers that the channels recording now leave no
   // room for.
@@ -56,4 +60,6 @@ class CDlgMQ4 : public CSmallModelPage<IDC_MQ4_ROWS.size()> {
  private:
   // What the channels that record cost the encoder at the rates they show.
   DWORD FrameLoad() const;
+  // What one channel costs it, 0 for one that does not record.
+  DWORD FrameLoadOf(const ChannelRow& row) const;
 };

@@ -102,6 +102,16 @@ const kRules = [
     said: ['CH5, CH6, CH7 and CH8 do not record in 4ch RealTime Mode'] },
   { actions: ['tab 2', 'click 1110', 'click 1111'], args: ['MQ4', '--ch', '1=off', '--ch', '2=off'],
     said: ['No channel records'] },
+  // Checking CH2 takes CH1's top rate at 1080p, and a box checked again comes
+  // back at 0 fps.
+  { actions: ['tab 3', 'click 1115', 'select 1091 2'],
+    args: ['MQ2', '--ch', '1=1080p,10,standard', '--ch', '2=d1,0,standard'],
+    said: ['CH1 goes up to 15 fps at 1080p while channel 2 records',
+           'CH2 is at 0 fps and records no video'] },
+  { actions: ['tab 2', 'select 1074 8', 'select 1075 8', 'click 1113'],
+    args: ['MQ4', '--ch', '1=720p,30,standard', '--ch', '2=720p,30,standard', '--ch', '4=d1,0,standard'],
+    said: ['CH4 is offered only 0 fps: the other channels use 120 of the frame budget of 120 D1 ' +
+           'frames per second', 'CH4 is at 0 fps and records no video'] },
 ];
 
 // The channels the panel's rate table shows.
@@ -129,10 +139,12 @@ for (const device of kDevices) {
         assert.ok(await page.locator('#plan-rules').isVisible());
         // brindle-calc notes the same facts after its own names.
         for (const note of calc.notes) {
-          const [, channel, reason] = note.match(/^channel (\d+) does not record (.*)$/) ??
-                                      [null, null, null];
-          if (channel) {
+          const [, channel, effect] = note.match(/^channel (\d+) (.*)$/) ?? [null, null, null];
+          const [, reason] = effect?.match(/^does not record (.*)$/) ?? [null, null];
+          if (reason) {
             assert.ok(c.said.some((s) => s.includes(`CH${channel}`) && s.endsWith(reason)), note);
+          } else if (channel) {
+            assert.ok(c.said.includes(`CH${channel} ${effect}`), note);
           } else {
             assert.equal(note, 'no channel records');
             assert.ok(c.said.includes('No channel records'));
@@ -147,7 +159,7 @@ for (const device of kDevices) {
       }
       const siteNotes = await page.$$eval('#site-table tbody tr[data-recorder]',
         (rows) => rows.map((r) => r.querySelector('.site-note')?.textContent ?? ''));
-      assert.deepEqual(siteNotes, ['', '', 'No channel records']);
+      assert.deepEqual(siteNotes, ['', '', 'No channel records', '', '']);
 
       const dir = mkdtempSync(path.join(tmpdir(), 'brindle-report-'));
       try {
