@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "framework/action_lines.h"
 #include "plan/address.h"
+#include "plan/report.h"
 #include "site/configuration.h"
 
 void Plan::Open(PlanSettings settings) {
@@ -96,10 +97,15 @@ std::string Plan::Address(const std::vector<std::string>& actions) const {
 PlanAnswer Plan::Answer(const CBrindleDlg& main) {
   PanelQuestion question = QuestionOf(m_settings);
   const int hoursPerDay = question.hoursPerDay;
+  const std::vector<RetentionAsked> retention = question.Retention();
   PlanAnswer answer;
   answer.panel = m_panel.Answer(main, std::move(question), m_settings.pin);
-  answer.site = m_site.Answer(main, m_settings, hoursPerDay);
+  answer.site = m_site.Answer(main, m_settings, hoursPerDay, retention, Today());
   return answer;
+}
+
+std::string Plan::Today() const {
+  return m_today.empty() ? TodayDate() : m_today;
 }
 
 int Plan::HoursPerDay() const {

@@ -69,6 +69,11 @@ class Plan {
   // The panel's answer and the site's, for the main window as it stands.
   PlanAnswer Answer(const CBrindleDlg& main);
 
+  // The date the report shows while its settings give none, YYYY-MM-DD:
+  // today's (TodayDate), unless it is set here, as a test sets it.
+  std::string Today() const;
+  void SetToday(std::string date) { m_today = std::move(date); }
+
  private:
   int HoursPerDay() const;
   // The site's recorders, as a change of the site finds them.
@@ -79,6 +84,7 @@ class Plan {
   std::optional<std::size_t> Found(int index) const;
 
   PlanSettings m_settings;
+  std::string m_today;  // empty: TodayDate()
   PlanPanel m_panel;
   Site m_site;
 };

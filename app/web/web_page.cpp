@@ -112,7 +112,7 @@ void WebPage::Start(Window& mainWindow) {
   inputs.BeginObject();
   for (const PlanInput& input : kPlanInputs) {
     inputs.Key(input.key);
-    inputs.String(ShownText(address.settings, input));
+    inputs.String(ShownText(address.settings, input, m_plan.Today()));
   }
   inputs.EndObject();
   m_panel = brindle_page_starting(inputs.Text().c_str()) != 0;

@@ -4,7 +4,7 @@
 //   from the address (what the page showed of the one before goes), the
 //   program's notices, and its end;
 // - plan: the Plan panel (web/plan.js): restore(inputs) for its inputs as the
-//   address brings them ({hours, keep}: kPlanInputs' keys, plan/settings.h),
+//   address brings them ({hours, keep, ...}: kPlanInputs' keys, plan/settings.h),
 //   show(answer) and closed(); showSite(answer) for its site.
 // - icons: {pixels: address}, the program's icon at the sizes the site has
 //   it, named as the site names them.
