@@ -10,7 +10,9 @@
 // - index.html preloads every module its entry module imports, directly or
 //   through another (<link rel="modulepreload"> before the entry's <script>):
 //   the browser fetches them side by side instead of one import deeper at a
-//   time. The links are written anew on every run.
+//   time. The links are written anew on every run. A module one of them
+//   loads later, with import('./NAME.js'), is read as a module too but not
+//   preloaded: it is left out of the first visit on purpose.
 // A script that does not parse, or a module that imports what is not a file
 // of the site, stops the build.
 
@@ -43,12 +45,30 @@ function parse(file, sourceType) {
   }
 }
 
-// The files the module imports, by their names from the site's top.
-function importsOf(file, program) {
-  return program.body
-    .filter((node) => /^(Import|ExportNamed|ExportAll)Declaration$/.test(node.type) && node.source)
-    .map((node) => {
-      const name = node.source.value;
+// Where a module names another: its import and export declarations, or
+// with `later` the import() calls in its code that name a module as they stand.
+function sourcesIn(program, later) {
+  if (!later) {
+    return program.body
+      .filter((node) => /^(Import|ExportNamed|ExportAll)Declaration$/.test(node.type) && node.source)
+      .map((node) => node.source);
+  }
+  const found = [];
+  (function visit(node) {
+    if (Array.isArray(node)) return node.forEach(visit);
+    if (!node || typeof node.type !== 'string') return;
+    if (node.type === 'ImportExpression' && node.source.type === 'Literal') found.push(node.source);
+    for (const value of Object.values(node)) if (value && typeof value === 'object') visit(value);
+  })(program);
+  return found;
+}
+
+// The files the module imports, by their names from the site's top; with
+// `later`, those it imports with import().
+function importsOf(file, program, later = false) {
+  return sourcesIn(program, later)
+    .map((source) => {
+      const name = source.value;
       if (!/^\.{0,2}\//.test(name)) fail(`${file} imports ${name}, which names no file`);
       const target = name.startsWith('/') ? path.posix.normalize(name.slice(1))
                                           : path.posix.join(path.posix.dirname(file), name);
@@ -66,14 +86,22 @@ const index = readFileSync(indexFile, 'utf8');
 const entry = index.match(kEntry);
 if (!entry) fail('index.html has no <script type="module" src="..."> to start the page');
 
-// The page's modules, parsed, in the order the entry reaches them.
+// The page's modules, parsed, in the order the entry reaches them, and those
+// they load later.
 const modules = new Map();
-(function walk(file) {
-  if (modules.has(file)) return;
+const later = new Map();
+const pending = [];
+function walk(file, into) {
+  if (modules.has(file) || later.has(file)) return;
   const parsed = parse(file, 'module');
-  modules.set(file, parsed);
-  for (const target of importsOf(file, parsed.program)) walk(target);
-})(path.posix.normalize(entry[1]));
+  into.set(file, parsed);
+  for (const target of importsOf(file, parsed.program)) walk(target, into);
+  pending.push(...importsOf(file, parsed.program, true));
+}
+walk(path.posix.normalize(entry[1]), modules);
+// Once every module the entry imports is known: what the later ones import
+// beside those comes later too.
+while (pending.length) walk(pending.shift(), later);
 
 function withoutComments({ text, comments }) {
   let out = '';
@@ -98,6 +126,6 @@ for (const file of files) {
     writeFileSync(indexFile, plain.replace(kEntry, (tag) => links + tag));
     continue;
   }
-  const parsed = modules.get(file) ?? parse(file, 'script');
+  const parsed = modules.get(file) ?? later.get(file) ?? parse(file, 'script');
   writeFileSync(path.join(site, file), withoutComments(parsed));
 }

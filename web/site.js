@@ -63,8 +63,10 @@ function nameCell(r, i, onPaper) {
   return name;
 }
 
-// The site's recorders and its total, on the page or on paper.
-export function siteTable(recorders, total, onPaper = false) {
+// The site's recorders and its total, on the page or on paper; with the
+// heads of the days asked for (`checks`), a column each that says whether the
+// recorder keeps them, and in the total how many do not.
+export function siteTable(recorders, total, onPaper = false, checks = []) {
   const rows = recorders.map((r, i) => {
     const f = r.figures;
     const tr = row(['', f.model, f.disk, r.hours || '', r.day_count || '', f.mbps || '',
@@ -72,6 +74,10 @@ export function siteTable(recorders, total, onPaper = false) {
     tr.firstChild.replaceWith(nameCell(r, i, onPaper));
     tr.dataset.recorder = String(i);
     if (f.nothing_records) tr.cells[1].append(element('span', f.nothing_records, 'site-note'));
+    checks.forEach((_, c) => {
+      const check = f.checks ? f.checks[c] : null;
+      tr.append(element('td', check ? check.cell : '', check && !check.met ? 'short' : ''));
+    });
     return tr;
   });
   let shortest = null;
@@ -87,10 +93,13 @@ export function siteTable(recorders, total, onPaper = false) {
     for (const figure of [total.shortest_days, total.mbps, total.gib_per_day]) {
       sum.append(element('td', figure, 'figure'));
     }
+    for (const count of total.checks) {
+      sum.append(element('td', count.cell, count.failing ? 'short' : ''));
+    }
     rows.push(sum);
   }
   const table = element('table', undefined, 'plan-table');
-  table.append(...tableParts(heads, 3, rows, kDays));
+  table.append(...tableParts([...heads, ...checks], 3, rows, kDays));
   // "Shortest: NAME" says what it is.
   if (shortest) delete shortest.dataset.label;
   // An eight-channel recorder's figures are NTSC's with PAL's in
@@ -102,11 +111,18 @@ export function siteTable(recorders, total, onPaper = false) {
     family.colSpan = heads.length - kHours;
     over.append(element('td'), family);
     over.firstChild.colSpan = kHours;
+    if (checks.length) {
+      over.append(element('td'));
+      over.lastChild.colSpan = checks.length;
+    }
     table.tHead.prepend(over);
     recorders.forEach((r, i) => {
       if (r.figures.pal) rows[i].cells[kDays].dataset.label += ' NTSC (PAL)';
     });
-    if (total) rows.at(-1).cells[rows.at(-1).cells.length - 2].dataset.label += ' NTSC (PAL)';
+    if (total) {
+      const sum = rows.at(-1).cells;
+      sum[sum.length - 2 - checks.length].dataset.label += ' NTSC (PAL)';
+    }
   }
   return table;
 }
@@ -129,7 +145,7 @@ export function show(site) {
   const place = byId('site-table');
   const fields = [...place.querySelectorAll('.site-name')];
   place.replaceChildren();
-  if (recorders.length) place.append(siteTable(recorders, site.total));
+  if (recorders.length) place.append(siteTable(recorders, site.total, false, site.checks));
   place.querySelectorAll('.site-name').forEach((field, i) => {
     if (fields[i] && fields[i].defaultValue === field.defaultValue) field.replaceWith(fields[i]);
   });
