@@ -81,7 +81,8 @@ void Figures(JsonLine& json, const FiguresAnswer& figures) {
       json.Key("met");
       json.Bool(check.met);
       Member(json, "disk", check.disk);
-      Member(json, "cell", check.cell);
+      Member(json, "answer", check.answer);
+      Member(json, "which", check.which);
       Member(json, "text", check.text);
       json.EndObject();
     }

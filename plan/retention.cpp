@@ -101,11 +101,11 @@ std::vector<RetentionCheck> CheckRetention(const std::vector<RetentionAsked>& as
     check.met = Meets(rule, result, hoursPerDay);
     const DiskResult* meeting = DiskMeeting(rule, disks, hoursPerDay);
     if (meeting != nullptr) check.disk = meeting->disk;
+    check.answer = check.met ? "yes" : "no";
     if (check.met) {
-      check.cell = (rule.rule == RetentionRule::AtMost ? "yes (up to " : "yes (from ") +
-                   check.disk + ")";
+      check.which = (rule.rule == RetentionRule::AtMost ? "up to " : "from ") + check.disk;
     } else {
-      check.cell = meeting != nullptr ? "no (needs " + check.disk + ")" : "no (none does)";
+      check.which = meeting != nullptr ? "needs " + check.disk : "none does";
     }
     check.text = Verdict(rule, check.met) + " on " + disk + ": " +
                  AboutDays(result, hoursPerDay) + ".";

@@ -41,9 +41,11 @@ struct RetentionCheck {
   // The Disk Size that meets the rule: the first that keeps the days (the
   // largest that keeps no more than them); empty when none does.
   std::string disk;
-  // In a table's cell: "yes (from 128GB)", "no (needs 512 GB)", "no (none
-  // does)"; for the maximum "yes (up to 1 TB)".
-  std::string cell;
+  // In a table's cell: "yes" or "no", and under it which Disk Size meets
+  // the rule, "from 128GB", "needs 512 GB" or "none does"; for the maximum
+  // "up to 1 TB".
+  std::string answer;
+  std::string which;
   // In a sentence: "Does not keep 30 days on 64GB: about 6.7 days. The
   // first Disk Size that keeps them is 256GB, with about 27.3 days."
   std::string text;

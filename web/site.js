@@ -74,9 +74,12 @@ export function siteTable(recorders, total, onPaper = false, checks = []) {
     tr.firstChild.replaceWith(nameCell(r, i, onPaper));
     tr.dataset.recorder = String(i);
     if (f.nothing_records) tr.cells[1].append(element('span', f.nothing_records, 'site-note'));
+    // Yes or no, and under it which Disk Size would do.
     checks.forEach((_, c) => {
       const check = f.checks ? f.checks[c] : null;
-      tr.append(element('td', check ? check.cell : '', check && !check.met ? 'short' : ''));
+      const cell = element('td', check ? check.answer : '', check && !check.met ? 'short' : '');
+      if (check) cell.append(element('span', check.which, 'site-note'));
+      tr.append(cell);
     });
     return tr;
   });
@@ -100,6 +103,8 @@ export function siteTable(recorders, total, onPaper = false, checks = []) {
   }
   const table = element('table', undefined, 'plan-table');
   table.append(...tableParts([...heads, ...checks], 3, rows, kDays));
+  // A check's head may take two lines, its cells being narrow.
+  [...table.tHead.rows[0].cells].slice(heads.length).forEach((th) => th.classList.add('check'));
   // "Shortest: NAME" says what it is.
   if (shortest) delete shortest.dataset.label;
   // An eight-channel recorder's figures are NTSC's with PAL's in

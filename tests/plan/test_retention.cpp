@@ -81,7 +81,7 @@ TEST(RetentionCheck, SaysWhetherTheRecorderMeetsTheRuleAndWhichDiskWould) {
     EXPECT_EQ(checks[0].days, c.days);
     EXPECT_EQ(checks[0].met, c.met);
     EXPECT_EQ(checks[0].disk, c.disk);
-    EXPECT_EQ(checks[0].cell, c.cell);
+    EXPECT_EQ(checks[0].answer + " (" + checks[0].which + ")", c.cell);
   }
 }
 
@@ -155,7 +155,10 @@ TEST_F(SiteRetentionTest, EveryRecorderIsCheckedAndTheTotalCountsTheFailures) {
   ASSERT_EQ(site["recorders"].size(), 2u);
   const auto cells = [&](int i) {
     std::vector<std::string> cells;
-    for (const json& check : site["recorders"][i]["figures"]["checks"]) cells.push_back(check["cell"]);
+    for (const json& check : site["recorders"][i]["figures"]["checks"]) {
+      cells.push_back(check["answer"].get<std::string>() + " (" + check["which"].get<std::string>() +
+                      ")");
+    }
     return cells;
   };
   EXPECT_EQ(cells(0), (std::vector<std::string>{"yes (from 64GB)", "yes (from 64GB)",
