@@ -40,6 +40,8 @@ enum OptionId : int {
   kReplay,
   kBatch,
   kName,  // a batch line's only
+  kMinDays,
+  kMaxDays,
   kOptionCount
 };
 

@@ -403,8 +403,8 @@ TEST_F(BatchTest, TakesNoOtherOptionButTheFormAndTheSchedule) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
-              "brindle-calc: --batch takes no other arguments or options but --json or --csv, and "
-              "--hours-per-day\n");
+              "brindle-calc: --batch takes no other arguments or options but --json or --csv, "
+              "--hours-per-day, --need-days, --min-days and --max-days\n");
   }
 }
 
