@@ -344,9 +344,9 @@ void TakeHeaderLine(const std::string& line, std::size_t key, Header& header) {
     if (header.notesLines++ > 0) field += '\n';
     field += value;
   } else if (!field.empty()) {
-    throw InputError(name + ": is given twice (give it once)");
+    throw InputError(name + " is given twice (give it once)");
   } else if (fields[key] == &ReportFields::date && !IsIsoDate(value)) {
-    throw InputError(name + ": \"" + ShownValue(value) +
+    throw InputError(name + " \"" + ShownValue(value) +
                      "\" is not a date as YYYY-MM-DD, such as 2025-03-31");
   } else {
     field = value;
@@ -408,7 +408,7 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
       try {
         if (configurationSeen) {
           throw InputError(std::string(kHeaderKeys[*key]) +
-                           ": header lines come before the first configuration");
+                           " is a header line: header lines come before the first configuration");
         }
         TakeHeaderLine(line, *key, header);
       } catch (const InputError& e) {
