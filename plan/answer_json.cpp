@@ -83,6 +83,7 @@ void Figures(JsonLine& json, const FiguresAnswer& figures) {
       Member(json, "disk", check.disk);
       Member(json, "answer", check.answer);
       Member(json, "which", check.which);
+      Member(json, "line", check.line);
       Member(json, "text", check.text);
       json.EndObject();
     }

@@ -107,6 +107,7 @@ std::vector<RetentionCheck> CheckRetention(const std::vector<RetentionAsked>& as
     } else {
       check.which = meeting != nullptr ? "needs " + check.disk : "none does";
     }
+    check.line = RetentionHead(rule) + ": " + check.answer + ", " + check.which;
     check.text = Verdict(rule, check.met) + " on " + disk + ": " +
                  AboutDays(result, hoursPerDay) + ".";
     const std::string which = DiskSentence(rule, disks, meeting, hoursPerDay);

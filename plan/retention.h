@@ -46,6 +46,9 @@ struct RetentionCheck {
   // "up to 1 TB".
   std::string answer;
   std::string which;
+  // The same on a line of its own, after what is asked: "Keeps 30 days: no,
+  // needs 512 GB".
+  std::string line;
   // In a sentence: "Does not keep 30 days on 64GB: about 6.7 days. The
   // first Disk Size that keeps them is 256GB, with about 27.3 days."
   std::string text;

@@ -82,6 +82,8 @@ TEST(RetentionCheck, SaysWhetherTheRecorderMeetsTheRuleAndWhichDiskWould) {
     EXPECT_EQ(checks[0].met, c.met);
     EXPECT_EQ(checks[0].disk, c.disk);
     EXPECT_EQ(checks[0].answer + " (" + checks[0].which + ")", c.cell);
+    EXPECT_EQ(checks[0].line, RetentionHead({c.rule, 0, c.days}) + ": " + checks[0].answer + ", " +
+                                  checks[0].which);
   }
 }
 
