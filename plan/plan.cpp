@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "framework/action_lines.h"
 #include "plan/address.h"
-#include "plan/report.h"
 #include "site/configuration.h"
 
 void Plan::Open(PlanSettings settings) {
@@ -104,9 +103,6 @@ PlanAnswer Plan::Answer(const CBrindleDlg& main) {
   return answer;
 }
 
-std::string Plan::Today() const {
-  return m_today.empty() ? TodayDate() : m_today;
-}
 
 int Plan::HoursPerDay() const {
   return QuestionOf(m_settings).hoursPerDay;

@@ -70,8 +70,9 @@ class Plan {
   PlanAnswer Answer(const CBrindleDlg& main);
 
   // The date the report shows while its settings give none, YYYY-MM-DD:
-  // today's (TodayDate), unless it is set here, as a test sets it.
-  std::string Today() const;
+  // today's where the user is, which the face says (the web face asks the
+  // browser; TodayDate is the system's), or a test; none until it is said.
+  const std::string& Today() const { return m_today; }
   void SetToday(std::string date) { m_today = std::move(date); }
 
  private:
@@ -84,7 +85,7 @@ class Plan {
   std::optional<std::size_t> Found(int index) const;
 
   PlanSettings m_settings;
-  std::string m_today;  // empty: TodayDate()
+  std::string m_today;
   PlanPanel m_panel;
   Site m_site;
 };

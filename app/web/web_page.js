@@ -91,6 +91,13 @@ mergeInto(LibraryManager.library, {
     return icons && icons[pixels] ? stringToNewUTF8(icons[pixels]) : 0;
   },
 
+  brindle_page_today__deps: ['$stringToNewUTF8'],
+  brindle_page_today: function() {
+    var now = new Date();
+    var two = function(n) { return (n < 10 ? '0' : '') + n; };
+    return stringToNewUTF8(now.getFullYear() + '-' + two(now.getMonth() + 1) + '-' + two(now.getDate()));
+  },
+
   brindle_page_notice__deps: ['$BrindlePage'],
   brindle_page_notice: function(text) {
     BrindlePage.call('notice', [UTF8ToString(text)]);
