@@ -136,7 +136,10 @@ ActionRefusal ChooseMenuCommand(Window& dialog, unsigned int id) {
     return "the window menu has no command " + std::to_string(id);
   }
   if (auto refusal = CheckReachable(dialog)) return refusal;
-  return SendSystemCommand(dialog, id);
+  // Not through SendSystemCommand: the web build has that one inlined where
+  // its backend calls it, and lists the frames a modal loop may wait under
+  // by that shape (framework/web/CMakeLists.txt).
+  return SendToDialog(dialog, WM_SYSCOMMAND, id);
 }
 
 ActionRefusal TypeText(Window& edit, const std::string& text) {
