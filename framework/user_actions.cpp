@@ -13,6 +13,13 @@ std::string Describe(const Window& w) {
   return w.Id() > 0 ? "control " + std::to_string(w.Id()) : "this control";
 }
 
+// Why a list has no item at `index`: nothing when it has one.
+ActionRefusal CheckItem(const Window& list, const char* item, int index, std::size_t count) {
+  if (index >= 0 && index < static_cast<int>(count)) return std::nullopt;
+  return Describe(list) + " has no " + item + " " + std::to_string(index) + " (it has " +
+         std::to_string(count) + ")";
+}
+
 ActionRefusal CheckReachable(const Window& w) {
   if (!w.IsShown()) return Describe(w) + " is not visible";
   if (!w.AcceptsInput()) return Describe(w) + " is disabled";
@@ -78,11 +85,7 @@ ActionRefusal SendToDialog(Window& dialog, UINT message, WPARAM wParam) {
 ActionRefusal SelectListEntry(Window& list, int position) {
   if (list.Kind() != WindowKind::ComboBox) return Describe(list) + " is not a list";
   if (auto refusal = CheckReachable(list)) return refusal;
-  const int count = static_cast<int>(list.Entries().size());
-  if (position < 0 || position >= count) {
-    return Describe(list) + " has no entry " + std::to_string(position) + " (it has " +
-           std::to_string(count) + ")";
-  }
+  if (auto refusal = CheckItem(list, "entry", position, list.Entries().size())) return refusal;
   if (position == list.Selection()) return std::nullopt;
   list.SetSelection(position);
   SendCommand(list, CBN_SELCHANGE);
@@ -162,11 +165,7 @@ ActionRefusal TypeText(Window& edit, const std::string& text) {
 ActionRefusal ChooseListRow(Window& list, int row) {
   if (list.Kind() != WindowKind::ListView) return Describe(list) + " is not a list view";
   if (auto refusal = CheckReachable(list)) return refusal;
-  const int count = static_cast<int>(list.Rows().size());
-  if (row < 0 || row >= count) {
-    return Describe(list) + " has no row " + std::to_string(row) + " (it has " +
-           std::to_string(count) + ")";
-  }
+  if (auto refusal = CheckItem(list, "row", row, list.Rows().size())) return refusal;
   const int previous = list.RowSelection();
   if (row == previous) return std::nullopt;
   list.SetRowSelection(row);
