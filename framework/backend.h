@@ -5,12 +5,28 @@
 // (framework/user_actions.h). Kept small and free of any event-loop type so that
 // another backend needs nothing but a new folder.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/types.h"
 
 class Window;
 enum class Change;
+
+// What a file dialog asks the user (see CFileDialog).
+struct FileDialogRequest {
+  struct Filter {
+    std::string description;  // "CSV files (*.csv)"
+    std::string patterns;     // "*.csv", several joined by ";"
+  };
+  bool save = true;
+  std::string defaultExtension;  // without its dot
+  std::string fileName;          // the name offered at first
+  DWORD flags = 0;               // OFN_OVERWRITEPROMPT, ...
+  std::vector<Filter> filters;
+  const Window* owner = nullptr;  // the window it opens over, if any
+};
 
 struct BaseUnits {
   int cx = 0;  // pixels per 4 horizontal dialog units
@@ -41,6 +57,15 @@ class Backend {
 
   // A modal message box with one OK button.
   virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;
+
+  // A modal file dialog: the path the user chose, none when cancelled. A
+  // backend without one answers as if cancelled.
+  virtual std::optional<std::string> AskFileName(const FileDialogRequest&) { return std::nullopt; }
+  // Answers the next file dialog beforehand, as a replay does (none: it is
+  // cancelled). False where the user answers file dialogs.
+  virtual bool AnswerNextFileDialog(std::optional<std::string>) { return false; }
+  // The desktop's clipboard now holds this text; false without a clipboard.
+  virtual bool SetClipboardText(const std::string&) { return false; }
 
   // Start-up services; see CWinApp.
   virtual bool InitializeComponentServices() { return true; }

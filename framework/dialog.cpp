@@ -22,6 +22,8 @@ WindowKind KindOf(ControlKind kind) {
     case ControlKind::Static: return WindowKind::Static;
     case ControlKind::ComboBox: return WindowKind::ComboBox;
     case ControlKind::TabControl: return WindowKind::TabControl;
+    case ControlKind::Edit: return WindowKind::Edit;
+    case ControlKind::ListView: return WindowKind::ListView;
   }
   return WindowKind::Static;
 }
@@ -73,12 +75,15 @@ CDialogEx::~CDialogEx() {
   m_topLevel.reset();
 }
 
-bool CDialogEx::BuildWindow(Window* parent) {
+bool CDialogEx::BuildWindow(Window* parent, Window* owner) {
   const DialogTemplate* tmpl = m_resources.FindDialog(static_cast<int>(m_templateId));
   if (tmpl == nullptr) return false;
 
+  // A window goes with the windows it lies in or belongs to.
   Backend& given = m_backend != nullptr ? *m_backend : CurrentBackend();
-  Backend& backend = parent != nullptr ? parent->ShownBy() : given;
+  Backend& backend = parent != nullptr  ? parent->ShownBy()
+                     : owner != nullptr ? owner->ShownBy()
+                                        : given;
   m_baseUnits = backend.DialogBaseUnits(tmpl->fontFace, tmpl->pointSize);
 
   // A dialog appears only once OnInitDialog has prepared it.
@@ -95,6 +100,7 @@ bool CDialogEx::BuildWindow(Window* parent) {
     dialog->AddChild(std::move(control));
   }
   dialog->SetHandler(this);
+  dialog->SetOwner(owner);
 
   if (parent != nullptr) {
     m_pWindow = parent->AddChild(std::move(dialog));
@@ -107,15 +113,21 @@ bool CDialogEx::BuildWindow(Window* parent) {
 }
 
 BOOL CDialogEx::Create(UINT templateId, CWnd* parent) {
+  const DialogTemplate* tmpl = m_resources.FindDialog(static_cast<int>(templateId));
+  if (tmpl == nullptr || m_pWindow != nullptr) return FALSE;
   m_templateId = templateId;
   m_ended = false;
   Window* parentWindow = parent != nullptr ? parent->GetSafeHwnd() : nullptr;
-  if (!BuildWindow(parentWindow)) return FALSE;
-  OnInitDialog();
-  if (m_pWindow != nullptr &&
-      (m_resources.FindDialog(static_cast<int>(templateId))->style & WS_VISIBLE) != 0) {
-    m_pWindow->SetVisible(true);
+  if ((tmpl->style & WS_CHILD) != 0 && parentWindow != nullptr) {
+    if (!BuildWindow(parentWindow)) return FALSE;
+  } else {
+    // A popup belongs to the top-level window its parent lies in.
+    Window* owner = parentWindow;
+    while (owner != nullptr && owner->Parent() != nullptr) owner = owner->Parent();
+    if (!BuildWindow(nullptr, owner)) return FALSE;
   }
+  OnInitDialog();
+  if (m_pWindow != nullptr && (tmpl->style & WS_VISIBLE) != 0) m_pWindow->SetVisible(true);
   return TRUE;
 }
 
@@ -135,18 +147,26 @@ INT_PTR CDialogEx::DoModal() {
   return m_result;
 }
 
+bool CDialogEx::IsModeless() const {
+  return m_topLevel != nullptr && m_topLevel->Owner() != nullptr;
+}
+
 void CDialogEx::EndDialog(int result) {
   m_result = result;
+  if (IsModeless()) {
+    m_pWindow->SetVisible(false);
+    return;
+  }
   if (m_ended) return;
   m_ended = true;
   if (m_inModalLoop && m_pWindow != nullptr) m_pWindow->ShownBy().EndModalLoop(*m_pWindow);
 }
 
-void CDialogEx::DestroyWindow() {
-  if (m_topLevel != nullptr) {
-    m_topLevel.reset();  // clears m_pWindow through WindowDestroyed
-  }
+BOOL CDialogEx::DestroyWindow() {
+  const bool topLevel = m_topLevel != nullptr;
+  m_topLevel.reset();  // clears m_pWindow through WindowDestroyed
   m_pWindow = nullptr;
+  return topLevel ? TRUE : FALSE;
 }
 
 void CDialogEx::MapDialogRect(Rect* rect) const {
@@ -185,4 +205,53 @@ void CDialogEx::DefWindowProc(Message& message) {
     return;
   }
   CWnd::DefWindowProc(message);
+}
+
+std::vector<FileDialogRequest::Filter> FileDialogFilters(const std::string& filter) {
+  std::vector<FileDialogRequest::Filter> filters;
+  std::size_t start = 0;
+  while (start < filter.size()) {
+    const std::size_t bar = filter.find('|', start);
+    if (bar == std::string::npos || bar == start) break;  // "||" ends the list
+    const std::size_t end = filter.find('|', bar + 1);
+    filters.push_back({filter.substr(start, bar - start),
+                       filter.substr(bar + 1, end == std::string::npos ? end : end - bar - 1)});
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return filters;
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
+  const std::size_t folder = path.find_last_of("/\\");
+  const std::string name = folder == std::string::npos ? path : path.substr(folder + 1);
+  if (extension.empty() || name.empty() || name.find('.') != std::string::npos) return path;
+  return path + "." + extension;
+}
+
+CFileDialog::CFileDialog(BOOL openFileDialog, const std::string& defaultExtension,
+                         const std::string& fileName, DWORD flags, const std::string& filter,
+                         CWnd* parent)
+    : m_parent(parent) {
+  m_request.save = openFileDialog == FALSE;
+  m_request.defaultExtension = defaultExtension;
+  m_request.fileName = fileName;
+  m_request.flags = flags;
+  m_request.filters = FileDialogFilters(filter);
+}
+
+INT_PTR CFileDialog::DoModal() {
+  const Window* owner = m_parent != nullptr ? m_parent->GetSafeHwnd() : nullptr;
+  Backend& backend = owner != nullptr ? owner->ShownBy() : CurrentBackend();
+  m_request.owner = owner;
+  const std::optional<std::string> answer = backend.AskFileName(m_request);
+  m_request.owner = nullptr;
+  if (!answer || answer->empty()) return IDCANCEL;
+  m_pathName = WithDefaultExtension(*answer, m_request.defaultExtension);
+  return IDOK;
+}
+
+std::string CFileDialog::GetFileName() const {
+  const std::size_t folder = m_pathName.find_last_of("/\\");
+  return folder == std::string::npos ? m_pathName : m_pathName.substr(folder + 1);
 }

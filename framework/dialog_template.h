@@ -30,6 +30,8 @@ enum class ControlKind {
   Static,    // SS_CENTER or SS_LEFT; SS_ICON shows the icon named by iconId
   ComboBox,  // drop-down list, never sorted
   TabControl,
+  Edit,      // one-line edit field: ES_NUMBER takes digits only, ES_READONLY no typing
+  ListView,  // LVS_REPORT: rows in columns under headings, LVS_SINGLESEL one row chosen
 };
 
 inline constexpr int IDC_STATIC = -1;

@@ -36,6 +36,8 @@ inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT CBN_SELCHANGE = 1;
 inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 inline constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);
+inline constexpr UINT EN_CHANGE = 0x0300;
+inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 
 // System commands.
 inline constexpr UINT IDM_ABOUTBOX = 0x0010;
@@ -92,6 +94,38 @@ inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003u;
 inline constexpr DWORD BS_GROUPBOX = 0x0007u;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003u;
 inline constexpr DWORD TCS_RAGGEDRIGHT = 0x0800u;
+inline constexpr DWORD ES_LEFT = 0x0000u;
+inline constexpr DWORD ES_AUTOHSCROLL = 0x0080u;
+inline constexpr DWORD ES_READONLY = 0x0800u;
+inline constexpr DWORD ES_NUMBER = 0x2000u;
+inline constexpr DWORD LVS_REPORT = 0x0001u;
+inline constexpr DWORD LVS_SINGLESEL = 0x0004u;
+inline constexpr DWORD LVS_SHOWSELALWAYS = 0x0008u;
+inline constexpr DWORD LVS_NOSORTHEADER = 0x8000u;
+
+// A list view's extended style: a click anywhere on a row chooses the row.
+inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020u;
+
+// List view columns, item states and the items GetNextItem looks for.
+inline constexpr int LVCFMT_LEFT = 0x0000;
+inline constexpr int LVCFMT_RIGHT = 0x0001;
+inline constexpr int LVCFMT_CENTER = 0x0002;
+inline constexpr UINT LVIS_FOCUSED = 0x0001;
+inline constexpr UINT LVIS_SELECTED = 0x0002;
+inline constexpr UINT LVIF_STATE = 0x0008;
+inline constexpr int LVNI_ALL = 0x0000;
+inline constexpr int LVNI_SELECTED = 0x0002;
+
+// File dialog options.
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002u;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004u;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800u;
+inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000u;
+
+// The modifier keys of a keyboard shortcut.
+inline constexpr UINT FSHIFT = 0x04;
+inline constexpr UINT FCONTROL = 0x08;
+inline constexpr UINT FALT = 0x10;
 
 struct Rect {
   int left = 0;
@@ -119,3 +153,16 @@ struct NMHDR {
   int idFrom = 0;
   UINT code = 0;
 };
+
+// What LVN_ITEMCHANGED tells of one row: the header comes first, so that a
+// handler given the NMHDR* reads the whole record through a cast.
+struct NMLISTVIEW {
+  NMHDR hdr;
+  int iItem = -1;
+  int iSubItem = 0;
+  UINT uNewState = 0;
+  UINT uOldState = 0;
+  UINT uChanged = 0;
+  LPARAM lParam = 0;
+};
+using LPNMLISTVIEW = NMLISTVIEW*;

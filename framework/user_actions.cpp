@@ -1,6 +1,8 @@
 #include "framework/user_actions.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/message_map.h"
 #include "framework/window.h"
@@ -9,6 +11,13 @@ namespace {
 
 std::string Describe(const Window& w) {
   return w.Id() > 0 ? "control " + std::to_string(w.Id()) : "this control";
+}
+
+// Why a list has no item at `index`: nothing when it has one.
+ActionRefusal CheckItem(const Window& list, const char* item, int index, std::size_t count) {
+  if (index >= 0 && index < static_cast<int>(count)) return std::nullopt;
+  return Describe(list) + " has no " + item + " " + std::to_string(index) + " (it has " +
+         std::to_string(count) + ")";
 }
 
 ActionRefusal CheckReachable(const Window& w) {
@@ -33,15 +42,30 @@ void SendCommand(Window& control, UINT code) {
   Notify(control, m);
 }
 
-LRESULT SendNotify(Window& control, UINT code) {
-  NMHDR header{&control, control.Id(), code};
+LRESULT SendNotify(Window& control, NMHDR& header) {
   Message m;
   m.message = WM_NOTIFY;
-  m.code = code;
+  m.code = header.code;
   m.id = control.Id();
   m.header = &header;
   Notify(control, m);
   return m.result;
+}
+
+LRESULT SendNotify(Window& control, UINT code) {
+  NMHDR header{&control, control.Id(), code};
+  return SendNotify(control, header);
+}
+
+void SendRowChange(Window& list, int row, UINT newState, UINT oldState) {
+  NMLISTVIEW change;
+  change.hdr = NMHDR{&list, list.Id(), LVN_ITEMCHANGED};
+  change.iItem = row;
+  change.uNewState = newState;
+  change.uOldState = oldState;
+  change.uChanged = LVIF_STATE;
+  change.lParam = static_cast<LPARAM>(list.Rows()[static_cast<std::size_t>(row)].data);
+  SendNotify(list, change.hdr);
 }
 
 // A message to a dialog, as the window system sends it.
@@ -61,11 +85,7 @@ ActionRefusal SendToDialog(Window& dialog, UINT message, WPARAM wParam) {
 ActionRefusal SelectListEntry(Window& list, int position) {
   if (list.Kind() != WindowKind::ComboBox) return Describe(list) + " is not a list";
   if (auto refusal = CheckReachable(list)) return refusal;
-  const int count = static_cast<int>(list.Entries().size());
-  if (position < 0 || position >= count) {
-    return Describe(list) + " has no entry " + std::to_string(position) + " (it has " +
-           std::to_string(count) + ")";
-  }
+  if (auto refusal = CheckItem(list, "entry", position, list.Entries().size())) return refusal;
   if (position == list.Selection()) return std::nullopt;
   list.SetSelection(position);
   SendCommand(list, CBN_SELCHANGE);
@@ -110,4 +130,48 @@ ActionRefusal SendSystemCommand(Window& dialog, unsigned int command) {
 ActionRefusal PressEscape(Window& dialog) {
   if (Window* cancel = dialog.FindChild(IDCANCEL)) return ClickButton(*cancel);
   return CloseDialog(dialog);
+}
+
+ActionRefusal ChooseMenuCommand(Window& dialog, unsigned int id) {
+  const std::vector<MenuCommand>& commands = dialog.MenuCommands();
+  if (std::none_of(commands.begin(), commands.end(),
+                   [id](const MenuCommand& c) { return c.id == id; })) {
+    return "the window menu has no command " + std::to_string(id);
+  }
+  if (auto refusal = CheckReachable(dialog)) return refusal;
+  // Not through SendSystemCommand: the web build has that one inlined where
+  // its backend calls it, and lists the frames a modal loop may wait under
+  // by that shape (framework/web/CMakeLists.txt).
+  return SendToDialog(dialog, WM_SYSCOMMAND, id);
+}
+
+ActionRefusal TypeText(Window& edit, const std::string& text) {
+  if (edit.Kind() != WindowKind::Edit) return Describe(edit) + " is not an edit field";
+  if (auto refusal = CheckReachable(edit)) return refusal;
+  if ((edit.Style() & ES_READONLY) != 0) return Describe(edit) + " is read-only";
+  if ((edit.Style() & ES_NUMBER) != 0 && !IsDigitsOnly(text)) {
+    return Describe(edit) + " takes digits only";
+  }
+  if (text.find_first_of("\r\n") != std::string::npos) return Describe(edit) + " takes one line";
+  if (EditTextLength(text) > edit.TextLimit()) {
+    return Describe(edit) + " takes at most " + std::to_string(edit.TextLimit()) + " characters";
+  }
+  if (text == edit.Text()) return std::nullopt;
+  edit.SetText(text);
+  SendCommand(edit, EN_CHANGE);
+  return std::nullopt;
+}
+
+ActionRefusal ChooseListRow(Window& list, int row) {
+  if (list.Kind() != WindowKind::ListView) return Describe(list) + " is not a list view";
+  if (auto refusal = CheckReachable(list)) return refusal;
+  if (auto refusal = CheckItem(list, "row", row, list.Rows().size())) return refusal;
+  const int previous = list.RowSelection();
+  if (row == previous) return std::nullopt;
+  list.SetRowSelection(row);
+  // A handler may change the rows; the second record is only sent while the
+  // chosen row is still there.
+  if (previous >= 0) SendRowChange(list, previous, 0, LVIS_SELECTED);
+  if (row < static_cast<int>(list.Rows().size())) SendRowChange(list, row, LVIS_SELECTED, 0);
+  return std::nullopt;
 }

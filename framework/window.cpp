@@ -14,7 +14,17 @@ Window::Window(Backend& backend, WindowKind kind, int id, std::string text, DWOR
       m_enabled((style & WS_DISABLED) == 0) {}
 
 Window::~Window() {
-  // Children go first, as a window system destroys them.
+  // Owned windows go first, then children, as a window system destroys them.
+  while (!m_owned.empty()) {
+    Window* owned = m_owned.back();
+    if (owned->m_handler != nullptr) owned->m_handler->OwnerDestroying();
+    // A handler that kept its window leaves it without an owner.
+    if (!m_owned.empty() && m_owned.back() == owned) {
+      owned->m_owner = nullptr;
+      m_owned.pop_back();
+    }
+  }
+  if (m_owner != nullptr) std::erase(m_owner->m_owned, this);
   while (!m_children.empty()) m_children.pop_back();
   m_backend->Destroying(*this);
   if (m_handler != nullptr) m_handler->WindowDestroyed();
@@ -61,6 +71,12 @@ Window* Window::OwningDialog() const {
     if (w->m_kind == WindowKind::Dialog) return w;
   }
   return nullptr;
+}
+
+void Window::SetOwner(Window* owner) {
+  if (m_owner != nullptr) std::erase(m_owner->m_owned, this);
+  m_owner = owner;
+  if (m_owner != nullptr) m_owner->m_owned.push_back(this);
 }
 
 void Window::SetText(std::string text) {
@@ -163,8 +179,88 @@ bool Window::SetTabSelection(int index) {
   return true;
 }
 
-void Window::AddMenuCommand(UINT id, std::string text) {
-  m_menuCommands.push_back(MenuCommand{id, std::move(text)});
+void Window::SetTextLimit(UINT limit) {
+  if (m_textLimit == limit) return;
+  m_textLimit = limit;
+  Changed(Change::TextLimit);
+}
+
+int Window::InsertColumn(int index, ListColumn column) {
+  const int count = static_cast<int>(m_columns.size());
+  if (index < 0) return -1;
+  if (index > count) index = count;
+  m_columns.insert(m_columns.begin() + index, std::move(column));
+  // Every row holds a text for every column; the first column there is
+  // shows the rows' own texts.
+  if (count > 0) {
+    for (ListRow& row : m_rows) row.texts.insert(row.texts.begin() + index, std::string());
+  }
+  Changed(Change::Columns);
+  return index;
+}
+
+int Window::InsertRow(int index, std::string text) {
+  const int count = static_cast<int>(m_rows.size());
+  if (index < 0) return -1;
+  if (index > count) index = count;
+  ListRow row;
+  row.texts.resize(std::max<std::size_t>(m_columns.size(), 1));
+  row.texts.front() = std::move(text);
+  m_rows.insert(m_rows.begin() + index, std::move(row));
+  // The selection stays on its row.
+  if (m_rowSelection >= index) ++m_rowSelection;
+  Changed(Change::Rows);
+  return index;
+}
+
+bool Window::SetRowText(int row, int column, std::string text) {
+  if (row < 0 || row >= static_cast<int>(m_rows.size())) return false;
+  if (column < 0 || column >= std::max(static_cast<int>(m_columns.size()), 1)) return false;
+  std::vector<std::string>& texts = m_rows[static_cast<std::size_t>(row)].texts;
+  if (static_cast<int>(texts.size()) <= column) texts.resize(static_cast<std::size_t>(column) + 1);
+  std::string& cell = texts[static_cast<std::size_t>(column)];
+  if (cell == text) return true;
+  cell = std::move(text);
+  Changed(Change::Rows);
+  return true;
+}
+
+bool Window::SetRowData(int row, DWORD_PTR data) {
+  if (row < 0 || row >= static_cast<int>(m_rows.size())) return false;
+  m_rows[static_cast<std::size_t>(row)].data = data;
+  return true;
+}
+
+bool Window::DeleteRow(int row) {
+  if (row < 0 || row >= static_cast<int>(m_rows.size())) return false;
+  m_rows.erase(m_rows.begin() + row);
+  if (m_rowSelection == row) {
+    m_rowSelection = -1;
+  } else if (m_rowSelection > row) {
+    --m_rowSelection;
+  }
+  Changed(Change::Rows);
+  return true;
+}
+
+void Window::DeleteAllRows() {
+  if (m_rows.empty()) return;
+  m_rows.clear();
+  m_rowSelection = -1;
+  Changed(Change::Rows);
+}
+
+bool Window::SetRowSelection(int row) {
+  if (row < -1 || row >= static_cast<int>(m_rows.size())) return false;
+  if (m_rowSelection != row) {
+    m_rowSelection = row;
+    Changed(Change::Selection);
+  }
+  return true;
+}
+
+void Window::AddMenuCommand(UINT id, std::string text, MenuShortcut shortcut) {
+  m_menuCommands.push_back(MenuCommand{id, std::move(text), shortcut});
   Changed(Change::MenuCommands);
 }
 
@@ -271,4 +367,35 @@ std::string CaptionText(const std::string& text) {
     shown += text[i];
   }
   return shown;
+}
+
+std::string ShortcutText(const MenuShortcut& shortcut) {
+  if (!shortcut) return {};
+  std::string text;
+  if ((shortcut.modifiers & FCONTROL) != 0) text += "Ctrl+";
+  if ((shortcut.modifiers & FALT) != 0) text += "Alt+";
+  if ((shortcut.modifiers & FSHIFT) != 0) text += "Shift+";
+  text += static_cast<char>(shortcut.key);
+  return text;
+}
+
+std::size_t EditTextLength(const std::string& text) {
+  std::size_t units = 0;
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if ((byte & 0xC0u) == 0x80u) continue;  // a continuation byte
+    units += byte >= 0xF0u ? 2 : 1;         // beyond the first 65536: a surrogate pair
+  }
+  return units;
+}
+
+bool IsDigitsOnly(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+std::string RowText(const Window& list, int row, int column) {
+  if (row < 0 || row >= static_cast<int>(list.Rows().size()) || column < 0) return {};
+  const std::vector<std::string>& texts = list.Rows()[static_cast<std::size_t>(row)].texts;
+  return column < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(column)]
+                                                 : std::string();
 }

@@ -26,12 +26,25 @@ class WindowHandler {
   virtual void WindowDestroyed() = 0;
   // A dialog that has ended (EndDialog): its window is about to go.
   virtual bool IsEnded() const = 0;
+  // The window this one belongs to is going: an owned window does not
+  // outlive its owner, so the handler destroys its window now.
+  virtual void OwnerDestroying() = 0;
 
  protected:
   ~WindowHandler() = default;
 };
 
-enum class WindowKind { Dialog, PushButton, CheckBox, GroupBox, Static, ComboBox, TabControl };
+enum class WindowKind {
+  Dialog,
+  PushButton,
+  CheckBox,
+  GroupBox,
+  Static,
+  ComboBox,
+  TabControl,
+  Edit,      // a one-line edit field
+  ListView,  // a list of rows in columns under headings (report view)
+};
 
 // What changed, so that a backend can mirror only that.
 enum class Change {
@@ -42,11 +55,14 @@ enum class Change {
   Parent,
   ZOrder,
   Entries,    // a list's entries (texts or item data)
-  Selection,  // a list's or a tab strip's selected position
+  Selection,  // a list's, a list view's or a tab strip's selected position
   Check,
   TabItems,
   Icon,
   MenuCommands,  // a dialog's window-menu commands
+  TextLimit,     // the most an edit field takes
+  Columns,       // a list view's columns
+  Rows,          // a list view's rows or their texts
 };
 
 struct ListEntry {
@@ -54,11 +70,36 @@ struct ListEntry {
   DWORD_PTR data = 0;
 };
 
+// A key with modifiers that chooses a command without its menu: `key` is a
+// capital letter or a digit, `modifiers` FCONTROL, FSHIFT and FALT.
+struct MenuShortcut {
+  UINT modifiers = 0;
+  UINT key = 0;
+  explicit operator bool() const { return key != 0; }
+  bool operator==(const MenuShortcut&) const = default;
+};
+
 // A command a dialog adds to its window menu: choosing it sends the dialog
 // WM_SYSCOMMAND with `id`. The text may carry an "&" before the access key.
 struct MenuCommand {
   UINT id = 0;
   std::string text;
+  MenuShortcut shortcut;  // none when `key` is 0
+};
+
+// A column of a list view: its heading, its alignment (LVCFMT_LEFT, ...) and
+// its width in pixels (-1: as the backend sees fit for the heading).
+struct ListColumn {
+  std::string heading;
+  int format = 0;
+  int width = -1;
+};
+
+// A row of a list view: one text a column (the first is the item's own), and
+// the item data the program keeps with it.
+struct ListRow {
+  std::vector<std::string> texts;
+  DWORD_PTR data = 0;
 };
 
 class Window {
@@ -91,6 +132,14 @@ class Window {
   Window* FindDescendant(int id) const;
   // The dialog this control belongs to (its nearest ancestor that is a dialog).
   Window* OwningDialog() const;
+
+  // A top-level window may belong to another one (a modeless dialog to the
+  // window that opened it): it is not its child, but it goes when its owner
+  // does. Set before the backend hears of the window.
+  Window* Owner() const { return m_owner; }
+  void SetOwner(Window* owner);
+  // The windows this one owns, in the order they were made.
+  const std::vector<Window*>& OwnedWindows() const { return m_owned; }
 
   // The object that handles this dialog's messages; set for dialogs only.
   WindowHandler* Handler() const { return m_handler; }
@@ -137,6 +186,24 @@ class Window {
   int CheckState() const { return m_check; }
   void SetCheckState(int state);
 
+  // Edit field: its text is the window's text. The most characters a user
+  // can give it, counted as the desktop counts them (UTF-16 units).
+  UINT TextLimit() const { return m_textLimit; }
+  void SetTextLimit(UINT limit);
+
+  // List view. Rows are inserted with their first text; a row holds a text
+  // for every column. One row at most is selected.
+  const std::vector<ListColumn>& Columns() const { return m_columns; }
+  int InsertColumn(int index, ListColumn column);  // -1 for a bad position
+  const std::vector<ListRow>& Rows() const { return m_rows; }
+  int InsertRow(int index, std::string text);  // the position it went to; -1 if bad
+  bool SetRowText(int row, int column, std::string text);
+  bool SetRowData(int row, DWORD_PTR data);
+  bool DeleteRow(int row);
+  void DeleteAllRows();
+  int RowSelection() const { return m_rowSelection; }
+  bool SetRowSelection(int row);  // -1 clears; false (and nothing changed) if out of range
+
   // Tab strip.
   const std::vector<std::string>& TabItems() const { return m_tabItems; }
   int InsertTabItem(int index, std::string text);
@@ -149,7 +216,7 @@ class Window {
 
   // A dialog's window-menu commands, in the order they were added.
   const std::vector<MenuCommand>& MenuCommands() const { return m_menuCommands; }
-  void AddMenuCommand(UINT id, std::string text);
+  void AddMenuCommand(UINT id, std::string text, MenuShortcut shortcut = {});
 
   // Backend's own data for this window (its widget, for example).
   void* Peer() const { return m_peer; }
@@ -165,6 +232,8 @@ class Window {
   DWORD m_style;
   Window* m_parent = nullptr;
   std::vector<std::unique_ptr<Window>> m_children;
+  Window* m_owner = nullptr;
+  std::vector<Window*> m_owned;
   WindowHandler* m_handler = nullptr;
   bool m_visible = false;
   bool m_enabled = true;
@@ -175,6 +244,10 @@ class Window {
   std::vector<ListEntry> m_entries;
   int m_selection = -1;
   int m_check = BST_UNCHECKED;
+  UINT m_textLimit = 32767;  // what a classic edit field takes before it is told
+  std::vector<ListColumn> m_columns;
+  std::vector<ListRow> m_rows;
+  int m_rowSelection = -1;
   std::vector<std::string> m_tabItems;
   int m_tabSelection = -1;
   HICON m_iconBig;
@@ -211,3 +284,11 @@ bool DialogEnded(const Window& dialog);
 // A caption as it is shown and read: "&&" is an ampersand, a lone "&" marks
 // the access key.
 std::string CaptionText(const std::string& text);
+// A shortcut as a menu shows it on the classic desktop: "Ctrl+Shift+P".
+std::string ShortcutText(const MenuShortcut& shortcut);
+// The length of a text as edit fields count it: UTF-16 units.
+std::size_t EditTextLength(const std::string& text);
+// A number-only field takes this text: digits alone (or nothing).
+bool IsDigitsOnly(const std::string& text);
+// The text of a list view's cell; empty for a cell that does not exist.
+std::string RowText(const Window& list, int row, int column);

@@ -1,5 +1,7 @@
 #include "framework/wnd.h"
 
+#include <algorithm>
+
 #include "framework/backend.h"
 
 const CWnd wndTop;
@@ -120,8 +122,16 @@ HICON CWnd::GetIcon(BOOL bigIcon) const {
   return m_pWindow != nullptr ? m_pWindow->Icon(bigIcon != FALSE) : HICON{};
 }
 
-void CWnd::AddWindowMenuCommand(UINT id, const std::string& text) {
-  if (m_pWindow != nullptr) m_pWindow->AddMenuCommand(id, text);
+void CWnd::AddWindowMenuCommand(UINT id, const std::string& text, MenuShortcut shortcut) {
+  if (m_pWindow != nullptr) m_pWindow->AddMenuCommand(id, text, shortcut);
+}
+
+BOOL CWnd::DestroyWindow() {
+  return FALSE;
+}
+
+BOOL CWnd::CopyTextToClipboard(const std::string& text) {
+  return m_pWindow != nullptr && m_pWindow->ShownBy().SetClipboardText(text) ? TRUE : FALSE;
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -212,6 +222,106 @@ std::string CComboBox::GetLBText(int index) const {
     return {};
   }
   return m_pWindow->Entries()[static_cast<size_t>(index)].text;
+}
+
+void CEdit::SetLimitText(UINT max) {
+  // The most a one-line field holds.
+  if (m_pWindow != nullptr) m_pWindow->SetTextLimit(max != 0 ? max : 0x7FFFFFFEu);
+}
+
+UINT CEdit::GetLimitText() const {
+  return m_pWindow != nullptr ? m_pWindow->TextLimit() : 0;
+}
+
+namespace {
+
+bool IsRow(const Window* list, int item) {
+  return list != nullptr && item >= 0 && item < static_cast<int>(list->Rows().size());
+}
+
+}  // namespace
+
+int CListCtrl::InsertColumn(int column, const std::string& heading, int format, int width) {
+  return m_pWindow != nullptr ? m_pWindow->InsertColumn(column, ListColumn{heading, format, width})
+                              : -1;
+}
+
+int CListCtrl::GetColumnCount() const {
+  return m_pWindow != nullptr ? static_cast<int>(m_pWindow->Columns().size()) : 0;
+}
+
+std::string CListCtrl::GetColumnHeading(int column) const {
+  if (m_pWindow == nullptr || column < 0 || column >= GetColumnCount()) return {};
+  return m_pWindow->Columns()[static_cast<std::size_t>(column)].heading;
+}
+
+int CListCtrl::GetColumnWidth(int column) const {
+  if (m_pWindow == nullptr || column < 0 || column >= GetColumnCount()) return 0;
+  return m_pWindow->Columns()[static_cast<std::size_t>(column)].width;
+}
+
+int CListCtrl::InsertItem(int index, const std::string& text) {
+  return m_pWindow != nullptr ? m_pWindow->InsertRow(index, text) : -1;
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, const std::string& text) {
+  return m_pWindow != nullptr && m_pWindow->SetRowText(item, subItem, text) ? TRUE : FALSE;
+}
+
+std::string CListCtrl::GetItemText(int item, int subItem) const {
+  return m_pWindow != nullptr ? RowText(*m_pWindow, item, subItem) : std::string();
+}
+
+BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
+  return m_pWindow != nullptr && m_pWindow->SetRowData(item, data) ? TRUE : FALSE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int item) const {
+  return IsRow(m_pWindow, item) ? m_pWindow->Rows()[static_cast<std::size_t>(item)].data : 0;
+}
+
+BOOL CListCtrl::DeleteItem(int item) {
+  return m_pWindow != nullptr && m_pWindow->DeleteRow(item) ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+  if (m_pWindow == nullptr) return FALSE;
+  m_pWindow->DeleteAllRows();
+  return TRUE;
+}
+
+int CListCtrl::GetItemCount() const {
+  return m_pWindow != nullptr ? static_cast<int>(m_pWindow->Rows().size()) : 0;
+}
+
+int CListCtrl::GetNextItem(int start, int flags) const {
+  const int count = GetItemCount();
+  for (int item = std::max(start + 1, 0); item < count; ++item) {
+    if ((flags & LVNI_SELECTED) == 0 || item == m_pWindow->RowSelection()) return item;
+  }
+  return -1;
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+  if (m_pWindow == nullptr || (item != -1 && !IsRow(m_pWindow, item))) return FALSE;
+  if ((mask & LVIS_SELECTED) == 0) return TRUE;
+  const bool select = (state & LVIS_SELECTED) != 0;
+  if (item == -1) {
+    // Every row at once: only a single row can hold the selection.
+    if (!select || GetItemCount() == 1) m_pWindow->SetRowSelection(select ? 0 : -1);
+    return TRUE;
+  }
+  if (select) {
+    m_pWindow->SetRowSelection(item);
+  } else if (m_pWindow->RowSelection() == item) {
+    m_pWindow->SetRowSelection(-1);
+  }
+  return TRUE;
+}
+
+UINT CListCtrl::GetItemState(int item, UINT mask) const {
+  if (!IsRow(m_pWindow, item)) return 0;
+  return item == m_pWindow->RowSelection() ? (LVIS_SELECTED & mask) : 0;
 }
 
 int CTabCtrl::InsertItem(UINT mask, int index, const std::string& text) {

@@ -60,8 +60,17 @@ class CWnd : public CCmdTarget, public WindowHandler {
   HICON SetIcon(HICON icon, BOOL bigIcon);
   HICON GetIcon(BOOL bigIcon) const;
   // Offers a command on the dialog's window menu; choosing it sends the dialog
-  // WM_SYSCOMMAND with `id`. Each backend shows the menu its own way.
-  void AddWindowMenuCommand(UINT id, const std::string& text);
+  // WM_SYSCOMMAND with `id`. Each backend shows the menu its own way; a
+  // shortcut chooses the command from the keyboard while the dialog is the
+  // active window, and the menu shows it as the desktop shows shortcuts.
+  void AddWindowMenuCommand(UINT id, const std::string& text, MenuShortcut shortcut = {});
+  // Destroys the window and every window it owns. The layer destroys a
+  // control only with its dialog, so only a dialog's handle can (see
+  // CDialogEx); FALSE for any other.
+  virtual BOOL DestroyWindow();
+  // Puts a text on the desktop's clipboard, as the window's backend has one;
+  // FALSE when it has none.
+  BOOL CopyTextToClipboard(const std::string& text);
 
   // Delivers a message to this window's handler as the window system would,
   // with the default handling when no map entry takes it.
@@ -73,6 +82,7 @@ class CWnd : public CCmdTarget, public WindowHandler {
   void WindowDestroyed() override { m_pWindow = nullptr; }
   // Only a dialog ends.
   bool IsEnded() const override { return false; }
+  void OwnerDestroying() override { DestroyWindow(); }
 
  protected:
   virtual void DefWindowProc(Message& message);
@@ -117,6 +127,45 @@ bool IsChecked(const CButton& box);
 // list, where a Window's SelectedData gives 0. A page's rule must not take an
 // empty list's answer for a code: 0 is 720p on every Resolution list.
 DWORD SelectedData(const CComboBox& list);
+
+// A one-line edit field. Its text is the window's (SetWindowText,
+// GetWindowText); setting it from code notifies nothing, a user's typing
+// sends EN_CHANGE. The limit holds back the user, not the program.
+class CEdit : public CWnd {
+ public:
+  // 0 lifts the limit to the most a field can hold.
+  void SetLimitText(UINT max);
+  UINT GetLimitText() const;
+};
+
+// A list view in report view: rows of texts under column headings, one row
+// chosen at a time, no editing in place. Changes from code notify nothing; a
+// user choosing a row sends LVN_ITEMCHANGED (see ChooseListRow).
+class CListCtrl : public CWnd {
+ public:
+  // Returns the column's position, or -1.
+  int InsertColumn(int column, const std::string& heading, int format = LVCFMT_LEFT,
+                   int width = -1);
+  int GetColumnCount() const;
+  std::string GetColumnHeading(int column) const;
+  int GetColumnWidth(int column) const;  // -1: as the backend sees fit
+  // Inserts a row with its first column's text; returns its position or -1.
+  int InsertItem(int index, const std::string& text);
+  BOOL SetItemText(int item, int subItem, const std::string& text);
+  std::string GetItemText(int item, int subItem) const;
+  BOOL SetItemData(int item, DWORD_PTR data);
+  DWORD_PTR GetItemData(int item) const;  // 0 for a row that does not exist
+  BOOL DeleteItem(int item);
+  BOOL DeleteAllItems();
+  int GetItemCount() const;
+  // The first row after `start` (-1: from the top) with the state `flags`
+  // asks for (LVNI_SELECTED), or any row for LVNI_ALL; -1 when there is none.
+  int GetNextItem(int start, int flags) const;
+  // Of the states only LVIS_SELECTED is kept: selecting a row takes the
+  // selection from any other; item -1 stands for every row.
+  BOOL SetItemState(int item, UINT state, UINT mask);
+  UINT GetItemState(int item, UINT mask) const;
+};
 
 class CTabCtrl : public CWnd {
  public:

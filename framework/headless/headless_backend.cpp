@@ -31,3 +31,21 @@ void HeadlessBackend::DrawIcon(Window&, int x, int y, HICON icon) {
 void HeadlessBackend::ShowMessageBox(const std::string& caption, const std::string& text) {
   m_messageBoxes.push_back(caption + ": " + text);
 }
+
+std::optional<std::string> HeadlessBackend::AskFileName(const FileDialogRequest& request) {
+  m_fileDialogs.push_back(request);
+  if (fileDialogAnswers.empty()) return std::nullopt;
+  std::optional<std::string> answer = std::move(fileDialogAnswers.front());
+  fileDialogAnswers.erase(fileDialogAnswers.begin());
+  return answer;
+}
+
+bool HeadlessBackend::AnswerNextFileDialog(std::optional<std::string> path) {
+  fileDialogAnswers.push_back(std::move(path));
+  return true;
+}
+
+bool HeadlessBackend::SetClipboardText(const std::string& text) {
+  m_clipboard.push_back(text);
+  return true;
+}

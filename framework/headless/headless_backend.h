@@ -5,9 +5,12 @@
 // base units so that pixel positions are the same on every machine.
 //
 // Implements: fixed base units, modal loops run by a test's driver (a dialog
-// the driver leaves open is closed as by its close box), and a record of the
-// message boxes, the icons drawn and the start-up services asked for. Leaves
-// out: anything shown; input comes from the tests through user actions.
+// the driver leaves open is closed as by its close box), modeless dialogs
+// (nothing to show), file dialogs answered from a queue that a test or an
+// action line fills (an empty queue cancels), a clipboard that keeps what was
+// copied, and a record of the message boxes, the file dialogs, the icons
+// drawn and the start-up services asked for. Leaves out: anything shown;
+// input comes from the tests through user actions.
 
 #include <functional>
 #include <string>
@@ -33,6 +36,10 @@ class HeadlessBackend : public Backend {
   void EndModalLoop(Window& dialog) override;
   void DrawIcon(Window&, int x, int y, HICON icon) override;
   void ShowMessageBox(const std::string& caption, const std::string& text) override;
+  // The front of fileDialogAnswers, or cancelled when it is empty.
+  std::optional<std::string> AskFileName(const FileDialogRequest& request) override;
+  bool AnswerNextFileDialog(std::optional<std::string> path) override;
+  bool SetClipboardText(const std::string& text) override;
   bool InitializeComponentServices() override { return m_componentServicesAvailable; }
   void SetOrganizationName(const std::string& name) override { m_organizationName = name; }
   void RequestRestartBySession() override { m_restartRequested = true; }
@@ -46,6 +53,10 @@ class HeadlessBackend : public Backend {
   bool m_restartRequested = false;
   std::vector<std::string> m_messageBoxes;  // "caption: text"
   std::vector<DrawnIcon> m_drawnIcons;
+  // The answers of the next file dialogs, first first; none cancels one.
+  std::vector<std::optional<std::string>> fileDialogAnswers;
+  std::vector<FileDialogRequest> m_fileDialogs;  // the dialogs asked, in order
+  std::vector<std::string> m_clipboard;          // every text copied, last last
 
  private:
   std::vector<Window*> m_open;  // modal dialogs whose loop runs, innermost last

@@ -103,6 +103,8 @@ int ViewKindOf(const Window& window) {
     case WindowKind::Static: return IsStaticOfType(window, SS_ICON) ? kIcon : kStatic;
     case WindowKind::ComboBox: return kComboBox;
     case WindowKind::TabControl: return kTabs;
+    case WindowKind::Edit:
+    case WindowKind::ListView: break;
   }
   return kStatic;
 }
@@ -142,6 +144,9 @@ BaseUnits WebBackend::DialogBaseUnits(const std::string& face, int pointSize) {
 }
 
 void WebBackend::Created(Window& dialog) {
+  // The page shows no modeless dialog (see the header): it lives in the
+  // layer alone, and nothing of it reaches the view.
+  if (TopLevelOf(dialog).Owner() != nullptr) return;
   m_windows.push_back(&dialog);
   const int handle = static_cast<int>(m_windows.size());
   dialog.SetPeer(reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)));
@@ -267,6 +272,9 @@ void WebBackend::Apply(Window& window, Change what) {
         brindle_view_icon(handle, images.oneDevicePixel.c_str(), images.twoDevicePixels.c_str());
       }
       break;
+    case Change::TextLimit:
+    case Change::Columns:
+    case Change::Rows: break;
   }
 }
 

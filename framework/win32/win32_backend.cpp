@@ -27,6 +27,8 @@ win32::ControlClass ClassOf(WindowKind kind) {
     case WindowKind::ComboBox: return win32::ControlClass::ComboBox;
     case WindowKind::TabControl: return win32::ControlClass::TabControl;
     case WindowKind::Static:
+    case WindowKind::Edit:
+    case WindowKind::ListView:
     case WindowKind::Dialog: break;
   }
   return win32::ControlClass::Static;
@@ -117,7 +119,9 @@ void ApplyContents(const Window& control, win32::Handle handle) {
     case WindowKind::Static: ApplyIcon(control, handle); break;
     case WindowKind::Dialog:
     case WindowKind::PushButton:
-    case WindowKind::GroupBox: break;
+    case WindowKind::GroupBox:
+    case WindowKind::Edit:
+    case WindowKind::ListView: break;
   }
 }
 
@@ -294,6 +298,9 @@ void Win32Backend::Apply(Window& window, Change what) {
         win32::AddMenuCommand(handle, added.id, added.text);
       }
       break;
+    case Change::TextLimit:
+    case Change::Columns:
+    case Change::Rows: break;
   }
 }
 

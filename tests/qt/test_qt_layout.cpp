@@ -158,6 +158,10 @@ std::string TextMisfit(const Window& control) {
       }
       return {};
     }
+    // An edit field's text scrolls and a list view's rows scroll: neither
+    // has to fit.
+    case WindowKind::Edit:
+    case WindowKind::ListView:
     case WindowKind::Dialog: return {};
   }
   return {};
