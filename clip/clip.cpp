@@ -1,0 +1,116 @@
+#include "clip/clip.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/format.h"
+#include "estimate/figures.h"
+
+namespace {
+
+// The library writes its figures as plain digits, with a point and decimals
+// for some: "4000", "4000.000000". A figure of more digits than any real
+// one has is refused before it is read.
+constexpr std::size_t kLongestFigure = 40;
+
+std::optional<double> Figure(const std::string& text) {
+  if (text.size() > kLongestFigure) return std::nullopt;
+  return PlainDecimal(text);
+}
+
+// A whole count or size: digits alone.
+std::optional<std::uint64_t> WholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+[[noreturn]] void Refuse(const std::string& reason) {
+  throw ClipError(reason);
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + ShownValue(text, 40) + "\"";
+}
+
+std::uint64_t BytesOf(const LibraryAnswers& answers) {
+  if (answers.fileSize.empty()) Refuse("the library gives no size for it");
+  const std::optional<std::uint64_t> bytes = WholeNumber(answers.fileSize);
+  if (!bytes) Refuse("the library gives its size as " + Quoted(answers.fileSize) + ", not bytes");
+  if (*bytes == 0) Refuse("the file is empty");
+  if (*bytes > kMaxClipBytes) {
+    Refuse("it holds " + answers.fileSize +
+           " bytes, more than a recorder writes in one clip (at most 4 TiB, past its largest disk)");
+  }
+  return *bytes;
+}
+
+// The container's duration, or the first video stream's where that is the
+// longer, in milliseconds, with the library's text of it.
+struct Duration {
+  double milliseconds = 0.0;
+  std::string text;
+};
+
+Duration DurationOf(const LibraryAnswers& answers, const std::string& container) {
+  if (answers.duration.empty() && answers.videoDuration.empty()) {
+    Refuse("its " + container + " container states no duration");
+  }
+  Duration longest;
+  for (const std::string* text : {&answers.duration, &answers.videoDuration}) {
+    if (text->empty()) continue;
+    const std::optional<double> figure = Figure(*text);
+    if (!figure) {
+      Refuse("the library gives its duration as " + Quoted(*text) + ", not milliseconds");
+    }
+    if (*figure >= longest.milliseconds) longest = {*figure, *text};
+  }
+  if (longest.milliseconds == 0.0) Refuse("its " + container + " container states a duration of 0");
+  return longest;
+}
+
+}  // namespace
+
+ClipFacts ClipOf(const LibraryAnswers& answers) {
+  ClipFacts clip;
+  clip.bytes = BytesOf(answers);
+  if (answers.format.empty()) {
+    Refuse(
+        "the library cannot read it: it is in no container the library knows (MP4 or MOV, "
+        "Matroska, AVI, MPEG-TS or PS, ...)");
+  }
+  clip.container = ShownValue(answers.format, 40);
+  const std::optional<std::uint64_t> videos =
+      answers.videoCount.empty() ? std::uint64_t{0} : WholeNumber(answers.videoCount);
+  if (!videos) {
+    Refuse("the library gives its video streams as " + Quoted(answers.videoCount) +
+           ", not a count");
+  }
+  if (*videos == 0) {
+    Refuse("not a video: the library reads it as " + clip.container + ", with no video stream");
+  }
+  if (answers.truncated == "Yes") {
+    Refuse("the file is cut short: its " + clip.container + " header describes more than the " +
+           answers.fileSize + " bytes it holds");
+  }
+  const Duration duration = DurationOf(answers, clip.container);
+  clip.seconds = duration.milliseconds / 1000.0;
+  if (clip.seconds > kMaxClipSeconds) {
+    Refuse("its " + clip.container + " container states a duration of " + duration.text +
+           " ms, more than a recorder writes in one clip (at most 366 days)");
+  }
+  const double mbps = Mbps(static_cast<double>(clip.bytes) / clip.seconds);
+  if (mbps > kMaxClipMbps) {
+    Refuse(answers.fileSize + " bytes in the " + FormatText("%.3f", clip.seconds) +
+           " s its container states make " + FormatText("%.0f", mbps) +
+           " Mbit/s, more than a recorder writes for one channel (at most 1000): its duration "
+           "is wrong");
+  }
+  return clip;
+}
