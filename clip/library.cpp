@@ -1,5 +1,6 @@
 #include "clip/library.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -86,14 +87,20 @@ LibraryAnswers AskLibrary(std::FILE* stream) {
   const Parse parse(calls);
   calls.BufferInit(parse.handle(), *size, 0);
   // The library reads a file's beginning and end and whatever it points to
-  // between them; this bound, several times the file, only stops a parse that
-  // would go round for ever on a file made to trap it.
+  // between them, never past the size it was told (a device or a pipe, whose
+  // size is 0, is given nothing). The bounds, several times the file, only
+  // stop a parse that would go round for ever on a file made to trap it.
   const std::uint64_t mostToFeed = 4 * *size + 64 * kChunk;
+  const std::uint64_t mostTurns = mostToFeed / kChunk + 1024;
+  std::uint64_t at = 0;
   std::uint64_t fed = 0;
   std::vector<MediaInfo_int8u> chunk(kChunk);
-  for (;;) {
-    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), stream);
+  for (std::uint64_t turn = 0; turn < mostTurns && fed <= mostToFeed; ++turn) {
+    const std::size_t want =
+        at < *size ? static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, *size - at)) : 0;
+    const std::size_t got = want > 0 ? std::fread(chunk.data(), 1, want, stream) : 0;
     if (std::ferror(stream)) CannotRead(std::strerror(errno));
+    at += got;
     fed += got;
     const std::size_t state = calls.BufferContinue(parse.handle(), chunk.data(), got);
     if ((state & kFinished) != 0) break;
@@ -102,9 +109,9 @@ LibraryAnswers AskLibrary(std::FILE* stream) {
       if (got == 0) break;  // the end of the file, and nothing more is asked for
       continue;
     }
-    if (fed > mostToFeed) break;
     if (next > *size) break;
     if (!SeekStream(stream, next, reason)) CannotRead(reason);
+    at = next;
     calls.BufferInit(parse.handle(), *size, next);
   }
   calls.BufferFinalize(parse.handle());

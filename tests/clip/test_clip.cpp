@@ -98,6 +98,14 @@ TEST(ClipLibrary, ReadsAFileFromWhereverTheStreamWas) {
   EXPECT_EQ(ClipOf(AskLibrary(file.get())).container, "Matroska");
 }
 
+TEST(ClipLibrary, FeedsNoMoreThanTheFileHolds) {
+  // A device has no size and never ends: the library is told 0 bytes and
+  // given none, rather than read for ever.
+  const std::unique_ptr<std::FILE, ClosesFile> zeros(std::fopen("/dev/zero", "rb"));
+  ASSERT_TRUE(zeros);
+  EXPECT_EQ(RefusalOf(AskLibrary(zeros.get())), "the file is empty");
+}
+
 TEST(ClipLibrary, NamesItsVersion) {
   EXPECT_EQ(LibraryVersion().rfind("MediaInfoLib - v", 0), 0u) << LibraryVersion();
 }
