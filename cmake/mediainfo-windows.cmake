@@ -17,6 +17,8 @@ set(BRINDLE_MEDIAINFO_DEBIAN 23.04+dfsg-1)
 set(mediainfo_root ${CMAKE_BINARY_DIR}/mediainfo)
 set(mediainfo_sources ${mediainfo_root}/debian-source)
 set(mediainfo_prefix ${mediainfo_root}/install)
+set(BRINDLE_ZENLIB_SOURCE ${mediainfo_sources}/libzen-${BRINDLE_ZENLIB_VERSION})
+set(BRINDLE_MEDIAINFO_SOURCE ${mediainfo_sources}/libmediainfo-${BRINDLE_MEDIAINFO_VERSION}+dfsg)
 set(mediainfo_cmake_args
   -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
   -DCMAKE_BUILD_TYPE=Release
@@ -33,7 +35,7 @@ ExternalProject_Add(zenlib
   # Both packages at once: one update of the package lists.
   DOWNLOAD_COMMAND ${PROJECT_SOURCE_DIR}/scripts/debian-source ${mediainfo_sources}
                    libzen=${BRINDLE_ZENLIB_DEBIAN} libmediainfo=${BRINDLE_MEDIAINFO_DEBIAN}
-  SOURCE_DIR ${mediainfo_sources}/libzen-${BRINDLE_ZENLIB_VERSION}
+  SOURCE_DIR ${BRINDLE_ZENLIB_SOURCE}
   SOURCE_SUBDIR Project/CMake
   CMAKE_ARGS ${mediainfo_cmake_args}
   BUILD_BYPRODUCTS ${mediainfo_prefix}/lib/libzen.a)
@@ -42,7 +44,7 @@ ExternalProject_Add(mediainfolib
   PREFIX ${mediainfo_root}/mediainfolib
   DEPENDS zenlib
   DOWNLOAD_COMMAND ""
-  SOURCE_DIR ${mediainfo_sources}/libmediainfo-${BRINDLE_MEDIAINFO_VERSION}+dfsg
+  SOURCE_DIR ${BRINDLE_MEDIAINFO_SOURCE}
   SOURCE_SUBDIR Project/CMake
   # ZenLib from the folder above; zlib is Debian's libz-mingw-w64-dev; curl,
   # which only a URL would need, is left out, and XML is read by the copy of
