@@ -127,6 +127,9 @@ LibraryAnswers AskLibrary(std::FILE* stream) {
 }
 
 std::string LibraryVersion() {
+  // Asked of a parse of its own: the library's answer to no parse lives as
+  // long as the process unless a parse is deleted after it.
   const LibraryCalls& calls = Library();
-  return Utf8(calls.Option(nullptr, L"Info_Version", L""));
+  const Parse parse(calls);
+  return Utf8(calls.Option(parse.handle(), L"Info_Version", L""));
 }
