@@ -52,7 +52,7 @@ std::uint64_t BytesOf(const LibraryAnswers& answers) {
 }
 
 // The container's duration, or the first video stream's where that is the
-// longer, in milliseconds, with the library's text of it.
+// longer, in milliseconds, with the library's text of it and its unit.
 struct Duration {
   double milliseconds = 0.0;
   std::string text;
@@ -62,14 +62,16 @@ Duration DurationOf(const LibraryAnswers& answers, const std::string& container)
   if (answers.duration.empty() && answers.videoDuration.empty()) {
     Refuse("its " + container + " container states no duration");
   }
+  const bool seconds = answers.durationUnit == LibraryAnswers::DurationUnit::Seconds;
+  const char* unit = seconds ? "seconds" : "milliseconds";
+  const char* symbol = seconds ? " s" : " ms";
   Duration longest;
   for (const std::string* text : {&answers.duration, &answers.videoDuration}) {
     if (text->empty()) continue;
     const std::optional<double> figure = Figure(*text);
-    if (!figure) {
-      Refuse("the library gives its duration as " + Quoted(*text) + ", not milliseconds");
-    }
-    if (*figure >= longest.milliseconds) longest = {*figure, *text};
+    if (!figure) Refuse("the library gives its duration as " + Quoted(*text) + ", not " + unit);
+    const double milliseconds = seconds ? *figure * 1000.0 : *figure;
+    if (milliseconds >= longest.milliseconds) longest = {milliseconds, *text + symbol};
   }
   if (longest.milliseconds == 0.0) Refuse("its " + container + " container states a duration of 0");
   return longest;
@@ -103,7 +105,7 @@ ClipFacts ClipOf(const LibraryAnswers& answers) {
   clip.seconds = duration.milliseconds / 1000.0;
   if (clip.seconds > kMaxClipSeconds) {
     Refuse("its " + clip.container + " container states a duration of " + duration.text +
-           " ms, more than a recorder writes in one clip (at most 366 days)");
+           ", more than a recorder writes in one clip (at most 366 days)");
   }
   const double mbps = Mbps(static_cast<double>(clip.bytes) / clip.seconds);
   if (mbps > kMaxClipMbps) {

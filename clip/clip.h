@@ -28,11 +28,15 @@ class ClipError : public std::runtime_error {
 // text is a field it did not fill.
 struct LibraryAnswers {
   std::string fileSize;       // bytes, "48801"
-  std::string duration;       // the container's, in milliseconds: "4000", "3900.000000"
-  std::string videoDuration;  // the first video stream's, in milliseconds
+  std::string duration;       // the container's: "4000", "3900.000000"
+  std::string videoDuration;  // the first video stream's
   std::string videoCount;     // how many video streams: "1"
   std::string format;         // the container: "MPEG-4", "Matroska", "AVI", "MPEG-TS"
   std::string truncated;      // "Yes" when the file ends before what its header describes
+  // The library's fields name durations in milliseconds; its JSON report,
+  // which the browser's build gives, in seconds ("4.000").
+  enum class DurationUnit { Milliseconds, Seconds };
+  DurationUnit durationUnit = DurationUnit::Milliseconds;
 };
 
 // A clip taken: its size, its duration and its container's name.

@@ -1,7 +1,9 @@
 // The container library's answers for a file, as brindle-calc reads them
 // (clip/clip.h): the input, split at NUL bytes, is the size, the duration,
 // the video stream's duration, the count of video streams, the container's
-// name and the cut-short flag, each the text the library would give.
+// name and the cut-short flag, each the text the library would give; a
+// seventh field, when it holds anything, has the durations in seconds, as
+// the library's JSON report gives them.
 // Whatever they hold, a clip is either taken with figures within the bounds
 // clip.h names, or refused with one short printable line.
 
@@ -41,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fields.back() += static_cast<char>(data[i]);
     }
   }
-  fields.resize(6);
-  const LibraryAnswers answers{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+  fields.resize(7);
+  LibraryAnswers answers{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+  if (!fields[6].empty()) answers.durationUnit = LibraryAnswers::DurationUnit::Seconds;
   try {
     const ClipFacts clip = ClipOf(answers);
     if (clip.bytes == 0 || clip.bytes > kMaxClipBytes) Broken("a size within bounds", fields[0]);

@@ -141,6 +141,18 @@ TEST(ClipAnswers, TheLongerOfTheContainersAndTheVideosDuration) {
   }
 }
 
+TEST(ClipAnswers, DurationsInSecondsAsTheLibrarysJsonGivesThem) {
+  LibraryAnswers answers = Mp4("3.900", "4.000");
+  answers.durationUnit = LibraryAnswers::DurationUnit::Seconds;
+  EXPECT_DOUBLE_EQ(ClipOf(answers).seconds, 4.0);
+  answers.duration = "31622401";
+  EXPECT_EQ(RefusalOf(answers),
+            "its MPEG-4 container states a duration of 31622401 s, more than a recorder writes in "
+            "one clip (at most 366 days)");
+  answers.duration = "4 s";
+  EXPECT_EQ(RefusalOf(answers), "the library gives its duration as \"4 s\", not seconds");
+}
+
 TEST(ClipAnswers, RefusedWhenMissingUnreadableOrBeyondReason) {
   const auto with = [](auto change) {
     LibraryAnswers answers = Mp4("4000");
