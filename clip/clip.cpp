@@ -31,24 +31,24 @@ std::optional<std::uint64_t> WholeNumber(const std::string& text) {
   return value;
 }
 
-[[noreturn]] void Refuse(const std::string& reason) {
-  throw ClipError(reason);
-}
-
 std::string Quoted(const std::string& text) {
   return "\"" + ShownValue(text, 40) + "\"";
 }
 
-std::uint64_t BytesOf(const LibraryAnswers& answers) {
-  if (answers.fileSize.empty()) Refuse("the library gives no size for it");
-  const std::optional<std::uint64_t> bytes = WholeNumber(answers.fileSize);
-  if (!bytes) Refuse("the library gives its size as " + Quoted(answers.fileSize) + ", not bytes");
-  if (*bytes == 0) Refuse("the file is empty");
-  if (*bytes > kMaxClipBytes) {
-    Refuse("it holds " + answers.fileSize +
-           " bytes, more than a recorder writes in one clip (at most 4 TiB, past its largest disk)");
+// Why the answers are refused, or nothing while they pass.
+using Refusal = std::optional<std::string>;
+
+Refusal BytesOf(const LibraryAnswers& answers, std::uint64_t& bytes) {
+  if (answers.fileSize.empty()) return "the library gives no size for it";
+  const std::optional<std::uint64_t> figure = WholeNumber(answers.fileSize);
+  if (!figure) return "the library gives its size as " + Quoted(answers.fileSize) + ", not bytes";
+  if (*figure == 0) return "the file is empty";
+  if (*figure > kMaxClipBytes) {
+    return "it holds " + answers.fileSize +
+           " bytes, more than a recorder writes in one clip (at most 4 TiB, past its largest disk)";
   }
-  return *bytes;
+  bytes = *figure;
+  return std::nullopt;
 }
 
 // The container's duration, or the first video stream's where that is the
@@ -58,61 +58,77 @@ struct Duration {
   std::string text;
 };
 
-Duration DurationOf(const LibraryAnswers& answers, const std::string& container) {
+Refusal DurationOf(const LibraryAnswers& answers, const std::string& container,
+                   Duration& longest) {
   if (answers.duration.empty() && answers.videoDuration.empty()) {
-    Refuse("its " + container + " container states no duration");
+    return "its " + container + " container states no duration";
   }
   const bool seconds = answers.durationUnit == LibraryAnswers::DurationUnit::Seconds;
   const char* unit = seconds ? "seconds" : "milliseconds";
   const char* symbol = seconds ? " s" : " ms";
-  Duration longest;
   for (const std::string* text : {&answers.duration, &answers.videoDuration}) {
     if (text->empty()) continue;
     const std::optional<double> figure = Figure(*text);
-    if (!figure) Refuse("the library gives its duration as " + Quoted(*text) + ", not " + unit);
+    if (!figure) return "the library gives its duration as " + Quoted(*text) + ", not " + unit;
     const double milliseconds = seconds ? *figure * 1000.0 : *figure;
     if (milliseconds >= longest.milliseconds) longest = {milliseconds, *text + symbol};
   }
-  if (longest.milliseconds == 0.0) Refuse("its " + container + " container states a duration of 0");
-  return longest;
+  if (longest.milliseconds == 0.0) return "its " + container + " container states a duration of 0";
+  return std::nullopt;
 }
 
-}  // namespace
-
-ClipFacts ClipOf(const LibraryAnswers& answers) {
-  ClipFacts clip;
-  clip.bytes = BytesOf(answers);
+Refusal Read(const LibraryAnswers& answers, ClipFacts& clip) {
+  if (Refusal refused = BytesOf(answers, clip.bytes)) return refused;
   if (answers.format.empty()) {
-    Refuse(
-        "the library cannot read it: it is in no container the library knows (MP4 or MOV, "
-        "Matroska, AVI, MPEG-TS or PS, ...)");
+    return "the library cannot read it: it is in no container the library knows (MP4 or MOV, "
+           "Matroska, AVI, MPEG-TS or PS, ...)";
   }
   clip.container = ShownValue(answers.format, 40);
   const std::optional<std::uint64_t> videos =
       answers.videoCount.empty() ? std::uint64_t{0} : WholeNumber(answers.videoCount);
   if (!videos) {
-    Refuse("the library gives its video streams as " + Quoted(answers.videoCount) +
-           ", not a count");
+    return "the library gives its video streams as " + Quoted(answers.videoCount) +
+           ", not a count";
   }
   if (*videos == 0) {
-    Refuse("not a video: the library reads it as " + clip.container + ", with no video stream");
+    return "not a video: the library reads it as " + clip.container + ", with no video stream";
   }
   if (answers.truncated == "Yes") {
-    Refuse("the file is cut short: its " + clip.container + " header describes more than the " +
-           answers.fileSize + " bytes it holds");
+    return "the file is cut short: its " + clip.container + " header describes more than the " +
+           answers.fileSize + " bytes it holds";
   }
-  const Duration duration = DurationOf(answers, clip.container);
+  Duration duration;
+  if (Refusal refused = DurationOf(answers, clip.container, duration)) return refused;
   clip.seconds = duration.milliseconds / 1000.0;
   if (clip.seconds > kMaxClipSeconds) {
-    Refuse("its " + clip.container + " container states a duration of " + duration.text +
-           ", more than a recorder writes in one clip (at most 366 days)");
+    return "its " + clip.container + " container states a duration of " + duration.text +
+           ", more than a recorder writes in one clip (at most 366 days)";
   }
   const double mbps = Mbps(static_cast<double>(clip.bytes) / clip.seconds);
   if (mbps > kMaxClipMbps) {
-    Refuse(answers.fileSize + " bytes in the " + FormatText("%.3f", clip.seconds) +
+    return answers.fileSize + " bytes in the " + FormatText("%.3f", clip.seconds) +
            " s its container states make " + FormatText("%.0f", mbps) +
            " Mbit/s, more than a recorder writes for one channel (at most 1000): its duration "
-           "is wrong");
+           "is wrong";
   }
-  return clip;
+  return std::nullopt;
+}
+
+}  // namespace
+
+ClipReading ReadClipAnswers(const LibraryAnswers& answers) {
+  ClipReading reading;
+  ClipFacts clip;
+  if (Refusal refused = Read(answers, clip)) {
+    reading.refusal = std::move(*refused);
+  } else {
+    reading.clip = std::move(clip);
+  }
+  return reading;
+}
+
+ClipFacts ClipOf(const LibraryAnswers& answers) {
+  ClipReading reading = ReadClipAnswers(answers);
+  if (!reading.clip) throw ClipError(reading.refusal);
+  return *reading.clip;
 }

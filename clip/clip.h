@@ -13,6 +13,7 @@
 // its own.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -63,3 +64,11 @@ inline constexpr double kMaxClipMbps = 1000.0;
 // figures one from the first and last timestamps, which leaves out the last
 // frame's time.
 ClipFacts ClipOf(const LibraryAnswers& answers);
+
+// The same, for a build that catches no exceptions (the browser's): the clip,
+// or why it is refused.
+struct ClipReading {
+  std::optional<ClipFacts> clip;
+  std::string refusal;  // when there is no clip
+};
+ClipReading ReadClipAnswers(const LibraryAnswers& answers);
