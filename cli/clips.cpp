@@ -6,10 +6,10 @@
 
 #include "base/csv.h"
 #include "base/format.h"
-#include "clip/library.h"
-#include "clip/rate.h"
 #include "cli/input_error.h"
 #include "cli/input_file.h"
+#include "clip/library.h"
+#include "clip/rate.h"
 #include "estimate/figures.h"
 #include "session/settings.h"
 
@@ -100,12 +100,11 @@ std::string SecondsFigure(double seconds) {
 
 std::string TextLine(const Measured& m) {
   const std::string name = "CH" + std::to_string(m.channel);
-  std::string line =
-      name + " " +
-      (m.file.empty() ? std::to_string(m.clips) + " clips together"
-                      : ShownValue(m.file, 200) + " (" + m.container + ")") +
-      ": " + std::to_string(m.bytes) + " bytes in " + SecondsFigure(m.seconds) + " s, " +
-      MbpsFigure(m.byteRate) + " Mbit/s; ";
+  std::string line = name + " " +
+                     (m.file.empty() ? std::to_string(m.clips) + " clips together"
+                                     : ShownValue(m.file, 200) + " (" + m.container + ")") +
+                     ": " + std::to_string(m.bytes) + " bytes in " + SecondsFigure(m.seconds) +
+                     " s, " + MbpsFigure(m.byteRate) + " Mbit/s; ";
   if (m.modelRates.empty()) return line + name + " records no video with these settings\n";
   std::vector<std::string> models, ratios;
   for (const double rate : m.modelRates) models.push_back(MbpsFigure(rate));
@@ -140,9 +139,8 @@ nlohmann::ordered_json JsonOf(const Measured& m, const CalculationResult& result
     const bool has = f < m.modelRates.size();
     json[FamilyKey(result, f, "model_mbps")] =
         has ? nlohmann::ordered_json(Mbps(m.modelRates[f])) : nlohmann::ordered_json();
-    json[FamilyKey(result, f, "ratio")] = has && m.ratios[f]
-                                              ? nlohmann::ordered_json(*m.ratios[f])
-                                              : nlohmann::ordered_json();
+    json[FamilyKey(result, f, "ratio")] =
+        has && m.ratios[f] ? nlohmann::ordered_json(*m.ratios[f]) : nlohmann::ordered_json();
   }
   return json;
 }
@@ -241,8 +239,8 @@ void AddClipsJson(nlohmann::ordered_json& json, const std::vector<ChannelClip>& 
 
 std::string ClipsCsv(const std::vector<ChannelClip>& clips, const RecorderState& state,
                      const CalculationResult& result) {
-  std::string csv = CsvRecord({"channel", "file", "container", "clips", "bytes", "seconds",
-                               "mbps", "model_mbps", "pal_model_mbps", "ratio", "pal_ratio"});
+  std::string csv = CsvRecord({"channel", "file", "container", "clips", "bytes", "seconds", "mbps",
+                               "model_mbps", "pal_model_mbps", "ratio", "pal_ratio"});
   for (const ChannelMeasures& channel : MeasuresOf(clips, state, result)) {
     for (const Measured& clip : channel.clips) csv += CsvRecord(CsvFields(clip));
     if (channel.clips.size() > 1) csv += CsvRecord(CsvFields(channel.together));

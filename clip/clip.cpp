@@ -1,6 +1,5 @@
 #include "clip/clip.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "base/format.h"
@@ -58,8 +57,7 @@ struct Duration {
   std::string text;
 };
 
-Refusal DurationOf(const LibraryAnswers& answers, const std::string& container,
-                   Duration& longest) {
+Refusal DurationOf(const LibraryAnswers& answers, const std::string& container, Duration& longest) {
   if (answers.duration.empty() && answers.videoDuration.empty()) {
     return "its " + container + " container states no duration";
   }
@@ -87,8 +85,7 @@ Refusal Read(const LibraryAnswers& answers, ClipFacts& clip) {
   const std::optional<std::uint64_t> videos =
       answers.videoCount.empty() ? std::uint64_t{0} : WholeNumber(answers.videoCount);
   if (!videos) {
-    return "the library gives its video streams as " + Quoted(answers.videoCount) +
-           ", not a count";
+    return "the library gives its video streams as " + Quoted(answers.videoCount) + ", not a count";
   }
   if (*videos == 0) {
     return "not a video: the library reads it as " + clip.container + ", with no video stream";

@@ -6,12 +6,12 @@
 
 #include <MediaInfoDLL/MediaInfoDLL_Static.h>
 
-#include "clip/clip.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+
+#include "clip/clip.h"
 
 struct LibraryCalls {
   decltype(&MediaInfo_New) New = nullptr;

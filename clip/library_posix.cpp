@@ -67,8 +67,8 @@ std::optional<std::uint64_t> StreamSize(std::FILE* stream, std::string& reason) 
 bool SeekStream(std::FILE* stream, std::uint64_t offset, std::string& reason) {
   if (offset > static_cast<std::uint64_t>(INT64_MAX) ||
       ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET) != 0) {
-    reason = offset > static_cast<std::uint64_t>(INT64_MAX) ? "Invalid argument"
-                                                            : std::strerror(errno);
+    reason =
+        offset > static_cast<std::uint64_t>(INT64_MAX) ? "Invalid argument" : std::strerror(errno);
     return false;
   }
   return true;

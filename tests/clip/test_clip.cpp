@@ -53,9 +53,8 @@ struct GoodClip {
   double ffprobeSeconds;
 };
 const GoodClip kGoodClips[] = {
-    {"h264.mp4", "MPEG-4", 4.0},     {"h264.mkv", "Matroska", 4.0},
-    {"h264.avi", "AVI", 4.0},        {"h264.ts", "MPEG-TS", 4.0},
-    {"with-sound.mp4", "MPEG-4", 4.0},
+    {"h264.mp4", "MPEG-4", 4.0}, {"h264.mkv", "Matroska", 4.0},     {"h264.avi", "AVI", 4.0},
+    {"h264.ts", "MPEG-TS", 4.0}, {"with-sound.mp4", "MPEG-4", 4.0},
 };
 
 TEST(ClipFixtures, MeasureTheirSizeOverTheDurationTheirContainerStates) {
@@ -168,8 +167,7 @@ TEST(ClipAnswers, RefusedWhenMissingUnreadableOrBeyondReason) {
        "the library gives no size for it"},
       {"a size with a sign", with([](LibraryAnswers& a) { a.fileSize = "-5"; }),
        "the library gives its size as \"-5\", not bytes"},
-      {"a size past 64 bits",
-       with([](LibraryAnswers& a) { a.fileSize = "18446744073709551616"; }),
+      {"a size past 64 bits", with([](LibraryAnswers& a) { a.fileSize = "18446744073709551616"; }),
        "the library gives its size as \"18446744073709551616\", not bytes"},
       {"past 4 TiB", with([](LibraryAnswers& a) { a.fileSize = "4398046511105"; }),
        "it holds 4398046511105 bytes, more than a recorder writes in one clip (at most 4 TiB, "
@@ -200,15 +198,14 @@ TEST(ClipAnswers, RefusedWhenMissingUnreadableOrBeyondReason) {
       {"past a year", with([](LibraryAnswers& a) { a.duration = "31622400001"; }),
        "its MPEG-4 container states a duration of 31622400001 ms, more than a recorder writes "
        "in one clip (at most 366 days)"},
-      {"digits past any double",
-       with([](LibraryAnswers& a) { a.duration = std::string(39, '9'); }),
+      {"digits past any double", with([](LibraryAnswers& a) { a.duration = std::string(39, '9'); }),
        "its MPEG-4 container states a duration of 999999999999999999999999999999999999999 ms, "
        "more than a recorder writes in one clip (at most 366 days)"},
-      {"too long to be a figure", with([](LibraryAnswers& a) { a.duration = std::string(41, '9'); }),
+      {"too long to be a figure",
+       with([](LibraryAnswers& a) { a.duration = std::string(41, '9'); }),
        "the library gives its duration as \"9999999999999999999999999999999999999999...\", "
        "not milliseconds"},
-      {"a rate past a gigabit",
-       with([](LibraryAnswers& a) {
+      {"a rate past a gigabit", with([](LibraryAnswers& a) {
          a.fileSize = "1000000000";
          a.duration = "1000";
        }),
