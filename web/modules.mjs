@@ -10,7 +10,9 @@
 // - index.html preloads every module its entry module imports, directly or
 //   through another (<link rel="modulepreload"> before the entry's <script>):
 //   the browser fetches them side by side instead of one import deeper at a
-//   time. The links are written anew on every run.
+//   time. The links are written anew on every run. A module a module imports
+//   only when it is asked for (import('./clip.js')) is read as a module too,
+//   with what it imports, and is not preloaded: it comes when it is wanted.
 // A script that does not parse, or a module that imports what is not a file
 // of the site, stops the build.
 
@@ -43,12 +45,33 @@ function parse(file, sourceType) {
   }
 }
 
-// The files the module imports, by their names from the site's top.
-function importsOf(file, program) {
-  return program.body
-    .filter((node) => /^(Import|ExportNamed|ExportAll)Declaration$/.test(node.type) && node.source)
-    .map((node) => {
-      const name = node.source.value;
+// The names of the modules `node` imports when it is asked for,
+// import('./name.js'), wherever it stands in the tree; a name that is not
+// written out is no file's.
+function importedLater(node, names = []) {
+  if (!node || typeof node.type !== 'string') return names;
+  if (node.type === 'ImportExpression' && node.source.type === 'Literal' &&
+      typeof node.source.value === 'string') {
+    names.push(node.source.value);
+  }
+  for (const value of Object.values(node)) {
+    for (const child of Array.isArray(value) ? value : [value]) {
+      if (child && typeof child === 'object') importedLater(child, names);
+    }
+  }
+  return names;
+}
+
+// The files the module imports, by their names from the site's top: those it
+// imports as it loads, or with `later` those it imports when asked for.
+function importsOf(file, program, later = false) {
+  const names = later ? importedLater(program)
+                      : program.body
+                          .filter((node) => /^(Import|ExportNamed|ExportAll)Declaration$/
+                            .test(node.type) && node.source)
+                          .map((node) => node.source.value);
+  return names
+    .map((name) => {
       if (!/^\.{0,2}\//.test(name)) fail(`${file} imports ${name}, which names no file`);
       const target = name.startsWith('/') ? path.posix.normalize(name.slice(1))
                                           : path.posix.join(path.posix.dirname(file), name);
@@ -66,14 +89,24 @@ const index = readFileSync(indexFile, 'utf8');
 const entry = index.match(kEntry);
 if (!entry) fail('index.html has no <script type="module" src="..."> to start the page');
 
-// The page's modules, parsed, in the order the entry reaches them.
+// The page's modules, parsed, in the order the entry reaches them, and those
+// that come when they are asked for.
 const modules = new Map();
-(function walk(file) {
-  if (modules.has(file)) return;
+const later = new Map();
+function walk(file, found) {
+  if (modules.has(file) || later.has(file)) return;
   const parsed = parse(file, 'module');
-  modules.set(file, parsed);
-  for (const target of importsOf(file, parsed.program)) walk(target);
-})(path.posix.normalize(entry[1]));
+  found.set(file, parsed);
+  for (const target of importsOf(file, parsed.program)) walk(target, found);
+}
+walk(path.posix.normalize(entry[1]), modules);
+for (const [file, parsed] of [...modules]) {
+  for (const target of importsOf(file, parsed.program, true)) walk(target, later);
+}
+for (let i = 0; i < later.size; ++i) {
+  const [file, parsed] = [...later][i];
+  for (const target of importsOf(file, parsed.program, true)) walk(target, later);
+}
 
 function withoutComments({ text, comments }) {
   let out = '';
@@ -98,6 +131,6 @@ for (const file of files) {
     writeFileSync(indexFile, plain.replace(kEntry, (tag) => links + tag));
     continue;
   }
-  const parsed = modules.get(file) ?? parse(file, 'script');
+  const parsed = modules.get(file) ?? later.get(file) ?? parse(file, 'script');
   writeFileSync(path.join(site, file), withoutComments(parsed));
 }

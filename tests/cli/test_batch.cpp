@@ -165,7 +165,7 @@ std::vector<std::string> GoldenConfigurations() {
                    (last != std::string::npos && args.compare(last + 1, 2, "--") == 0);
       for (const char* option :
            {"--json", "--csv", "--all-disks", "--need-hours", "--need-days", "--hours-per-day",
-            "--breakdown", "--wrote", "--list", "--replay", "--batch", "--name"}) {
+            "--breakdown", "--wrote", "--list", "--replay", "--batch", "--name", "--clip"}) {
         other = other || args.find(option) != std::string::npos;
       }
       if (!other) configurations.push_back(args);
