@@ -18,6 +18,11 @@ inline constexpr int IDD_DLG_LQ2 = 139;
 
 inline constexpr int IDP_OLE_INIT_FAILED = 100;
 inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int IDS_PLAN = 103;
+
+// The main window's menu command that shows the Plan window beside it: a
+// system command, so a multiple of 16 below the desktop's own (0xF000).
+inline constexpr unsigned int IDM_PLAN = 0x0020;
 
 // The main window (template 102).
 inline constexpr int IDC_TAB_MODELS = 1000;
