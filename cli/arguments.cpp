@@ -77,6 +77,10 @@ constexpr OptionSpec kOptions[] = {
      Group::Other},
     {kName, "name", 0, Kind::Value, "TEXT",
      "on a --batch line only: the configuration's name, in its CSV row and JSON", Group::Other},
+    {kClip, "clip", 0, Kind::RepeatedValue, "N=FILE",
+     "a clip channel N recorded: its Mbit/s from its size and duration beside the model's; "
+     "repeatable",
+     Group::Output},
     {kMinDays, "min-days", 0, Kind::Value, "N",
      "with --batch: whether each recorder keeps at least N days, and which Disk Size would "
      "(--need-days D checks each for D days)",
@@ -142,13 +146,18 @@ constexpr Exclusion kExclusions[] = {
     {kCsv, kNeedHours, "CSV is written for a result, --all-disks, --breakdown and --batch"},
     // A batch checks each line against the days: its CSV has columns for it.
     {kCsv, kNeedDays, "CSV is written for a result, --all-disks, --breakdown and --batch", false},
+    {kClip, kAllDisks, "a clip is compared with a result, or with --breakdown"},
+    {kClip, kNeedHours, "a clip is compared with a result, or with --breakdown"},
+    {kClip, kNeedDays, "a clip is compared with a result, or with --breakdown"},
 };
 
 // "--disk, --schema, ..., --help, --version".
 std::string OptionList() {
   std::string list;
   for (const OptionSpec& spec : kOptions) {
-    if (spec.kind == Kind::Positional || spec.id == kHelp || spec.id == kVersion) continue;
+    if (spec.kind == Kind::Positional || spec.id == kHelp || spec.id == kVersion) {
+      continue;
+    }
     list += Named(spec) + ", ";
   }
   return list + Named(Spec(kHelp)) + ", " + Named(Spec(kVersion));
@@ -159,7 +168,8 @@ std::string OptionList() {
 std::vector<std::string> OptionsBeginningWith(std::string_view typed) {
   std::vector<std::string> names;
   for (const OptionSpec& spec : kOptions) {
-    if (spec.kind != Kind::Positional && std::string_view(spec.name).starts_with(typed)) {
+    if (spec.kind != Kind::Positional &&
+        std::string_view(spec.name).starts_with(typed)) {
       names.push_back(Named(spec));
     }
   }
@@ -404,7 +414,9 @@ std::string HelpText() {
     help += std::string("\n") + heading + "\n";
     // Help and version come last, as in every GNU tool.
     for (const OptionSpec& spec : kOptions) {
-      if (spec.group == group && spec.id != kHelp && spec.id != kVersion) help += HelpLine(spec);
+      if (spec.group == group && spec.id != kHelp && spec.id != kVersion) {
+        help += HelpLine(spec);
+      }
     }
     if (group == Group::Other) help += HelpLine(Spec(kHelp)) + HelpLine(Spec(kVersion));
   }

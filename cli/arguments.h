@@ -40,6 +40,7 @@ enum OptionId : int {
   kReplay,
   kBatch,
   kName,  // a batch line's only
+  kClip,
   kMinDays,
   kMaxDays,
   kOptionCount

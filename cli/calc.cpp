@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/clips.h"
 #include "cli/input_file.h"
 #include "cli/io.h"
 #include "cli/output.h"
@@ -20,36 +21,6 @@
 #include "ui/main/results.h"
 
 namespace {
-
-[[noreturn]] void CannotRead(const std::string& argument, const std::string& reason) {
-  throw InputError(argument + ": cannot read the file (" + reason + ")");
-}
-
-// A file named on the command line, open for reading and closed however the
-// run ends. `argument` names it in the message when it cannot be opened,
-// e.g. "--batch days.txt".
-class OpenFile {
- public:
-  OpenFile(const std::string& path, const std::string& argument) : m_argument(argument) {
-    std::string reason;
-    m_stream = OpenForReading(path, reason);
-    if (m_stream == nullptr) CannotRead(m_argument, reason);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() { std::fclose(m_stream); }
-  std::FILE* stream() const { return m_stream; }
-  bool IsFolder() const {
-    std::string reason;
-    const std::optional<bool> folder = ReadsAFolder(m_stream, reason);
-    if (!folder) CannotRead(m_argument, reason);
-    return *folder;
-  }
-
- private:
-  std::string m_argument;
-  std::FILE* m_stream = nullptr;
-};
 
 // Exits 1, with a line on `err`, when an action was refused: a script learns
 // that the story did not play as recorded without reading every state.
@@ -86,7 +57,7 @@ CalcRequest BatchLineSettings(const std::string& text, std::optional<std::string
     throw InputError("--help and --version are not taken in a batch line");
   }
   for (const OptionId option :
-       {kBatch, kReplay, kList, kAllDisks, kNeedHours, kNeedDays, kBreakdown, kWrote}) {
+       {kBatch, kReplay, kList, kAllDisks, kNeedHours, kNeedDays, kBreakdown, kWrote, kClip}) {
     if (line.Given(option)) {
       throw InputError(std::string(OptionName(option)) +
                        " is not taken in a batch line (a line is MODEL and its settings)");
@@ -296,17 +267,24 @@ int AnswerNeedHours(Session& session, const CalcRequest& request, int hoursPerDa
   return kExitNotMet;
 }
 
-// The result on the chosen Disk Size, with --breakdown its channels' parts.
-int AnswerResult(Session& session, const CalcRequest& request, int hoursPerDay, std::FILE* out) {
+// The result on the chosen Disk Size, with --breakdown its channels' parts,
+// and with --clip each clip beside the model's rate for its channel (with
+// --csv, the clips' table in place of the result's row).
+int AnswerResult(Session& session, const CalcRequest& request, int hoursPerDay,
+                 const std::vector<ChannelClip>& clips, std::FILE* out) {
   const Calculation calculation = Calculated(session, request.texts);
   const bool breakdown = request.question == CalcRequest::Question::Breakdown;
   const std::optional<WrittenQuestion> written = WrittenQuestionOf(request);
+  const RecorderState state = RecorderStateOf(session.Dialog());
   if (request.json) {
-    Write(out, IndentedResultJson(session, calculation, hoursPerDay, Asked(written)));
+    nlohmann::ordered_json json = ResultJson(session, calculation, hoursPerDay, Asked(written));
+    if (!request.clips.empty()) AddClipsJson(json, clips, state, calculation.result);
+    Write(out, json.dump(2) + "\n");
     return 0;
   }
   if (request.csv) {
-    Write(out, breakdown
+    Write(out, !request.clips.empty() ? ClipsCsv(clips, state, calculation.result)
+               : breakdown
                    ? BreakdownCsvHeader() + BreakdownCsvRows(session, calculation, hoursPerDay)
                    : SiteCsvHeader(written.has_value()) +
                          SiteCsvRow("", session, calculation, hoursPerDay, written.has_value(),
@@ -319,6 +297,7 @@ int AnswerResult(Session& session, const CalcRequest& request, int hoursPerDay, 
   if (written && !calculation.label.empty()) {
     text += WrittenLines(written->written, calculation.result, session.SelectedDisk(), hoursPerDay);
   }
+  text += ClipsText(clips, state, calculation.result);
   Write(out, text);
   return 0;
 }
@@ -329,9 +308,13 @@ int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
   const int hoursPerDay = request.hoursPerDay.value_or(kDefaultHoursPerDay);
   Session session(*request.settings.model);
   Reach(session, request);
-  for (const std::string& note : NotesOf(RecorderStateOf(session.Dialog()))) {
-    Write(err, "brindle-calc: note: " + note + "\n");
-  }
+  // Every clip is read before anything is written: one refused leaves no
+  // half answer, and no note before its error.
+  const std::vector<ChannelClip> clips = ReadClips(request.clips);
+  const RecorderState state = RecorderStateOf(session.Dialog());
+  std::vector<std::string> notes = NotesOf(state);
+  for (std::string& note : ClipNotes(clips, state)) notes.push_back(std::move(note));
+  for (const std::string& note : notes) Write(err, "brindle-calc: note: " + note + "\n");
   switch (request.question) {
     case CalcRequest::Question::AllDisks: return AnswerAllDisks(session, request, hoursPerDay, out);
     case CalcRequest::Question::NeedDays:
@@ -341,7 +324,7 @@ int Run(const CommandLine& line, std::FILE* out, std::FILE* err) {
     case CalcRequest::Question::Result:
     case CalcRequest::Question::Breakdown: break;
   }
-  return AnswerResult(session, request, hoursPerDay, out);
+  return AnswerResult(session, request, hoursPerDay, clips, out);
 }
 
 // The command line's question, answered; the exit code.

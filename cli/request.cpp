@@ -224,6 +224,25 @@ CalcRequest ReadCalcRequest(const CommandLine& line) {
   texts.audio = line.Given(kAudio);
   texts.channels = line.values[kCh];
   request.settings = SettingsOf(RequireModel(texts.model, "MODEL"), texts);
+  if (line.Given(kClip) && request.csv && request.question == CalcRequest::Question::Breakdown) {
+    throw InputError(
+        "--clip with --csv writes the clips' table alone: give --breakdown without --csv, or "
+        "--clip without --breakdown");
+  }
+  if (line.Given(kClip) && request.csv && request.written) {
+    throw InputError(
+        "--clip with --csv writes the clips' table alone, and --wrote's figures are in the "
+        "result's row: give them in two runs, or --json for both");
+  }
+  for (const std::string& value : line.values[kClip]) {
+    ClipRequest clip = ClipRequestOf(value, *request.settings.model);
+    for (const ClipRequest& earlier : request.clips) {
+      if (earlier.channel == clip.channel && earlier.file == clip.file) {
+        throw InputError(clip.argument + ": is given twice (a clip counts once)");
+      }
+    }
+    request.clips.push_back(std::move(clip));
+  }
   return request;
 }
 

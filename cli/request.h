@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/clips.h"
 #include "cli/input_error.h"
 #include "estimate/written.h"
 #include "session/session.h"
@@ -36,6 +37,7 @@ struct CalcRequest {
   std::string amountText;  // as given, for messages
   bool json = false;
   bool csv = false;
+  std::vector<ClipRequest> clips;  // --clip, in the order given
 };
 
 // --hours-per-day's value; throws InputError naming what is accepted.

@@ -36,6 +36,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(BRINDLE_BUILD_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-nanum")
 endif()
+# brindle-calc --clip loads the container library when it is first asked to
+# read a clip (clip/library.h), so that no other run waits for it; nothing
+# else needs it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libmediainfo0v5")
 
 # brindle-calc as a static PIE is a position-independent ELF file that names
 # no library, which lintian takes for a shared library missing its own.

@@ -68,8 +68,17 @@ brindle_add_windows_resources(brindle-calc brindle-calc.rc)
 # manual.
 set(package_name brindle-${PROJECT_VERSION})
 set(stage ${CMAKE_BINARY_DIR}/package/${package_name})
-configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt
-               @ONLY NEWLINE_STYLE CRLF)
+# LICENSE.txt is the LICENSE, then the notices of the container library
+# (MediaInfoLib, with what it holds of others, and ZenLib) as Debian's source
+# packages give them, which brindle-calc.exe carries.
+set(license_parts ${PROJECT_SOURCE_DIR}/LICENSE
+  "brindle-calc.exe includes MediaInfoLib ${BRINDLE_MEDIAINFO_VERSION}, built from Debian's source package ${BRINDLE_MEDIAINFO_DEBIAN}, whose copyright file follows:|${BRINDLE_MEDIAINFO_SOURCE}/debian/copyright"
+  "and ZenLib ${BRINDLE_ZENLIB_VERSION}, built from Debian's source package ${BRINDLE_ZENLIB_DEBIAN}:|${BRINDLE_ZENLIB_SOURCE}/debian/copyright")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/package/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -DOUT=${CMAKE_BINARY_DIR}/package/LICENSE.txt
+          "-DPARTS=${license_parts}" -P ${PROJECT_SOURCE_DIR}/cmake/join-notices.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/cmake/join-notices.cmake mediainfolib
+  VERBATIM)
 configure_file(${windows_res}/README.txt.in ${CMAKE_BINARY_DIR}/package/README.txt
                @ONLY NEWLINE_STYLE CRLF)
 

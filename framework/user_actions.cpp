@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/action_lines.h"
 #include "framework/message_map.h"
 #include "framework/window.h"
 
@@ -11,6 +12,13 @@ namespace {
 
 std::string Describe(const Window& w) {
   return w.Id() > 0 ? "control " + std::to_string(w.Id()) : "this control";
+}
+
+// Why a list has no item at `index`: nothing when it has one.
+ActionRefusal CheckItem(const Window& list, const char* item, int index, std::size_t count) {
+  if (index >= 0 && index < static_cast<int>(count)) return std::nullopt;
+  return Describe(list) + " has no " + item + " " + std::to_string(index) + " (it has " +
+         std::to_string(count) + ")";
 }
 
 ActionRefusal CheckReachable(const Window& w) {
@@ -73,23 +81,25 @@ ActionRefusal SendToDialog(Window& dialog, UINT message, WPARAM wParam) {
   return std::nullopt;
 }
 
-}  // namespace
+// Tells the top-level window an action was taken in it (WindowHandler::
+// UserActionTaken) unless it was refused, and gives the action's answer. The
+// window is the one the action was taken in, found before the action.
+ActionRefusal Told(const Window& topLevel, const ActionRefusal& refusal, const std::string& line) {
+  if (!refusal && topLevel.Handler() != nullptr) topLevel.Handler()->UserActionTaken(line);
+  return refusal;
+}
 
-ActionRefusal SelectListEntry(Window& list, int position) {
+ActionRefusal Select(Window& list, int position) {
   if (list.Kind() != WindowKind::ComboBox) return Describe(list) + " is not a list";
   if (auto refusal = CheckReachable(list)) return refusal;
-  const int count = static_cast<int>(list.Entries().size());
-  if (position < 0 || position >= count) {
-    return Describe(list) + " has no entry " + std::to_string(position) + " (it has " +
-           std::to_string(count) + ")";
-  }
+  if (auto refusal = CheckItem(list, "entry", position, list.Entries().size())) return refusal;
   if (position == list.Selection()) return std::nullopt;
   list.SetSelection(position);
   SendCommand(list, CBN_SELCHANGE);
   return std::nullopt;
 }
 
-ActionRefusal ClickButton(Window& button) {
+ActionRefusal Click(Window& button) {
   if (button.Kind() != WindowKind::PushButton && button.Kind() != WindowKind::CheckBox) {
     return Describe(button) + " is not a button or check box";
   }
@@ -101,7 +111,7 @@ ActionRefusal ClickButton(Window& button) {
   return std::nullopt;
 }
 
-ActionRefusal SelectTab(Window& tabs, int index) {
+ActionRefusal ChooseTab(Window& tabs, int index) {
   if (tabs.Kind() != WindowKind::TabControl) return Describe(tabs) + " is not a tab strip";
   if (auto refusal = CheckReachable(tabs)) return refusal;
   const int count = static_cast<int>(tabs.TabItems().size());
@@ -116,8 +126,25 @@ ActionRefusal SelectTab(Window& tabs, int index) {
   return std::nullopt;
 }
 
+}  // namespace
+
+ActionRefusal SelectListEntry(Window& list, int position) {
+  const Window& topLevel = TopLevelOf(list);
+  return Told(topLevel, Select(list, position), SelectActionLine(list, position));
+}
+
+ActionRefusal ClickButton(Window& button) {
+  const Window& topLevel = TopLevelOf(button);
+  return Told(topLevel, Click(button), ClickActionLine(button));
+}
+
+ActionRefusal SelectTab(Window& tabs, int index) {
+  const Window& topLevel = TopLevelOf(tabs);
+  return Told(topLevel, ChooseTab(tabs, index), TabActionLine(index));
+}
+
 ActionRefusal CloseDialog(Window& dialog) {
-  return SendToDialog(dialog, WM_CLOSE, 0);
+  return Told(dialog, SendToDialog(dialog, WM_CLOSE, 0), CloseActionLine(dialog));
 }
 
 ActionRefusal SendSystemCommand(Window& dialog, unsigned int command) {
@@ -129,17 +156,22 @@ ActionRefusal PressEscape(Window& dialog) {
   return CloseDialog(dialog);
 }
 
-ActionRefusal ChooseMenuCommand(Window& dialog, unsigned int id) {
+namespace {
+
+ActionRefusal ChooseCommand(Window& dialog, unsigned int id) {
   const std::vector<MenuCommand>& commands = dialog.MenuCommands();
   if (std::none_of(commands.begin(), commands.end(),
                    [id](const MenuCommand& c) { return c.id == id; })) {
     return "the window menu has no command " + std::to_string(id);
   }
   if (auto refusal = CheckReachable(dialog)) return refusal;
-  return SendSystemCommand(dialog, id);
+  // Not through SendSystemCommand: the web build has that one inlined where
+  // its backend calls it, and lists the frames a modal loop may wait under
+  // by that shape (framework/web/CMakeLists.txt).
+  return SendToDialog(dialog, WM_SYSCOMMAND, id);
 }
 
-ActionRefusal TypeText(Window& edit, const std::string& text) {
+ActionRefusal Type(Window& edit, const std::string& text) {
   if (edit.Kind() != WindowKind::Edit) return Describe(edit) + " is not an edit field";
   if (auto refusal = CheckReachable(edit)) return refusal;
   if ((edit.Style() & ES_READONLY) != 0) return Describe(edit) + " is read-only";
@@ -156,14 +188,10 @@ ActionRefusal TypeText(Window& edit, const std::string& text) {
   return std::nullopt;
 }
 
-ActionRefusal ChooseListRow(Window& list, int row) {
+ActionRefusal ChooseRow(Window& list, int row) {
   if (list.Kind() != WindowKind::ListView) return Describe(list) + " is not a list view";
   if (auto refusal = CheckReachable(list)) return refusal;
-  const int count = static_cast<int>(list.Rows().size());
-  if (row < 0 || row >= count) {
-    return Describe(list) + " has no row " + std::to_string(row) + " (it has " +
-           std::to_string(count) + ")";
-  }
+  if (auto refusal = CheckItem(list, "row", row, list.Rows().size())) return refusal;
   const int previous = list.RowSelection();
   if (row == previous) return std::nullopt;
   list.SetRowSelection(row);
@@ -172,4 +200,20 @@ ActionRefusal ChooseListRow(Window& list, int row) {
   if (previous >= 0) SendRowChange(list, previous, 0, LVIS_SELECTED);
   if (row < static_cast<int>(list.Rows().size())) SendRowChange(list, row, LVIS_SELECTED, 0);
   return std::nullopt;
+}
+
+}  // namespace
+
+ActionRefusal ChooseMenuCommand(Window& dialog, unsigned int id) {
+  return Told(dialog, ChooseCommand(dialog, id), MenuActionLine(id));
+}
+
+ActionRefusal TypeText(Window& edit, const std::string& text) {
+  const Window& topLevel = TopLevelOf(edit);
+  return Told(topLevel, Type(edit, text), TypeActionLine(edit, text));
+}
+
+ActionRefusal ChooseListRow(Window& list, int row) {
+  const Window& topLevel = TopLevelOf(list);
+  return Told(topLevel, ChooseRow(list, row), RowActionLine(list, row));
 }

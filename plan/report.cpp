@@ -32,9 +32,10 @@ bool IsIsoDate(const std::string& text) {
 }
 
 std::string DateNotTaken(const std::string& date, const std::string& today) {
-  return "Date \"" + ShownValue(date) +
-         "\" is not taken: a date as YYYY-MM-DD, such as 2025-03-31; the report shows today's, " +
-         today + ".";
+  std::string note =
+      "Date \"" + ShownValue(date) + "\" is not taken: a date as YYYY-MM-DD, such as 2025-03-31";
+  if (!today.empty()) note += "; the report shows today's, " + today;
+  return note + ".";
 }
 
 ReportFields ReportFieldsOf(const PlanSettings& settings, const std::string& today,

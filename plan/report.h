@@ -34,7 +34,8 @@ bool IsIsoDate(const std::string& text);
 ReportFields ReportFieldsOf(const PlanSettings& settings, const std::string& today,
                             std::vector<std::string>& notes);
 
-// A date the report cannot take, and what it shows instead.
+// A date the report cannot take, and what it shows instead when the face has
+// said what day it is.
 std::string DateNotTaken(const std::string& date, const std::string& today);
 
 // The site's CSV columns of the fields, the same in every row, after its

@@ -160,9 +160,14 @@ SiteAnswer Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, i
   answer.report = ReportFieldsOf(settings, today, answer.notes);
   for (const RetentionAsked& asked : retention) answer.checks.push_back(RetentionHead(asked));
 
+  // The report's columns where it says anything of the plan, as a batch has
+  // them where it has header lines: the web face's report always has a date.
   std::vector<std::string> heads = RetentionCsvHeads(retention);
-  const std::vector<std::string> reportColumns = ReportCsvColumns(answer.report);
-  const std::vector<std::string> reportHeads = ReportCsvHeads();
+  const bool reported = answer.report != ReportFields{};
+  const std::vector<std::string> reportColumns =
+      reported ? ReportCsvColumns(answer.report) : std::vector<std::string>{};
+  const std::vector<std::string> reportHeads =
+      reported ? ReportCsvHeads() : std::vector<std::string>{};
   heads.insert(heads.end(), reportHeads.begin(), reportHeads.end());
   answer.csv = SiteCsvHeader(false, heads);
   SiteTotal total;

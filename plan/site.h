@@ -62,7 +62,8 @@ struct SiteTotalAnswer {
 // the report's fields for the report, the heads of the rules of retention
 // asked (each recorder's figures check it against them), each recorder, the
 // site's totals when any recorder has a result, the site's notes and the
-// name of the recorder last removed, the site as CSV (site/csv.h), and the
+// name of the recorder last removed, the site as CSV (site/csv.h; with the
+// report's fields as columns where any is given or a date is known), and the
 // plan's own address (its settings without the window's actions, and the
 // date the report shows, for the report's QR code).
 struct SiteAnswer {

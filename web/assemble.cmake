@@ -11,6 +11,15 @@ file(COPY ${PAGE_FILES} DESTINATION ${SITE})
 file(COPY ${PROGRAM}.js ${PROGRAM}.wasm DESTINATION ${SITE})
 # Its licence is in its first lines.
 file(COPY ${QRCODE} DESTINATION ${SITE})
+# A clip's container library (web/clip.js), without the line that names its
+# source map, which the site does not serve.
+if(DEFINED MEDIAINFO_JS)
+  file(READ ${MEDIAINFO_JS} mediainfo_module)
+  string(REGEX REPLACE "\n//# sourceMappingURL=[^\n]*\n?$" "\n" mediainfo_module "${mediainfo_module}")
+  file(WRITE ${SITE}/mediainfo.js "${mediainfo_module}")
+  file(COPY_FILE ${MEDIAINFO_WASM} ${SITE}/MediaInfoModule.wasm)
+  file(COPY_FILE ${MEDIAINFO_LICENCE} ${SITE}/LICENSE-mediainfo.js.txt)
+endif()
 file(COPY ${FONT_SHOWN} ${FONT_REST} DESTINATION ${SITE}/fonts)
 # Which characters each of the two comes for (web/font-cut.mjs).
 include(${FONT_RANGES})
@@ -56,16 +65,26 @@ endif()
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
+# The worker keeps every file as it installs, but those a clip brings (its
+# reader and the container library), which it keeps once the page has asked
+# for them: they are no part of a first visit.
 set(listed "'./'")
+set(later "")
 set(digests "")
 foreach(f IN LISTS files)
-  string(APPEND listed ", '${f}'")
+  if(f MATCHES "^(clip|mediainfo|MediaInfoModule)\\.[0-9a-f]+\\.(js|wasm)$")
+    string(APPEND later "${later_separator}'${f}'")
+    set(later_separator ", ")
+  else()
+    string(APPEND listed ", '${f}'")
+  endif()
   file(SHA256 ${SITE}/${f} digest)
   string(APPEND digests "${f} ${digest}\n")
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES ${listed})
+set(SITE_FILES_LATER ${later})
 configure_file(${SERVICE_WORKER} ${SITE}/sw.js @ONLY)
 execute_process(COMMAND ${NODE} ${MODULES} ${ACORN} ${SITE} sw.js RESULT_VARIABLE prepared)
 if(NOT prepared EQUAL 0)

@@ -10,9 +10,9 @@
 // - index.html preloads every module its entry module imports, directly or
 //   through another (<link rel="modulepreload"> before the entry's <script>):
 //   the browser fetches them side by side instead of one import deeper at a
-//   time. The links are written anew on every run. A module one of them
-//   loads later, with import('./NAME.js'), is read as a module too but not
-//   preloaded: it is left out of the first visit on purpose.
+//   time. The links are written anew on every run. A module a module imports
+//   only when it is asked for (import('./clip.js')) is read as a module too,
+//   with what it imports, and is not preloaded: it comes when it is wanted.
 // A script that does not parse, or a module that imports what is not a file
 // of the site, stops the build.
 
@@ -45,30 +45,33 @@ function parse(file, sourceType) {
   }
 }
 
-// Where a module names another: its import and export declarations, or
-// with `later` the import() calls in its code that name a module as they stand.
-function sourcesIn(program, later) {
-  if (!later) {
-    return program.body
-      .filter((node) => /^(Import|ExportNamed|ExportAll)Declaration$/.test(node.type) && node.source)
-      .map((node) => node.source);
+// The names of the modules `node` imports when it is asked for,
+// import('./name.js'), wherever it stands in the tree; a name that is not
+// written out is no file's.
+function importedLater(node, names = []) {
+  if (!node || typeof node.type !== 'string') return names;
+  if (node.type === 'ImportExpression' && node.source.type === 'Literal' &&
+      typeof node.source.value === 'string') {
+    names.push(node.source.value);
   }
-  const found = [];
-  (function visit(node) {
-    if (Array.isArray(node)) return node.forEach(visit);
-    if (!node || typeof node.type !== 'string') return;
-    if (node.type === 'ImportExpression' && node.source.type === 'Literal') found.push(node.source);
-    for (const value of Object.values(node)) if (value && typeof value === 'object') visit(value);
-  })(program);
-  return found;
+  for (const value of Object.values(node)) {
+    for (const child of Array.isArray(value) ? value : [value]) {
+      if (child && typeof child === 'object') importedLater(child, names);
+    }
+  }
+  return names;
 }
 
-// The files the module imports, by their names from the site's top; with
-// `later`, those it imports with import().
+// The files the module imports, by their names from the site's top: those it
+// imports as it loads, or with `later` those it imports when asked for.
 function importsOf(file, program, later = false) {
-  return sourcesIn(program, later)
-    .map((source) => {
-      const name = source.value;
+  const names = later ? importedLater(program)
+                      : program.body
+                          .filter((node) => /^(Import|ExportNamed|ExportAll)Declaration$/
+                            .test(node.type) && node.source)
+                          .map((node) => node.source.value);
+  return names
+    .map((name) => {
       if (!/^\.{0,2}\//.test(name)) fail(`${file} imports ${name}, which names no file`);
       const target = name.startsWith('/') ? path.posix.normalize(name.slice(1))
                                           : path.posix.join(path.posix.dirname(file), name);
@@ -87,21 +90,23 @@ const entry = index.match(kEntry);
 if (!entry) fail('index.html has no <script type="module" src="..."> to start the page');
 
 // The page's modules, parsed, in the order the entry reaches them, and those
-// they load later.
+// that come when they are asked for.
 const modules = new Map();
 const later = new Map();
-const pending = [];
-function walk(file, into) {
+function walk(file, found) {
   if (modules.has(file) || later.has(file)) return;
   const parsed = parse(file, 'module');
-  into.set(file, parsed);
-  for (const target of importsOf(file, parsed.program)) walk(target, into);
-  pending.push(...importsOf(file, parsed.program, true));
+  found.set(file, parsed);
+  for (const target of importsOf(file, parsed.program)) walk(target, found);
 }
 walk(path.posix.normalize(entry[1]), modules);
-// Once every module the entry imports is known: what the later ones import
-// beside those comes later too.
-while (pending.length) walk(pending.shift(), later);
+for (const [file, parsed] of [...modules]) {
+  for (const target of importsOf(file, parsed.program, true)) walk(target, later);
+}
+for (let i = 0; i < later.size; ++i) {
+  const [file, parsed] = [...later][i];
+  for (const target of importsOf(file, parsed.program, true)) walk(target, later);
+}
 
 function withoutComments({ text, comments }) {
   let out = '';

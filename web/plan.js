@@ -177,6 +177,13 @@ export function connect(module) {
   site.connect(module);
 }
 
+// A clip of a channel, read by clip.js, which comes with the first clip:
+// {bytes, seconds, hasVideo, container}, or {refusal}.
+export function readClip(file) {
+  if (!program) return Promise.resolve({ refusal: 'the program is not running yet' });
+  return import('./clip.js').then((clip) => clip.readClip(file, program));
+}
+
 export function attach() {
   site.attach();
   report.attach();

@@ -3,8 +3,11 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <cstring>
 
+#include "base/format.h"
 #include "base/json_line.h"
+#include "clip/clip.h"
 #include "framework/action_lines.h"
 #include "framework/window.h"
 #include "plan/address.h"
@@ -36,6 +39,14 @@ char* brindle_page_today();
 }
 
 namespace {
+
+// An address holds the steps the page records on the main window's own
+// controls (tab, select, click); any other line is none. A window-menu command
+// could open a modal dialog while the page starts, when nothing can wait for
+// the user.
+bool IsAddressStep(const std::vector<std::string>& words) {
+  return !words.empty() && (words[0] == "tab" || words[0] == "select" || words[0] == "click");
+}
 
 WebPage* thePage = nullptr;
 
@@ -77,6 +88,40 @@ EMSCRIPTEN_KEEPALIVE void brindle_site_open(int index) {
 EMSCRIPTEN_KEEPALIVE int brindle_address_changed() {
   WebPage* page = WebPage::Current();
   return page != nullptr && page->AddressChanged() ? 1 : 0;
+}
+// What the browser's container library answered of a clip (web/clip.js), its
+// durations in seconds as its JSON report gives them, read as brindle-calc
+// reads its own: {"bytes", "seconds" (a text), "hasVideo", "container"}, or
+// {"refusal"} in brindle-calc's words. The text is the page's to free.
+EMSCRIPTEN_KEEPALIVE char* brindle_clip_of(const char* fileSize, const char* duration,
+                                           const char* videoDuration, const char* videoCount,
+                                           const char* format, const char* truncated) {
+  LibraryAnswers answers{fileSize, duration, videoDuration, videoCount, format, truncated};
+  answers.durationUnit = LibraryAnswers::DurationUnit::Seconds;
+  const ClipReading reading = ReadClipAnswers(answers);
+  JsonLine line;
+  line.BeginObject();
+  if (reading.clip) {
+    line.Key("bytes");
+    line.Unsigned(reading.clip->bytes);
+    // As a text that reads back as the same double (web_page.js makes it a
+    // number): JsonLine's numbers are the JSON library's, which the web face
+    // does not carry.
+    line.Key("seconds");
+    line.String(FormatText("%.17g", reading.clip->seconds));
+    line.Key("hasVideo");
+    line.Bool(true);
+    line.Key("container");
+    line.String(reading.clip->container);
+  } else {
+    line.Key("refusal");
+    line.String(reading.refusal);
+  }
+  line.EndObject();
+  const std::string& text = line.Text();
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
 }
 }
 
@@ -125,7 +170,10 @@ void WebPage::Start(Window& mainWindow) {
   for (const std::string& line : address.actions) {
     if (!MainWindowOpen()) break;
     const std::vector<std::string> words = ActionWords(line);
-    if (const ActionRefusal refusal = PerformAction(*m_main, words)) {
+    const ActionRefusal refusal = IsAddressStep(words)
+                                      ? PerformAction(*m_main, words)
+                                      : ActionRefusal("not a step an address holds");
+    if (refusal) {
       if (const CBrindleDlg* dlg = MainDialog()) skipped += LinkStepNote(*dlg, words, *refusal) + "\n";
     } else if (MainWindowOpen()) {
       m_recorded.push_back(line);

@@ -21,6 +21,12 @@
 // - addressChanged(): the address was changed outside the program (a link
 //   followed, Back): the window starts again from it. Returns false when
 //   there is no window to start again, and the page is to load the address.
+// - clipOf(answers): what the browser's container library answered of a clip
+//   ({fileSize, duration, videoDuration, videoCount, format, truncated}, its
+//   texts, the durations in seconds) read as brindle-calc reads it:
+//   {bytes, seconds, hasVideo, container}, or {refusal} in its words
+//   (web/clip.js). It needs no window: a program made with noInitialRun
+//   answers too.
 // The address is the program's alone: this file only reads and writes the
 // fragment it is given.
 
@@ -36,7 +42,8 @@ mergeInto(LibraryManager.library, {
       'Module["removeFromSite"] = function(index) { _brindle_site_remove(index); };' +
       'Module["undoRemoveFromSite"] = function() { _brindle_site_undo_remove(); };' +
       'Module["openInSite"] = function(index) { _brindle_site_open(index); };' +
-      'Module["addressChanged"] = function() { return _brindle_address_changed() !== 0; };',
+      'Module["addressChanged"] = function() { return _brindle_address_changed() !== 0; };' +
+      'Module["clipOf"] = function(answers) { return BrindlePage.clipOf(answers); };',
   // Texts for the program are Emscripten's stringToNewUTF8, freed once the
   // program has them.
   $BrindlePage__deps: ['$stringToNewUTF8'],
@@ -44,6 +51,20 @@ mergeInto(LibraryManager.library, {
     withTexts: function(values, call) {
       var texts = values.map(stringToNewUTF8);
       try { call.apply(null, texts); } finally { texts.forEach(_free); }
+    },
+    clipOf: function(answers) {
+      var fields = ['fileSize', 'duration', 'videoDuration', 'videoCount', 'format', 'truncated'];
+      var texts = fields.map(function(field) { return stringToNewUTF8(String(answers[field] || '')); });
+      try {
+        var answer = _brindle_clip_of.apply(null, texts);
+        var text = UTF8ToString(answer);
+        _free(answer);
+        var clip = JSON.parse(text);
+        if (clip.seconds !== undefined) clip.seconds = Number(clip.seconds);
+        return clip;
+      } finally {
+        texts.forEach(_free);
+      }
     },
     call: function(name, args) {
       var page = Module['page'];

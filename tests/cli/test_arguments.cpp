@@ -96,11 +96,12 @@ TEST(CommandLine, NamesTheFirstFaultAndWhatIsAccepted) {
       {"MQ4 --fps 30",
        "error: --fps: no such option (options: --disk, --schema, --video-type, --audio, --ch, "
        "--all-disks, --need-hours, --need-days, --hours-per-day, --wrote, --breakdown, --json, --csv, "
-       "--list, --replay, --batch, --name, --min-days, --max-days, --help, --version)"},
+       "--list, --replay, --batch, --name, --clip, --min-days, --max-days, --help, --version)"},
       {"MQ4 -5",
        "error: -5: no such option (options: --disk, --schema, --video-type, --audio, "
        "--ch, --all-disks, --need-hours, --need-days, --hours-per-day, --wrote, --breakdown, "
-       "--json, --csv, --list, --replay, --batch, --name, --min-days, --max-days, --help, --version)"},
+       "--json, --csv, --list, --replay, --batch, --name, --clip, --min-days, --max-days, --help, "
+       "--version)"},
       // --csv and --json are two forms of one output; CSV is written for a
       // result, --all-disks, --breakdown and --batch.
       {"MQ4 --csv --json", "error: --json excludes --csv (print JSON or CSV, not both)"},
@@ -115,7 +116,7 @@ TEST(CommandLine, NamesTheFirstFaultAndWhatIsAccepted) {
       {"MQ4 --need-days 3 --need-hours 9 --csv",
        "error: --need-hours excludes --need-days (see brindle-calc --help)"},
       // "--c" began only --ch before --csv was added.
-      {"MQ4 --c 1=off", "error: --c: ambiguous option (could be --ch, --csv)"},
+      {"MQ4 --c 1=off", "error: --c: ambiguous option (could be --ch, --csv, --clip)"},
       {"MQ4 MQ2", "error: unexpected argument \"MQ2\" (brindle-calc takes one MODEL; see --help)"},
       {"MQ4 -- -x", "error: unexpected argument \"-x\" (brindle-calc takes one MODEL; see --help)"},
   };

@@ -181,8 +181,8 @@ std::vector<std::string> GoldenConfigurations() {
                    (last != std::string::npos && args.compare(last + 1, 2, "--") == 0);
       for (const char* option :
            {"--json", "--csv", "--all-disks", "--need-hours", "--need-days", "--hours-per-day",
-            "--breakdown", "--wrote", "--list", "--replay", "--batch", "--name", "--min-days",
-            "--max-days"}) {
+            "--breakdown", "--wrote", "--list", "--replay", "--batch", "--name", "--clip",
+            "--min-days", "--max-days"}) {
         other = other || args.find(option) != std::string::npos;
       }
       if (!other) configurations.push_back(args);

@@ -15,7 +15,9 @@
 // appear in stderr; on success they are the whole of it (the notes on what
 // the page's rules did). A bad input case (exit 2) must leave stdout empty and
 // print one short line starting "brindle-calc: ". The arguments are read by
-// bash, so $'\e' and $(...) work.
+// bash, so $'\e' and $(...) work. Every case runs in the folder of the clips
+// (tests/clip/fixtures), so that --clip 1=h264.mp4 names one as a user
+// would.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -134,7 +136,8 @@ TEST_P(CliGolden, MatchesItsCase) {
   const TempFolder dir;
   ASSERT_FALSE(dir.Path().empty()) << "cannot make a temporary folder";
   const std::string command = CalcCommand(BRINDLE_CALC) + " " + c.args;
-  const int status = RunInto(command, dir.Path());
+  const int status = RunInto("cd '" + std::string(BRINDLE_CLIP_FIXTURES) + "' && " + command,
+                             dir.Path());
   ASSERT_TRUE(status != -1 && WIFEXITED(status)) << "could not run: " << command;
   const std::string out = ReadAll(dir.Path() / "out");
   const std::string err = ReadAll(dir.Path() / "err");

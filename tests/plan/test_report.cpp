@@ -111,6 +111,11 @@ TEST(ReportDate, IsTodaysUnlessOneIsGivenAndOneThatCannotBeReadIsNamed) {
   EXPECT_EQ(notes, (std::vector<std::string>{
                        "Date \"31/03/2025\" is not taken: a date as YYYY-MM-DD, such as "
                        "2025-03-31; the report shows today's, 2025-03-31."}));
+  // A face that has not said what day it is shows no date instead.
+  notes.clear();
+  EXPECT_EQ(ReportFieldsOf({.date = "2025-02-30"}, "", notes).date, "");
+  EXPECT_EQ(notes, (std::vector<std::string>{"Date \"2025-02-30\" is not taken: a date as "
+                                             "YYYY-MM-DD, such as 2025-03-31."}));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ function filesIn(folder, top = folder) {
 const plainName = (file) => file.replace(kHash, '$2');
 
 // What web/CMakeLists.txt gives web/assemble.cmake, with the page's files, the
-// program, the font and the QR code library taken from `inputs`.
+// program, the font and the QR code library taken from `inputs`, and a clip's
+// container library from npm's package.
 function assemble(site, inputs, pageFiles) {
   const appId = readFileSync(path.join(root, 'CMakeLists.txt'), 'utf8')
     .match(/set\(BRINDLE_APP_ID (\S+)\)/)[1];
@@ -55,6 +56,9 @@ function assemble(site, inputs, pageFiles) {
     `-DFINGERPRINT=${fingerprint}`,
     '-DGZIP=gzip',
     `-DQRCODE=${path.join(inputs, 'qrcode.js')}`,
+    `-DMEDIAINFO_JS=${path.join(root, 'node_modules/mediainfo.js/dist/esm-bundle/index.min.js')}`,
+    `-DMEDIAINFO_WASM=${path.join(root, 'node_modules/mediainfo.js/dist/MediaInfoModule.wasm')}`,
+    `-DMEDIAINFO_LICENCE=${path.join(root, 'node_modules/mediainfo.js/LICENSE.txt')}`,
     '-P', path.join(root, 'web/assemble.cmake'),
   ];
   return new Promise((resolve, reject) => {

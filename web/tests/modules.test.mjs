@@ -1,7 +1,8 @@
 // The page's scripts as the build serves them (web/modules.mjs): without their
 // comments but with the same code on the same lines, and index.html preloading
-// every module its entry imports; a module that imports what the site does not
-// have, or a script that does not parse, stops the build.
+// every module its entry imports (not those imported when asked for); a module
+// that imports what the site does not have, or a script that does not parse,
+// stops the build.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -86,6 +87,28 @@ test('index.html preloads every module its entry imports, in the order it reache
   assert.equal(read('index.html'), expected);
   const again = await prepared({ ...files, 'index.html': expected }, ['index.html']);
   assert.equal(again.read('index.html'), expected, 'written anew, not added to');
+});
+
+test('a module imported when it is asked for is served as a module and not preloaded', async () => {
+  const files = {
+    'index.html': kPage,
+    'app.js': "import { a } from './a.js';\nexport const later = () => import('./later.js');\n",
+    'a.js': 'export const a = 1;\n',
+    // A module's own syntax, which a script may not have, and what it imports.
+    'later.js': "import { b } from './b.js';  // b comes with it\nexport const c = import.meta.url + b;\n" +
+                "export const d = () => import('./last.js');\n",
+    'b.js': 'export const b = 2;\n',
+    'last.js': 'export const e = 3;  // the last\n',
+  };
+  const { status, stderr, read } = await prepared(files, Object.keys(files));
+  assert.equal(status, 0, stderr);
+  assert.equal(read('index.html'),
+               kPage.replace('<script', '<link rel="modulepreload" href="a.js">\n<script'));
+  assert.doesNotMatch(read('later.js') + read('last.js'), /comes with it|the last/);
+  const gone = await prepared({ ...files, 'later.js': "export const d = () => import('./gone.js');\n" },
+                              ['index.html']);
+  assert.equal(gone.status, 1);
+  assert.match(gone.stderr, /later\.js imports \.\/gone\.js, which the site does not have/);
 });
 
 test('the build stops on an import it cannot follow or a script that does not parse', async () => {

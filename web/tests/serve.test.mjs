@@ -60,8 +60,15 @@ test('every text file and the program have a reproducible gzip sibling that the 
   }
 
   const worker = readFileSync(path.join(site, 'sw.js'), 'utf8');
-  const listed = JSON.parse(worker.match(/const FILES = (\[.*\]);/)[1].replaceAll("'", '"'));
-  assert.deepEqual(listed.sort(), ['./', ...plain.filter((f) => f !== 'sw.js')].sort());
+  const list = (name) => JSON.parse(worker.match(new RegExp(`const ${name} = (\\[.*\\]);`))[1]
+    .replaceAll("'", '"'));
+  // Every file is the worker's: those a clip brings once asked for, the rest
+  // as it installs.
+  const later = list('LATER');
+  assert.deepEqual(later.map((f) => f.replace(/\.[0-9a-f]{8}\./, '.')).sort(),
+                   ['MediaInfoModule.wasm', 'clip.js', 'mediainfo.js']);
+  assert.deepEqual([...list('FILES'), ...later].sort(),
+                   ['./', ...plain.filter((f) => f !== 'sw.js')].sort());
 });
 
 // What a client asks for, with which Accept-Encoding, and whether the gzip
