@@ -81,6 +81,14 @@ constexpr OptionSpec kOptions[] = {
      "a clip channel N recorded: its Mbit/s from its size and duration beside the model's; "
      "repeatable",
      Group::Output},
+    {kMinDays, "min-days", 0, Kind::Value, "N",
+     "with --batch: whether each recorder keeps at least N days, and which Disk Size would "
+     "(--need-days D checks each for D days)",
+     Group::Output},
+    {kMaxDays, "max-days", 0, Kind::Value, "M",
+     "with --batch: whether each recorder keeps at most M days, and the largest Disk Size that "
+     "does",
+     Group::Output},
 };
 static_assert(std::size(kOptions) == kOptionCount);
 
@@ -131,11 +139,13 @@ struct Exclusion {
   OptionId option;
   OptionId other;
   const char* accepted;
+  bool withBatch = true;  // whether it holds with --batch too
 };
 constexpr Exclusion kExclusions[] = {
     {kJson, kCsv, "print JSON or CSV, not both"},
     {kCsv, kNeedHours, "CSV is written for a result, --all-disks, --breakdown and --batch"},
-    {kCsv, kNeedDays, "CSV is written for a result, --all-disks, --breakdown and --batch"},
+    // A batch checks each line against the days: its CSV has columns for it.
+    {kCsv, kNeedDays, "CSV is written for a result, --all-disks, --breakdown and --batch", false},
     {kClip, kAllDisks, "a clip is compared with a result, or with --breakdown"},
     {kClip, kNeedHours, "a clip is compared with a result, or with --breakdown"},
     {kClip, kNeedDays, "a clip is compared with a result, or with --breakdown"},
@@ -235,7 +245,8 @@ void CheckLine(CommandLine& line, const std::vector<std::string>& strays) {
     }
   }
   for (const Exclusion& exclusion : kExclusions) {
-    if (line.Given(exclusion.option) && line.Given(exclusion.other)) {
+    if (line.Given(exclusion.option) && line.Given(exclusion.other) &&
+        (exclusion.withBatch || !line.Given(kBatch))) {
       throw ArgumentError(Named(Spec(exclusion.option)) + " excludes " +
                           Named(Spec(exclusion.other)) + " (" + exclusion.accepted + ")");
     }

@@ -41,6 +41,8 @@ enum OptionId : int {
   kBatch,
   kName,  // a batch line's only
   kClip,
+  kMinDays,
+  kMaxDays,
   kOptionCount
 };
 

@@ -1,18 +1,21 @@
 #include "cli/batch.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "base/format.h"
 #include "base/json_line.h"
 #include "cli/io.h"
 #include "cli/output.h"
 #include "estimate/figures.h"
 #include "framework/headless/headless_backend.h"
 #include "framework/window.h"
+#include "plan/report.h"
 #include "session/session.h"
 #include "session/text.h"
 #include "site/csv.h"
@@ -224,29 +227,71 @@ std::vector<std::string> ShellWords(const std::string& line) {
 
 namespace {
 
+// The report's fields the header lines give, and whether they give any: the
+// CSV has their columns then.
+struct Header {
+  ReportFields fields;
+  bool given = false;
+  int notesLines = 0;
+};
+
+// The columns a CSV row adds after its figures: the checks, then the
+// report's fields when the header gives any.
+std::vector<std::string> MoreColumns(const BatchAnswer& answer, const Header& header,
+                                     const std::vector<RetentionCheck>* checks) {
+  std::vector<std::string> more = RetentionCsvColumns(answer.retention, checks);
+  if (header.given) {
+    const std::vector<std::string> fields = ReportCsvColumns(header.fields);
+    more.insert(more.end(), fields.begin(), fields.end());
+  }
+  return more;
+}
+
+std::string CsvHeader(const BatchAnswer& answer, const Header& header) {
+  std::vector<std::string> heads = RetentionCsvHeads(answer.retention);
+  if (header.given) {
+    const std::vector<std::string> fields = ReportCsvHeads();
+    heads.insert(heads.end(), fields.begin(), fields.end());
+  }
+  return SiteCsvHeader(false, heads);
+}
+
 // One configuration's answer in the batch's form.
 std::string AnswerOf(Session& session, const SettingTexts& texts, const BatchAnswer& answer,
-                     int hoursPerDay, const std::optional<std::string>& name, JsonLine& record) {
+                     const Header& header, int hoursPerDay, const std::optional<std::string>& name,
+                     JsonLine& record) {
   const Calculation calculation = Calculated(session, texts);
+  std::optional<std::vector<RetentionCheck>> checks;
+  if (!answer.retention.empty() && !calculation.label.empty()) {
+    checks = CheckRetention(answer.retention, ResultsForEveryDisk(session.Dialog()),
+                            session.SelectedDisk(), calculation.result, hoursPerDay);
+  }
+  const std::vector<RetentionCheck>* checked = checks ? &*checks : nullptr;
   switch (answer.form) {
     case BatchAnswer::Form::Json:
-      WriteResultJson(record, session, calculation, hoursPerDay, name);
+      WriteResultJson(record, session, calculation, hoursPerDay, name, nullptr, checked);
       return record.Text() + '\n';
     case BatchAnswer::Form::Csv:
-      return SiteCsvRow(name.value_or(""), session, calculation, hoursPerDay);
+      return SiteCsvRecord(SiteCsvFields(name.value_or(""), session, calculation, hoursPerDay),
+                           MoreColumns(answer, header, checked));
     case BatchAnswer::Form::Text: break;
   }
   std::string text = LabelLinesJoined(calculation.label);
   if (answer.hoursPerDay) text += " / " + DaysLine(calculation.result, hoursPerDay);
+  if (checks) {
+    for (const RetentionCheck& check : *checks) text += " / " + check.text;
+  }
   return text + '\n';
 }
 
 // What a refused line leaves in its place: an empty line, or a JSON object
 // or CSV row that says why.
-std::string RefusedLine(BatchAnswer::Form form, const std::optional<std::string>& name,
-                        const std::string& error, JsonLine& record) {
-  switch (form) {
-    case BatchAnswer::Form::Csv: return SiteCsvErrorRow(name.value_or(""), error);
+std::string RefusedLine(const BatchAnswer& answer, const Header& header,
+                        const std::optional<std::string>& name, const std::string& error,
+                        JsonLine& record) {
+  switch (answer.form) {
+    case BatchAnswer::Form::Csv:
+      return SiteCsvErrorRow(name.value_or(""), error, false, MoreColumns(answer, header, nullptr));
     case BatchAnswer::Form::Json:
       record.Clear();
       record.BeginObject();
@@ -263,6 +308,52 @@ std::string RefusedLine(BatchAnswer::Form form, const std::optional<std::string>
   return "\n";
 }
 
+// The header line's key, when the line is one: the text before its first
+// ":" is a key of kHeaderKeys, in any case. Its index there, or none.
+std::optional<std::size_t> HeaderKeyOf(const std::string& line) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  std::string key = line.substr(0, colon);
+  const std::size_t first = key.find_first_not_of(" \t");
+  key = first == std::string::npos ? "" : key.substr(first, key.find_last_not_of(" \t") - first + 1);
+  for (std::size_t i = 0; i < std::size(kHeaderKeys); ++i) {
+    const std::string_view name = kHeaderKeys[i];
+    if (key.size() == name.size() &&
+        std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        })) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+// Takes a header line into the report's fields; throws InputError with why
+// it cannot.
+void TakeHeaderLine(const std::string& line, std::size_t key, Header& header) {
+  std::string value = line.substr(line.find(':') + 1);
+  const std::size_t first = value.find_first_not_of(" \t");
+  value = first == std::string::npos ? "" : value.substr(first, value.find_last_not_of(" \t") - first + 1);
+  std::string ReportFields::*const fields[] = {&ReportFields::title,    &ReportFields::location,
+                                              &ReportFields::preparedBy, &ReportFields::date,
+                                              &ReportFields::revision, &ReportFields::notes};
+  std::string& field = header.fields.*fields[key];
+  const std::string name = kHeaderKeys[key];
+  if (fields[key] == &ReportFields::notes) {
+    if (header.notesLines++ > 0) field += '\n';
+    field += value;
+  } else if (!field.empty()) {
+    throw InputError(name + " is given twice (give it once)");
+  } else if (fields[key] == &ReportFields::date && !IsIsoDate(value)) {
+    throw InputError(name + " \"" + ShownValue(value) +
+                     "\" is not a date as YYYY-MM-DD, such as 2025-03-31");
+  } else {
+    field = value;
+  }
+  header.given = true;
+}
+
 }  // namespace
 
 int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answer,
@@ -272,7 +363,15 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
   bool anyBad = false;
   std::string line;
   JsonLine record;
-  if (answer.form == BatchAnswer::Form::Csv) Write(out, SiteCsvHeader());
+  Header header;
+  // The CSV's header follows the batch's header lines, which give it the
+  // report's columns: it is written before the first row.
+  bool csvHeaderWritten = answer.form != BatchAnswer::Form::Csv;
+  const auto writeCsvHeader = [&] {
+    if (!csvHeaderWritten) Write(out, CsvHeader(answer, header));
+    csvHeaderWritten = true;
+  };
+  bool configurationSeen = false;
   for (long number = 1;; ++number) {
     LineRead read = LineRead::End;
     // A bad line: why on `err`, and in its place an empty line, or a JSON
@@ -280,7 +379,8 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
     const auto refused = [&](const std::optional<std::string>& name, const std::string& why) {
       const std::string error = "line " + std::to_string(number) + ": " + why;
       Write(err, "brindle-calc: " + error + "\n");
-      Write(out, RefusedLine(answer.form, name, error, record));
+      writeCsvHeader();
+      Write(out, RefusedLine(answer, header, name, error, record));
     };
     try {
       read = ReadLine(in, line, kMaxLineBytes);
@@ -303,6 +403,23 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!IsConfiguration(line)) continue;
 
+    // A header line is no configuration: it leaves no line in the output.
+    if (const std::optional<std::size_t> key = HeaderKeyOf(line)) {
+      try {
+        if (configurationSeen) {
+          throw InputError(std::string(kHeaderKeys[*key]) +
+                           " is a header line: header lines come before the first configuration");
+        }
+        TakeHeaderLine(line, *key, header);
+      } catch (const InputError& e) {
+        Write(err, "brindle-calc: line " + std::to_string(number) + ": " + e.what() + "\n");
+        anyBad = true;
+      }
+      continue;
+    }
+    configurationSeen = true;
+    writeCsvHeader();
+
     const ModelInfo* model = nullptr;
     std::optional<std::string> name;
     try {
@@ -313,12 +430,13 @@ int Batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchAnswer& answ
       for (const std::string& note : NotesOf(RecorderStateOf(session.Dialog()))) {
         Write(err, "brindle-calc: line " + std::to_string(number) + ": note: " + note + "\n");
       }
-      Write(out, AnswerOf(session, request.texts, answer, hoursPerDay, name, record));
+      Write(out, AnswerOf(session, request.texts, answer, header, hoursPerDay, name, record));
     } catch (const InputError& e) {
       refused(name, e.what());
       anyBad = true;
     }
     if (model != nullptr) sessions.Done(*model);
   }
+  writeCsvHeader();
   return anyBad ? 2 : 0;
 }

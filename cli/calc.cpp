@@ -63,7 +63,7 @@ CalcRequest BatchLineSettings(const std::string& text, std::optional<std::string
                        " is not taken in a batch line (a line is MODEL and its settings)");
     }
   }
-  for (const OptionId option : {kJson, kCsv, kHoursPerDay}) {
+  for (const OptionId option : {kJson, kCsv, kHoursPerDay, kMinDays, kMaxDays}) {
     if (line.Given(option)) {
       throw InputError(std::string(OptionName(option)) +
                        " is not taken in a batch line (give it with --batch, for every line)");
@@ -72,19 +72,39 @@ CalcRequest BatchLineSettings(const std::string& text, std::optional<std::string
   return ReadCalcRequest(line);
 }
 
+// Days a batch checks every line against: --need-days, --min-days or
+// --max-days, as --need-days reads them.
+RetentionAsked DaysAsked(const CommandLine& command, OptionId option, RetentionRule rule) {
+  const std::string& text = command.Text(option);
+  const std::optional<double> days = DaysToKeepFrom(text);
+  if (!days) {
+    throw InputError(std::string(OptionName(option)) + " " + ShownValue(text) + ": expected " +
+                     kDaysToKeepAccepted);
+  }
+  return {rule, *days, text};
+}
+
 // --batch FILE: a configuration a line, each answered as its own run.
 int RunBatch(const CommandLine& command, std::FILE* standardInput, std::FILE* out, std::FILE* err) {
   for (int other = 0; other < kOptionCount; ++other) {
     if (other != kBatch && other != kJson && other != kCsv && other != kHoursPerDay &&
+        other != kNeedDays && other != kMinDays && other != kMaxDays &&
         command.Given(static_cast<OptionId>(other))) {
       throw InputError(
-          "--batch takes no other arguments or options but --json or --csv, and --hours-per-day");
+          "--batch takes no other arguments or options but --json or --csv, --hours-per-day, "
+          "--need-days, --min-days and --max-days");
     }
   }
   BatchAnswer answer;
   if (command.Given(kJson)) answer.form = BatchAnswer::Form::Json;
   if (command.Given(kCsv)) answer.form = BatchAnswer::Form::Csv;
   if (command.Given(kHoursPerDay)) answer.hoursPerDay = ReadHoursPerDay(command.Text(kHoursPerDay));
+  const std::pair<OptionId, RetentionRule> rules[] = {{kNeedDays, RetentionRule::Keep},
+                                                       {kMinDays, RetentionRule::AtLeast},
+                                                       {kMaxDays, RetentionRule::AtMost}};
+  for (const auto& [option, rule] : rules) {
+    if (command.Given(option)) answer.retention.push_back(DaysAsked(command, option, rule));
+  }
   const std::string& file = command.Text(kBatch);
   if (file == "-") return Batch(standardInput, out, err, answer, BatchLineSettings);
   const std::string argument = "--batch " + ShownValue(file);
@@ -328,6 +348,12 @@ int AnswerCommandLine(const CommandLine& line, std::FILE* in, std::FILE* out, st
     return RunReplay(line.Text(kReplay), in, out, err);
   }
   if (line.Given(kBatch)) return RunBatch(line, in, out, err);
+  for (const OptionId option : {kMinDays, kMaxDays}) {
+    if (line.Given(option)) {
+      throw InputError(std::string(OptionName(option)) +
+                       " is taken with --batch only, where it checks every line's recorder");
+    }
+  }
   if (line.Given(kList) && line.AnyOtherThan(kList)) {
     throw InputError("--list takes no other options (use --list MODEL)");
   }

@@ -227,9 +227,39 @@ void WriteWritten(JsonLine& line, const WrittenQuestion& question, const Calcula
   line.EndObject();
 }
 
+namespace {
+
+void WriteChecks(JsonLine& line, const std::vector<RetentionCheck>& checks) {
+  line.Key("checks");
+  line.BeginArray();
+  for (const RetentionCheck& check : checks) {
+    line.BeginObject();
+    line.Key("rule");
+    line.String(check.rule == RetentionRule::Keep      ? "keep"
+                : check.rule == RetentionRule::AtLeast ? "at_least"
+                                                       : "at_most");
+    line.Key("days");
+    line.Double(std::stod(check.days));
+    line.Key("met");
+    line.Bool(check.met);
+    line.Key("disk");
+    if (check.disk.empty()) {
+      line.Null();
+    } else {
+      line.String(check.disk);
+    }
+    line.Key("text");
+    line.String(check.text);
+    line.EndObject();
+  }
+  line.EndArray();
+}
+
+}  // namespace
+
 void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,
                      int hoursPerDay, const std::optional<std::string>& name,
-                     const WrittenQuestion* written) {
+                     const WrittenQuestion* written, const std::vector<RetentionCheck>* checks) {
   const CalculationResult& details = calculation.result;
 
   line.Clear();
@@ -253,6 +283,7 @@ void WriteResultJson(JsonLine& line, const Session& session, const Calculation& 
   if (written != nullptr && !calculation.label.empty()) {
     WriteWritten(line, *written, details, hoursPerDay);
   }
+  if (checks != nullptr) WriteChecks(line, *checks);
   if (const std::vector<std::string> notes = NotesOf(state); !notes.empty()) {
     line.Key("notes");
     line.BeginArray();

@@ -10,6 +10,7 @@
 #include "base/json_line.h"
 #include "estimate/figures.h"
 #include "estimate/written.h"
+#include "plan/retention.h"
 #include "session/session.h"
 
 // One calculation as a line of JSON, written straight into `line` (a batch
@@ -27,10 +28,14 @@ struct WrittenQuestion {
 };
 
 // With `written`, what the recorder really wrote is measured against the
-// model in "wrote".
+// model in "wrote"; with `checks`, the recorder against the days a batch
+// asks for in "checks" (plan/retention.h): each rule ("keep", "at_least",
+// "at_most"), the days, whether it is met, the Disk Size that meets it (null
+// when none does) and the sentence.
 void WriteResultJson(JsonLine& line, const Session& session, const Calculation& calculation,
                      int hoursPerDay, const std::optional<std::string>& name = std::nullopt,
-                     const WrittenQuestion* written = nullptr);
+                     const WrittenQuestion* written = nullptr,
+                     const std::vector<RetentionCheck>* checks = nullptr);
 // The same as a document, for the outputs that indent it.
 nlohmann::ordered_json ResultJson(const Session& session, const Calculation& calculation,
                                   int hoursPerDay = kDefaultHoursPerDay,

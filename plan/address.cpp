@@ -40,13 +40,28 @@ std::string WriteSite(const std::vector<SiteEntry>& entries) {
 
 namespace {
 
-// One setting, KEY=VALUE, into the settings; "pin" alone is "pin=".
+// The key of a KEY=VALUE setting.
+std::string KeyOf(const std::string& pair) {
+  return pair.substr(0, pair.find('='));
+}
+
+// Whether the setting of that key is kept percent-encoded whole (the site,
+// the free text inputs), and so read apart before the rest of the link is
+// decoded.
+bool KeptEncoded(const std::string& key) {
+  const PlanInput* input = PlanInputOf(key);
+  return key == "site" || (input != nullptr && input->freeText);
+}
+
+// One setting, KEY=VALUE, into the settings; "pin" alone is "pin=". The value
+// of one kept encoded is decoded here: a text that is not percent-encoded is
+// read as it stands.
 void ReadSetting(const std::string& pair, PlanSettings& settings) {
   const std::size_t equals = pair.find('=');
   const std::string key = pair.substr(0, equals);
   const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
   if (const PlanInput* input = PlanInputOf(key)) {
-    settings.*input->text = value;
+    settings.*input->text = input->freeText ? PercentDecoded(value).value_or(value) : value;
   } else if (key == "pin") {
     settings.pin = value;
   } else if (key == "site") {
@@ -76,24 +91,28 @@ std::string PercentKept(const std::string& text) {
 
 PlanAddress ReadPlanAddress(const std::string& fragment) {
   // A link is decoded whole, as links always were (a messenger may have
-  // encoded its "&" and "=" too), all but the site, whose names stay encoded
-  // until the site reads its entries apart.
-  static const std::string kSite = "&site=";
-  std::string rest = fragment;
-  std::optional<std::string> site;
-  if (const std::size_t at = fragment.find(kSite); at != std::string::npos) {
-    const std::size_t start = at + kSite.size();
-    const std::size_t end = fragment.find('&', start);
-    site = fragment.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    rest = fragment.substr(0, at) + (end == std::string::npos ? "" : fragment.substr(end));
+  // encoded its "&" and "=" too), all but the settings kept encoded, whose
+  // texts stay encoded until each is read apart: the site's names, and the
+  // free text inputs. Of a setting given twice the last counts.
+  const std::vector<std::string> raw = Split(fragment, '&');
+  std::string rest = raw.front();
+  std::vector<std::string> encoded;
+  for (std::size_t i = 1; i < raw.size(); ++i) {
+    if (KeptEncoded(KeyOf(raw[i]))) {
+      encoded.push_back(raw[i]);
+    } else {
+      rest += '&' + raw[i];
+    }
   }
   const std::string decoded = PercentDecoded(rest).value_or(rest);
 
   PlanAddress address;
   const std::vector<std::string> parts = Split(decoded, '&');
   address.actions = ActionsFromFragment(parts.front());
+  // What a messenger encoded whole comes out of the decoding with its own
+  // encoding left, which its reading takes off.
   for (std::size_t i = 1; i < parts.size(); ++i) ReadSetting(parts[i], address.settings);
-  if (site) address.settings.site = ReadSite(*site);
+  for (const std::string& pair : encoded) ReadSetting(pair, address.settings);
   return address;
 }
 
@@ -106,7 +125,7 @@ std::string WritePlanAddress(const std::vector<std::string>& actions,
       fragment += '&';
       fragment += input.key;
       fragment += '=';
-      fragment += PercentKept(text);
+      fragment += input.freeText ? PercentEncoded(text) : PercentKept(text);
     }
   }
   if (settings.pin) fragment += "&pin=" + PercentKept(*settings.pin);

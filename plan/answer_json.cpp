@@ -29,6 +29,15 @@ void PartMembers(JsonLine& json, const PartFigures& figures) {
   Member(json, "share", figures.share);
 }
 
+const char* RuleName(RetentionRule rule) {
+  switch (rule) {
+    case RetentionRule::Keep: return "keep";
+    case RetentionRule::AtLeast: return "at_least";
+    case RetentionRule::AtMost: return "at_most";
+  }
+  return "";
+}
+
 void Figures(JsonLine& json, const FiguresAnswer& figures) {
   json.BeginObject();
   Member(json, "model", figures.model);
@@ -63,6 +72,22 @@ void Figures(JsonLine& json, const FiguresAnswer& figures) {
     json.EndObject();
   }
   if (figures.estimated) {
+    json.Key("checks");
+    json.BeginArray();
+    for (const RetentionCheck& check : figures.checks) {
+      json.BeginObject();
+      Member(json, "rule", RuleName(check.rule));
+      Member(json, "days", check.days);
+      json.Key("met");
+      json.Bool(check.met);
+      Member(json, "disk", check.disk);
+      Member(json, "answer", check.answer);
+      Member(json, "which", check.which);
+      Member(json, "line", check.line);
+      Member(json, "text", check.text);
+      json.EndObject();
+    }
+    json.EndArray();
     json.Key("channels");
     json.BeginArray();
     for (const PartRow& channel : figures.channels) {
@@ -126,6 +151,8 @@ std::string PanelJson(const PanelAnswer& answer) {
   json.Key("hours_per_day");
   json.Integer(answer.hoursPerDay);
   Member(json, "keep_days", answer.keepDays);
+  Member(json, "at_least_days", answer.atLeastDays);
+  Member(json, "at_most_days", answer.atMostDays);
   Strings(json, "notes", answer.notes);
   json.Key("label");
   json.BeginObject();
@@ -159,6 +186,16 @@ std::string SiteJson(const SiteAnswer& answer) {
   json.Key("hours_per_day");
   json.Integer(answer.hoursPerDay);
   Member(json, "version", answer.version);
+  json.Key("report");
+  json.BeginObject();
+  Member(json, "title", answer.report.title);
+  Member(json, "location", answer.report.location);
+  Member(json, "prepared_by", answer.report.preparedBy);
+  Member(json, "date", answer.report.date);
+  Member(json, "revision", answer.report.revision);
+  Member(json, "notes", answer.report.notes);
+  json.EndObject();
+  Strings(json, "checks", answer.checks);
   json.Key("recorders");
   json.BeginArray();
   for (const SiteRecorderAnswer& recorder : answer.recorders) SiteRecorder(json, recorder);
@@ -170,6 +207,18 @@ std::string SiteJson(const SiteAnswer& answer) {
     Member(json, "gib_per_day", answer.total->gibPerDay);
     Member(json, "shortest_days", answer.total->shortestDays);
     Member(json, "shortest_name", answer.total->shortestName);
+    json.Key("checks");
+    json.BeginArray();
+    for (const RetentionCount& count : answer.total->checks) {
+      json.BeginObject();
+      Member(json, "head", count.head);
+      json.Key("failing");
+      json.Integer(count.failing);
+      Member(json, "cell", count.cell);
+      Member(json, "text", count.text);
+      json.EndObject();
+    }
+    json.EndArray();
     json.EndObject();
   }
   Strings(json, "notes", answer.notes);

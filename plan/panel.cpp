@@ -145,6 +145,30 @@ TypedDays DaysAsTyped(const std::string& text) {
   return typed;
 }
 
+// Days as typed into one of the panel's inputs of days: the days, or a note
+// naming what it cannot take. `what` names the input in the note.
+std::optional<KeepQuestion> DaysQuestion(const std::string& typedText, const char* what,
+                                         std::vector<std::string>& notes) {
+  if (typedText.empty()) return std::nullopt;
+  const TypedDays typed = DaysAsTyped(typedText);
+  const std::optional<double> days =
+      typed.otherReading.empty() ? DaysToKeepFrom(typed.text) : std::nullopt;
+  if (days) return KeepQuestion{*days, typed.text};
+  std::string note = std::string(what) + " \"" + ShownValue(typedText) + "\" is not taken: ";
+  if (typed.otherReading.empty()) {
+    note += kPanelDaysAccepted;
+  } else {
+    note += "it may be ";
+    note += typed.otherReading;
+    note += " or ";
+    note += typed.text;
+    note += " days; type the one you mean";
+  }
+  note += '.';
+  notes.push_back(std::move(note));
+  return std::nullopt;
+}
+
 }  // namespace
 
 PanelQuestion QuestionOf(const PlanSettings& settings) {
@@ -157,28 +181,26 @@ PanelQuestion QuestionOf(const PlanSettings& settings) {
                                "\" is not taken: " + kHoursPerDayAccepted + ".");
     }
   }
-  if (!settings.keep.empty()) {
-    const TypedDays typed = DaysAsTyped(settings.keep);
-    const std::optional<double> days =
-        typed.otherReading.empty() ? DaysToKeepFrom(typed.text) : std::nullopt;
-    if (days) {
-      question.keep = KeepQuestion{*days, typed.text};
-    } else {
-      std::string note = "Days to keep \"" + ShownValue(settings.keep) + "\" is not taken: ";
-      if (typed.otherReading.empty()) {
-        note += kPanelDaysAccepted;
-      } else {
-        note += "it may be ";
-        note += typed.otherReading;
-        note += " or ";
-        note += typed.text;
-        note += " days; type the one you mean";
-      }
-      note += '.';
-      question.notes.push_back(std::move(note));
-    }
+  question.keep = DaysQuestion(settings.keep, "Days to keep", question.notes);
+  question.atLeast = DaysQuestion(settings.atLeast, "Days to keep at least", question.notes);
+  question.atMost = DaysQuestion(settings.atMost, "Days to keep at most", question.notes);
+  if (question.atLeast && question.atMost && question.atLeast->days > question.atMost->days) {
+    question.notes.push_back("At least " + question.atLeast->text + " days and at most " +
+                             question.atMost->text +
+                             " days cannot both be met: no recorder keeps both.");
   }
   return question;
+}
+
+std::vector<RetentionAsked> PanelQuestion::Retention() const {
+  std::vector<RetentionAsked> asked;
+  const std::pair<RetentionRule, const std::optional<KeepQuestion>*> rules[] = {
+      {RetentionRule::Keep, &keep}, {RetentionRule::AtLeast, &atLeast},
+      {RetentionRule::AtMost, &atMost}};
+  for (const auto& [rule, question] : rules) {
+    if (*question) asked.push_back({rule, (*question)->days, (*question)->text});
+  }
+  return asked;
 }
 
 ChannelSettingTexts SettingTextsOf(const ChannelSettings& channel) {
@@ -187,7 +209,8 @@ ChannelSettingTexts SettingTextsOf(const ChannelSettings& channel) {
 }
 
 FiguresAnswer FiguresAnswerOf(const PlanFigures& figures, int hoursPerDay,
-                              const KeepQuestion* keep) {
+                              const KeepQuestion* keep,
+                              const std::vector<RetentionAsked>& retention) {
   FiguresAnswer answer;
   answer.model = figures.model;
   answer.disk = figures.disk;
@@ -209,6 +232,7 @@ FiguresAnswer FiguresAnswerOf(const PlanFigures& figures, int hoursPerDay,
   if (keep != nullptr) answer.needed = Needed(figures, *keep, hoursPerDay);
   if (figures.result) {
     const CalculationResult& result = *figures.result;
+    answer.checks = CheckRetention(retention, figures.disks, figures.disk, result, hoursPerDay);
     for (const RatePart& rate : RatePartsOf(figures.channels, result)) {
       PartRow row{rate.name, rate.channel ? SettingTextsOf(*rate.channel) : ChannelSettingTexts{},
                   FiguresOfPart(result, rate.parts, hoursPerDay)};
@@ -266,15 +290,18 @@ PanelAnswer PlanPanel::Answer(const CBrindleDlg& main, PanelQuestion question,
   }
   const int hoursPerDay = question.hoursPerDay;
   const KeepQuestion* keep = question.keep ? &*question.keep : nullptr;
+  const std::vector<RetentionAsked> retention = question.Retention();
 
   PanelAnswer answer;
   answer.hoursPerDay = hoursPerDay;
   answer.keepDays = keep != nullptr ? keep->text : "";
+  answer.atLeastDays = question.atLeast ? question.atLeast->text : "";
+  answer.atMostDays = question.atMost ? question.atMost->text : "";
   answer.notes = std::move(question.notes);
   answer.label = LabelOf(main, now);
-  answer.now = FiguresAnswerOf(now, hoursPerDay, keep);
+  answer.now = FiguresAnswerOf(now, hoursPerDay, keep, retention);
   if (kept != nullptr) {
-    answer.kept = FiguresAnswerOf(kept->figures, hoursPerDay, keep);
+    answer.kept = FiguresAnswerOf(kept->figures, hoursPerDay, keep, retention);
     if (now.result && kept->figures.result) {
       const std::vector<Shown> a = ShownFigures(*now.result, hoursPerDay);
       const std::vector<Shown> b = ShownFigures(*kept->figures.result, hoursPerDay);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "estimate/figures.h"
+#include "plan/retention.h"
 #include "plan/settings.h"
 #include "ui/main/brindle_dlg.h"
 #include "ui/main/results.h"
@@ -92,12 +93,16 @@ struct FiguresAnswer {
   std::string video;
   std::vector<DiskRow> disks;
   std::optional<NeededDisk> needed;
+  // With a result: the recorder against the days to keep and the limits
+  // asked, in that order.
+  std::vector<RetentionCheck> checks;
   std::vector<PartRow> channels;  // the recording channels, CH1 first
   std::vector<PartRow> sums;      // the overhead, then the total
 };
 
 FiguresAnswer FiguresAnswerOf(const PlanFigures& figures, int hoursPerDay,
-                              const KeepQuestion* keep = nullptr);
+                              const KeepQuestion* keep = nullptr,
+                              const std::vector<RetentionAsked>& retention = {});
 
 // What the panel takes of its inputs (kPlanInputs). One it cannot take is
 // named in a note and left out (the hours a day are the default then), so
@@ -105,7 +110,12 @@ FiguresAnswer FiguresAnswerOf(const PlanFigures& figures, int hoursPerDay,
 struct PanelQuestion {
   int hoursPerDay = kDefaultHoursPerDay;
   std::optional<KeepQuestion> keep;
+  std::optional<KeepQuestion> atLeast;
+  std::optional<KeepQuestion> atMost;
   std::vector<std::string> notes;
+
+  // The days to keep and the limits, in that order, those asked.
+  std::vector<RetentionAsked> Retention() const;
 };
 PanelQuestion QuestionOf(const PlanSettings& settings);
 
@@ -133,6 +143,8 @@ struct DifferenceAnswer {
 struct PanelAnswer {
   int hoursPerDay = kDefaultHoursPerDay;
   std::string keepDays;  // as taken, with a point for a decimal comma; empty: none
+  std::string atLeastDays;  // the limits as taken; empty: none
+  std::string atMostDays;
   std::vector<std::string> notes;
   LabelAnswer label;
   FiguresAnswer now;

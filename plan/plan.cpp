@@ -96,11 +96,13 @@ std::string Plan::Address(const std::vector<std::string>& actions) const {
 PlanAnswer Plan::Answer(const CBrindleDlg& main) {
   PanelQuestion question = QuestionOf(m_settings);
   const int hoursPerDay = question.hoursPerDay;
+  const std::vector<RetentionAsked> retention = question.Retention();
   PlanAnswer answer;
   answer.panel = m_panel.Answer(main, std::move(question), m_settings.pin);
-  answer.site = m_site.Answer(main, m_settings, hoursPerDay);
+  answer.site = m_site.Answer(main, m_settings, hoursPerDay, retention, Today());
   return answer;
 }
+
 
 int Plan::HoursPerDay() const {
   return QuestionOf(m_settings).hoursPerDay;

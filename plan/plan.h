@@ -69,6 +69,12 @@ class Plan {
   // The panel's answer and the site's, for the main window as it stands.
   PlanAnswer Answer(const CBrindleDlg& main);
 
+  // The date the report shows while its settings give none, YYYY-MM-DD:
+  // today's where the user is, which the face says (the web face asks the
+  // browser; TodayDate is the system's), or a test; none until it is said.
+  const std::string& Today() const { return m_today; }
+  void SetToday(std::string date) { m_today = std::move(date); }
+
  private:
   int HoursPerDay() const;
   // The site's recorders, as a change of the site finds them.
@@ -79,6 +85,7 @@ class Plan {
   std::optional<std::size_t> Found(int index) const;
 
   PlanSettings m_settings;
+  std::string m_today;
   PlanPanel m_panel;
   Site m_site;
 };

@@ -45,6 +45,21 @@ struct SiteText {
 struct PlanSettings {
   std::string hours{};  // hours recorded a day; empty: kDefaultHoursPerDay
   std::string keep{};   // days to keep; empty: none asked
+  // Limits the site's retention must meet, a rule of the place rather than a
+  // wish: some places require that recordings be kept at least so many days,
+  // others that they be kept no longer than so many. Empty: none.
+  std::string atLeast{};
+  std::string atMost{};
+  // What the printed report says of the plan, each as typed: the customer or
+  // project, where it is, who prepared it, its date (ISO 8601, YYYY-MM-DD;
+  // empty: today's), its revision and free notes, which may hold line
+  // breaks.
+  std::string title{};
+  std::string location{};
+  std::string preparedBy{};
+  std::string date{};
+  std::string revision{};
+  std::string notes{};
   // The kept configuration's actions, in the address's form; none: nothing
   // kept.
   std::optional<std::string> pin{};
@@ -58,15 +73,31 @@ struct PlanSettings {
 // of that name), with what a new page shows in it. The address leaves an
 // input out while it is empty or as a new page shows it. A new input is a
 // member above and a row here; what the panel takes of it is its question
-// (plan/panel.h).
+// (plan/panel.h), or for the report's fields what the report shows of them
+// (plan/report.h).
 struct PlanInput {
   const char* key;
   std::string PlanSettings::*text;
   const char* initial;
+  // Free text, which may hold any character, the address's own separators
+  // among them: the address keeps it percent-encoded whole, as it keeps the
+  // site's names, so that it comes back exactly as typed. The other inputs
+  // are numbers, kept as typed for the panel to name what it cannot take.
+  bool freeText = false;
+  // While empty the page shows today's date in it.
+  bool todayWhenEmpty = false;
 };
 inline constexpr PlanInput kPlanInputs[] = {
     {"hours", &PlanSettings::hours, "24"},  // kDefaultHoursPerDay
     {"keep", &PlanSettings::keep, ""},
+    {"min", &PlanSettings::atLeast, ""},
+    {"max", &PlanSettings::atMost, ""},
+    {"title", &PlanSettings::title, "", true},
+    {"location", &PlanSettings::location, "", true},
+    {"by", &PlanSettings::preparedBy, "", true},
+    {"date", &PlanSettings::date, "", true, true},
+    {"rev", &PlanSettings::revision, "", true},
+    {"notes", &PlanSettings::notes, "", true},
 };
 
 // The input of that key; nullptr when there is none.
@@ -78,8 +109,10 @@ inline const PlanInput* PlanInputOf(const std::string& key) {
 }
 
 // The input's text as a face shows it: what a new page shows while it is
-// empty.
-inline const char* ShownText(const PlanSettings& settings, const PlanInput& input) {
+// empty, `today` (YYYY-MM-DD) in the date.
+inline std::string ShownText(const PlanSettings& settings, const PlanInput& input,
+                             const std::string& today = "") {
   const std::string& text = settings.*input.text;
-  return text.empty() ? input.initial : text.c_str();
+  if (!text.empty()) return text;
+  return input.todayWhenEmpty ? today : input.initial;
 }

@@ -106,9 +106,10 @@ const Site::Estimated& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay
     recorder.actions = session.Actions();
     figures = PlanFiguresOf(session.Dialog());
     answer.choices = ChoicesOf(RecorderStateOf(session.Dialog()));
-    recorder.csvRow = SiteCsvRow(entry.name, session, calculation, hoursPerDay);
+    recorder.csvFields = SiteCsvFields(entry.name, session, calculation, hoursPerDay);
   }
   recorder.result = figures.result;
+  recorder.disks = figures.disks;
   answer.name = entry.name;
   answer.configuration = entry.configuration;
   answer.actions = ActionsToFragment(recorder.actions);
@@ -143,7 +144,9 @@ std::string Site::RecorderAddress(const PlanSettings& settings, int index, int h
       RecorderFor(entries[static_cast<std::size_t>(index)], hoursPerDay).actions, settings);
 }
 
-SiteAnswer Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay) {
+SiteAnswer Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay,
+                        const std::vector<RetentionAsked>& retention,
+                        const std::string& today) {
   SiteAnswer answer;
   answer.configuration = ConfigurationOf(main);
   answer.cannotAdd =
@@ -153,19 +156,52 @@ SiteAnswer Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, i
           : "";
   answer.hoursPerDay = hoursPerDay;
   answer.version = BRINDLE_VERSION;
+  answer.notes = settings.site.notes;
+  answer.report = ReportFieldsOf(settings, today, answer.notes);
+  for (const RetentionAsked& asked : retention) answer.checks.push_back(RetentionHead(asked));
 
-  answer.csv = SiteCsvHeader();
+  // The report's columns where it says anything of the plan, as a batch has
+  // them where it has header lines: the web face's report always has a date.
+  std::vector<std::string> heads = RetentionCsvHeads(retention);
+  const bool reported = answer.report != ReportFields{};
+  const std::vector<std::string> reportColumns =
+      reported ? ReportCsvColumns(answer.report) : std::vector<std::string>{};
+  const std::vector<std::string> reportHeads =
+      reported ? ReportCsvHeads() : std::vector<std::string>{};
+  heads.insert(heads.end(), reportHeads.begin(), reportHeads.end());
+  answer.csv = SiteCsvHeader(false, heads);
   SiteTotal total;
+  std::vector<int> failing(retention.size(), 0);
+  int checked = 0;
   for (const SiteEntry& entry : settings.site.entries) {
     const Estimated& recorder = RecorderFor(entry, hoursPerDay);
-    answer.csv += recorder.csvRow;
-    if (recorder.result) total.Add(entry.name, *recorder.result, hoursPerDay);
     answer.recorders.push_back(recorder.answer);
-    answer.recorders.back().address = WritePlanAddress(recorder.actions, settings);
+    SiteRecorderAnswer& shown = answer.recorders.back();
+    shown.address = WritePlanAddress(recorder.actions, settings);
+    if (recorder.result) {
+      total.Add(entry.name, *recorder.result, hoursPerDay);
+      shown.figures.checks = CheckRetention(retention, recorder.disks, shown.figures.disk,
+                                            *recorder.result, hoursPerDay);
+      ++checked;
+      for (std::size_t i = 0; i < shown.figures.checks.size(); ++i) {
+        if (!shown.figures.checks[i].met) ++failing[i];
+      }
+    }
+    std::vector<std::string> more =
+        RetentionCsvColumns(retention, recorder.result ? &shown.figures.checks : nullptr);
+    more.insert(more.end(), reportColumns.begin(), reportColumns.end());
+    answer.csv += SiteCsvRecord(recorder.csvFields, more);
   }
-  if (total.shortestDays) answer.total = TotalOf(total, hoursPerDay);
-  answer.notes = settings.site.notes;
+  if (total.shortestDays) {
+    answer.total = TotalOf(total, hoursPerDay);
+    for (std::size_t i = 0; i < retention.size(); ++i) {
+      answer.total->checks.push_back(CountRetention(retention[i], checked, failing[i]));
+    }
+  }
   if (!settings.site.beforeRemoval.empty()) answer.removed = settings.site.removed;
-  answer.planAddress = WritePlanAddress({}, settings);
+  // The QR code opens the plan as printed, with the date the paper shows.
+  PlanSettings printed = settings;
+  printed.date = answer.report.date;
+  answer.planAddress = WritePlanAddress({}, printed);
   return answer;
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "plan/panel.h"
+#include "plan/report.h"
+#include "plan/retention.h"
 #include "plan/settings.h"
 #include "session/refusal.h"
 #include "ui/main/brindle_dlg.h"
@@ -44,25 +46,33 @@ struct SiteRecorderAnswer {
 };
 
 // The site's data rate, which its network must carry, the GB it records a
-// day and its shortest retention, with the recorder that has it.
+// day and its shortest retention, with the recorder that has it; and for
+// each rule of retention asked how many of the recorders with a result fall
+// short of it.
 struct SiteTotalAnswer {
   std::string mbps;
   std::string gibPerDay;
   std::string shortestDays;
   std::string shortestName;
+  std::vector<RetentionCount> checks{};
 };
 
 // The site's answer: the window's own configuration (what "Add to site"
-// adds) and why it cannot be added, the schedule and the program's version
-// for the report, each recorder, the site's totals when any recorder has a
-// result, the site's notes and the name of the recorder last removed, the
-// site as CSV (site/csv.h), and the plan's own address (its settings without
-// the window's actions, for the report's QR code).
+// adds) and why it cannot be added, the schedule, the program's version and
+// the report's fields for the report, the heads of the rules of retention
+// asked (each recorder's figures check it against them), each recorder, the
+// site's totals when any recorder has a result, the site's notes and the
+// name of the recorder last removed, the site as CSV (site/csv.h; with the
+// report's fields as columns where any is given or a date is known), and the
+// plan's own address (its settings without the window's actions, and the
+// date the report shows, for the report's QR code).
 struct SiteAnswer {
   std::string configuration;
   std::string cannotAdd;  // empty when it can
   int hoursPerDay = kDefaultHoursPerDay;
   std::string version;
+  ReportFields report;
+  std::vector<std::string> checks;  // "Keeps 30 days", "At least 14 days"
   std::vector<SiteRecorderAnswer> recorders;
   std::optional<SiteTotalAnswer> total;
   std::vector<std::string> notes;
@@ -87,8 +97,10 @@ class Site {
   std::optional<std::string> NoteIfRefused(const SiteEntry& entry, int hoursPerDay);
 
   // The site part of the Plan's answer for the plan's settings, whose site is
-  // taken.
-  SiteAnswer Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay);
+  // taken, each recorder checked against the rules of retention asked;
+  // `today` is the report's date while the settings give none.
+  SiteAnswer Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay,
+                    const std::vector<RetentionAsked>& retention, const std::string& today);
 
   // The address that opens the recorder at `index` of the plan's taken site
   // with the plan: the answer's "address" of it. Empty when there is no such
@@ -101,10 +113,11 @@ class Site {
     std::optional<SettingRefusal> refusal;  // why the recorder's rules refuse the settings
     std::vector<std::string> actions;       // the action lines that reach it in the window
     std::optional<CalculationResult> result;
+    std::vector<DiskResult> disks;  // its result on every Disk Size
     // As the answer shows it, but for the address, which holds the plan's
-    // other settings.
+    // other settings, and the checks, which follow the rules asked.
     SiteRecorderAnswer answer;
-    std::string csvRow;
+    std::vector<std::string> csvFields;  // its CSV row up to the Plan's own columns
   };
   const Estimated& RecorderFor(const SiteEntry& entry, int hoursPerDay);
 

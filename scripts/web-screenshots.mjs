@@ -10,7 +10,8 @@
 // on a wide screen, the Plan panel beside the window at 12 hours a day,
 // comparing Audio on with the configuration kept and calculated before it,
 // whose result the window's label still shows. Last, a site of
-// three recorders: the panel's Site table, and the printed report's first
+// three recorders, kept 7 days and at least 3 and at most 30, with its
+// report's fields: the panel's Site table, and the printed report's first
 // page (Chromium's PDF of it, drawn by poppler's pdftoppm). And a shared site
 // of four recorders on a phone, its table read as blocks.
 
@@ -83,7 +84,9 @@ try {
   // A site: the LQ2 with Audio on, the TRV8010 in 4ch RealTime Mode, the MQ4
   // with CH1 at 1080p, each added from the window and named.
   const site = await browser.newPage({ viewport: { width: 1280, height: 900 } });
-  await site.goto(url + '#&hours=12');
+  await site.goto(url + '#&hours=12&keep=7&min=3&max=30&title=Riverside%20Logistics' +
+                  '&location=Busan%2C%20north%20gate&by=J.%20Kim&date=2025-03-31&rev=B' +
+                  '&notes=Cameras%205%20and%206%20wait%20for%20the%20new%20mast.');
   await site.locator('#plan-disks tbody tr').first().waitFor();
   const recorders = [
     { name: 'Front gate', steps: ['tab:LQ2', 'click:1129'] },

@@ -53,7 +53,7 @@ void AppendMeasured(std::vector<std::string>& fields, const CalculationResult* r
 
 }  // namespace
 
-std::string SiteCsvHeader(bool measured) {
+std::string SiteCsvHeader(bool measured, const std::vector<std::string>& more) {
   std::vector<std::string> fields{"name", "model", "disk", "result", "hours", "pal_hours",
                                   "hours_per_day", "days", "pal_days", "mbps", "pal_mbps",
                                   "video_gib", "gib_per_day", "pal_gib_per_day"};
@@ -61,20 +61,20 @@ std::string SiteCsvHeader(bool measured) {
     fields.insert(fields.end(), {"wrote_gib", "wrote_days", "measured_mbps",
                                  "measured_gib_per_day", "ratio", "pal_ratio", "measured_days"});
   }
+  Append(fields, more);
   fields.emplace_back("error");
   return CsvRecord(fields);
 }
 
-std::string SiteCsvRow(const std::string& name, const Session& session,
-                       const Calculation& calculation, int hoursPerDay, bool measured,
-                       const Written* written) {
+std::vector<std::string> SiteCsvFields(const std::string& name, const Session& session,
+                                       const Calculation& calculation, int hoursPerDay,
+                                       bool measured, const Written* written) {
   std::vector<std::string> fields{name, session.Model().name, session.SelectedDisk(),
                                   LabelLinesJoined(calculation.label)};
   if (calculation.label.empty()) {
     fields.insert(fields.end(), {"", "", std::to_string(hoursPerDay), "", "", "", "", "", "", ""});
     if (measured) AppendMeasured(fields, nullptr, nullptr, hoursPerDay);
-    fields.emplace_back();  // no error
-    return CsvRecord(fields);
+    return fields;
   }
   const CalculationResult& result = calculation.result;
   Append(fields, Columns(result, [](const FamilyResult& f, std::size_t) { return HoursFigure(f); }));
@@ -90,15 +90,28 @@ std::string SiteCsvRow(const std::string& name, const Session& session,
            return GigabytesPerDayFigure(f.byteRate, hoursPerDay);
          }));
   if (measured) AppendMeasured(fields, &result, written, hoursPerDay);
-  fields.emplace_back();  // no error
+  return fields;
+}
+
+std::string SiteCsvRecord(std::vector<std::string> fields, const std::vector<std::string>& more,
+                          const std::string& error) {
+  Append(fields, more);
+  fields.push_back(error);
   return CsvRecord(fields);
 }
 
-std::string SiteCsvErrorRow(const std::string& name, const std::string& error, bool measured) {
-  std::vector<std::string> fields(measured ? 15 + kMeasuredColumns : 15);
+std::string SiteCsvRow(const std::string& name, const Session& session,
+                       const Calculation& calculation, int hoursPerDay, bool measured,
+                       const Written* written) {
+  return SiteCsvRecord(SiteCsvFields(name, session, calculation, hoursPerDay, measured, written),
+                       {});
+}
+
+std::string SiteCsvErrorRow(const std::string& name, const std::string& error, bool measured,
+                            const std::vector<std::string>& more) {
+  std::vector<std::string> fields(measured ? 14 + kMeasuredColumns : 14);
   fields.front() = name;
-  fields.back() = error;
-  return CsvRecord(fields);
+  return SiteCsvRecord(std::move(fields), more, error);
 }
 
 std::string DisksCsvHeader(bool measured) {

@@ -13,6 +13,7 @@
 // empty on the small recorders.
 
 #include <string>
+#include <vector>
 
 #include "session/session.h"
 
@@ -29,7 +30,10 @@ struct Written;
 // recorders really wrote (--wrote): wrote_gib,wrote_days,measured_mbps,
 // measured_gib_per_day,ratio,pal_ratio,measured_days; a row without a
 // measure leaves them empty.
-std::string SiteCsvHeader(bool measured = false);
+// `more` are the heads of columns the site adds after the figures, before
+// error: what the Plan checks and what its report says of the site
+// (plan/retention.h, plan/report.h); none by default.
+std::string SiteCsvHeader(bool measured = false, const std::vector<std::string>& more = {});
 
 // A recorder of the site as `session` holds it, after `calculation`: its
 // name, the model and Disk Size as brindle-calc's JSON names them, the result
@@ -43,11 +47,21 @@ std::string SiteCsvHeader(bool measured = false);
 std::string SiteCsvRow(const std::string& name, const Session& session,
                        const Calculation& calculation, int hoursPerDay, bool measured = false,
                        const Written* written = nullptr);
+// The same row's fields up to the error, for a row that adds more columns
+// (SiteCsvRecord).
+std::vector<std::string> SiteCsvFields(const std::string& name, const Session& session,
+                                       const Calculation& calculation, int hoursPerDay,
+                                       bool measured = false, const Written* written = nullptr);
+// A row of those fields, then `more`, as many as the header's, then the
+// error, empty on a recorder that has its figures.
+std::string SiteCsvRecord(std::vector<std::string> fields, const std::vector<std::string>& more,
+                          const std::string& error = "");
 
 // A recorder whose settings were refused: its name and why, every figure
-// empty, so that the rows stay in the site's order.
+// empty, so that the rows stay in the site's order; `more` as in
+// SiteCsvRecord.
 std::string SiteCsvErrorRow(const std::string& name, const std::string& error,
-                            bool measured = false);
+                            bool measured = false, const std::vector<std::string>& more = {});
 
 // One Disk Size of a recorder a row: disk,result,hours,pal_hours,days,pal_days
 // (days at `hoursPerDay` hours a day).

@@ -122,6 +122,7 @@ function windowUp() {
   doEarly();
   registerWorker();
   report.loadQrCode().catch(() => {});
+  report.loadPaper().catch(() => {});
 }
 
 // The window's picture is painted before anything else is done: the

@@ -109,9 +109,10 @@ function fitTables() {
 // The inputs the user types, each named by the key the program names it by.
 // They are text fields, which hand the program what was typed: a number
 // field drops a comma it takes for a thousands separator, and gives "75" for
-// seven and a half days typed as "7,5".
+// seven and a half days typed as "7,5". The report's date is a date field,
+// which gives a date as YYYY-MM-DD or nothing, and its notes a text area.
 function textInputs() {
-  return byId('plan').querySelectorAll('.plan-inputs input[name]');
+  return byId('plan').querySelectorAll('.plan-inputs [name]');
 }
 
 // The window's label, which only Calculation writes, beside the panel's
@@ -142,6 +143,11 @@ export const panel = {
     byId('plan-needed').textContent = now.needed ? now.needed.text : '';
     byId('plan-needed').hidden = !now.needed;
     byId('plan-needed').dataset.disk = now.needed ? now.needed.disk : '';
+    // The limits the window's recorder is checked against; the days to keep
+    // are said above.
+    const limits = (now.checks || []).filter((c) => c.rule !== 'keep').map((c) => c.text);
+    byId('plan-checks').textContent = limits.join('\n');
+    byId('plan-checks').hidden = limits.length === 0;
     byId('plan-estimate').hidden = !now.estimated;
     byId('plan-unestimated').hidden = now.estimated;
     showLabel(answer.label, now);

@@ -1,45 +1,32 @@
 // What the site gives out: the printed report, every recorder's figures with
 // a QR code of the plan's address, and the site as CSV. The program writes
-// every figure and the CSV; this module lays the report out when it is to be
-// printed, since a site may hold many recorders and the window changes at
+// every figure and the CSV; the report is laid out when it is to be printed
+// (paper.js), since a site may hold many recorders and the window changes at
 // every step.
 
-import { byId, element, table } from './dom.js';
-import { channelNotes, siteTable } from './site.js';
+import { byId, element } from './dom.js';
 
 // The site as the program last answered.
 let answer = null;
 
-function recorderBlock(r, hoursPerDay) {
-  const f = r.figures;
-  const block = element('section', undefined, 'report-recorder');
-  block.append(element('h2', r.name), element('p', f.model + ', ' + f.disk));
-  // A channel that does not record records no sound either, whatever its
-  // Audio box (or the recorder's) says.
-  block.append(table(['Channel', 'Records', 'Resolution', 'fps', 'Quality', 'Audio'], 9,
-                     r.settings.map((s) => [s.channel, s.records, s.resolution, s.fps, s.quality,
-                                            s.records === 'yes' ? s.audio : ''])));
-  if (r.choices.length) {
-    block.append(element('p', r.choices.map((c) => c.name + ': ' + c.value).join('; ')));
+// The report's layout comes as the QR code's library does, once the window
+// is up and for the same reason (below): a first visit does not wait for it,
+// and the browser's own Print, which lays the page out at once, finds it
+// there.
+let paper = null;
+let paperLoading = null;
+export function loadPaper() {
+  if (paper) return Promise.resolve(paper);
+  if (!paperLoading) {
+    paperLoading = import('./paper.js').then((module) => {
+      paper = module;
+      return module;
+    }, (error) => {
+      paperLoading = null;
+      throw error;
+    });
   }
-  for (const note of channelNotes(f)) block.append(element('p', note));
-  block.append(element('p', f.estimated ? f.result : 'These settings cannot be estimated.',
-                       'report-result'));
-  if (!f.estimated) return block;
-  block.append(element('p', f.days + ' at ' + hoursPerDay + ' hours a day'));
-  block.append(element('h3', 'Days on every Disk Size'));
-  block.append(table(['Disk Size', 'Hours', 'Days'], 1, f.disks.map((d) => [d.disk, d.result, d.days])));
-  block.append(element('h3', 'Data rate per channel'));
-  const rates = f.pal ? ' NTSC (PAL)' : '';
-  const rows = f.channels.map((c) => [c.channel, c.resolution, c.fps, c.quality, c.audio, c.mbps,
-                                      c.gib_per_day, c.share]);
-  for (const [name, part] of [['Overhead', f.overhead], ['Total', f.total]]) {
-    rows.push([name, '', '', '', '', part.mbps, part.gib_per_day, part.share]);
-  }
-  block.append(table(['Channel', 'Resolution', 'fps', 'Quality', 'Audio', 'Mbit/s' + rates,
-                      'GB/day', 'Share'], 5, rows));
-  block.append(element('p', f.video));
-  return block;
+  return paperLoading;
 }
 
 // The QR code comes from a library, a classic script that defines the global
@@ -114,31 +101,19 @@ function noCode(place) {
     place.dataset.address + ' (the QR code could not be loaded: reload the page to draw it)';
 }
 
+const kNoPaper = 'The report could not be loaded, perhaps because Brindle has been updated since ' +
+                'this page was opened. Reload the page to print it: the address keeps the plan.';
+
 // The report as it prints, with the QR code drawn once the promise settles.
 function showReport() {
   if (!answer) return Promise.resolve();
-  const recorders = answer.recorders;
-  const head = element('header');
-  head.append(element('h1', 'Brindle storage plan'));
-  const today = new Date();
-  const date = today.getFullYear() + '-' + String(today.getMonth() + 1).padStart(2, '0') + '-' +
-               String(today.getDate()).padStart(2, '0');
-  head.append(element('p', date + ' \u00b7 Brindle ' + answer.version + ' \u00b7 ' +
-                           answer.hours_per_day + ' hours a day'));
-  const parts = [head];
-  if (!recorders.length) {
-    parts.push(element('p', 'The site has no recorders yet.'));
-  } else {
-    parts.push(siteTable(recorders, answer.total, true));
-    for (const r of recorders) parts.push(recorderBlock(r, answer.hours_per_day));
+  if (!paper) {
+    // On paper too, where the notice is not.
+    byId('report').replaceChildren(element('p', kNoPaper));
+    loadPaper().catch(() => notify(kNoPaper));
+    return Promise.resolve();
   }
-  const link = element('section', undefined, 'report-link');
-  link.dataset.address = planAddress();
-  const img = element('img');
-  img.hidden = true;
-  link.append(element('h2', 'This plan'), element('p', link.dataset.address, 'report-address'), img);
-  parts.push(link);
-  byId('report').replaceChildren(...parts);
+  const link = paper.draw(byId('report'), answer, planAddress());
   if (window.qrcode) {
     drawCode(link, window.qrcode);
     return Promise.resolve();
@@ -175,8 +150,9 @@ export function show(site) {
 }
 
 export function attach() {
+  // Print report waits for the report's layout where it has not come yet.
   byId('site-print').addEventListener('click', () => {
-    showReport().then(() => window.print(), () => window.print());
+    loadPaper().catch(() => {}).then(showReport).then(() => window.print(), () => window.print());
   });
   byId('site-csv').addEventListener('click', download);
   window.addEventListener('beforeprint', () => { showReport(); });

@@ -30,6 +30,14 @@ export function channelNotes(figures) {
   return [...figures.channel_notes, figures.nothing_records].filter(Boolean);
 }
 
+// Lines of checks under a name, those that fail marked, as wide as the name's
+// cell makes them.
+function checkLines(lines) {
+  const place = element('div', undefined, 'site-checks');
+  for (const [text, short] of lines) place.append(element('span', text, short ? 'short' : ''));
+  return place;
+}
+
 // The recorder's name and, on the page, a field to change it and what can be
 // done to the recorder, under its name.
 function nameCell(r, i, onPaper) {
@@ -63,8 +71,12 @@ function nameCell(r, i, onPaper) {
   return name;
 }
 
-// The site's recorders and its total, on the page or on paper.
-export function siteTable(recorders, total, onPaper = false) {
+// The site's recorders and its total, on the page or on paper; with the
+// heads of the days asked for (`checks`), whether each recorder keeps them
+// and which Disk Size would, and in the total how many do not. On paper each
+// is a column; on the page, where the panel shares the screen with the
+// window, a line under the recorder's name.
+export function siteTable(recorders, total, onPaper = false, checks = []) {
   const rows = recorders.map((r, i) => {
     const f = r.figures;
     const tr = row(['', f.model, f.disk, r.hours || '', r.day_count || '', f.mbps || '',
@@ -72,6 +84,18 @@ export function siteTable(recorders, total, onPaper = false) {
     tr.firstChild.replaceWith(nameCell(r, i, onPaper));
     tr.dataset.recorder = String(i);
     if (f.nothing_records) tr.cells[1].append(element('span', f.nothing_records, 'site-note'));
+    const results = f.checks || [];
+    if (onPaper) {
+      // Yes or no, and under it which Disk Size would do.
+      checks.forEach((_, c) => {
+        const check = results[c];
+        const cell = element('td', check ? check.answer : '', check && !check.met ? 'short' : '');
+        if (check) cell.append(element('span', check.which, 'site-note'));
+        tr.append(cell);
+      });
+    } else if (results.length) {
+      tr.firstChild.append(checkLines(results.map((c) => [c.line, !c.met])));
+    }
     return tr;
   });
   let shortest = null;
@@ -87,10 +111,20 @@ export function siteTable(recorders, total, onPaper = false) {
     for (const figure of [total.shortest_days, total.mbps, total.gib_per_day]) {
       sum.append(element('td', figure, 'figure'));
     }
+    if (onPaper) {
+      for (const count of total.checks) {
+        sum.append(element('td', count.cell, count.failing ? 'short' : ''));
+      }
+    } else if (total.checks.length) {
+      sum.firstChild.append(checkLines(total.checks.map((c) => [c.text, c.failing > 0])));
+    }
     rows.push(sum);
   }
   const table = element('table', undefined, 'plan-table');
-  table.append(...tableParts(heads, 3, rows, kDays));
+  const columns = onPaper ? checks : [];
+  table.append(...tableParts([...heads, ...columns], 3, rows, kDays));
+  // A check's head may take two lines, its cells being narrow.
+  [...table.tHead.rows[0].cells].slice(heads.length).forEach((th) => th.classList.add('check'));
   // "Shortest: NAME" says what it is.
   if (shortest) delete shortest.dataset.label;
   // An eight-channel recorder's figures are NTSC's with PAL's in
@@ -102,11 +136,18 @@ export function siteTable(recorders, total, onPaper = false) {
     family.colSpan = heads.length - kHours;
     over.append(element('td'), family);
     over.firstChild.colSpan = kHours;
+    if (columns.length) {
+      over.append(element('td'));
+      over.lastChild.colSpan = columns.length;
+    }
     table.tHead.prepend(over);
     recorders.forEach((r, i) => {
       if (r.figures.pal) rows[i].cells[kDays].dataset.label += ' NTSC (PAL)';
     });
-    if (total) rows.at(-1).cells[rows.at(-1).cells.length - 2].dataset.label += ' NTSC (PAL)';
+    if (total) {
+      const sum = rows.at(-1).cells;
+      sum[sum.length - 2 - columns.length].dataset.label += ' NTSC (PAL)';
+    }
   }
   return table;
 }
@@ -129,7 +170,7 @@ export function show(site) {
   const place = byId('site-table');
   const fields = [...place.querySelectorAll('.site-name')];
   place.replaceChildren();
-  if (recorders.length) place.append(siteTable(recorders, site.total));
+  if (recorders.length) place.append(siteTable(recorders, site.total, false, site.checks));
   place.querySelectorAll('.site-name').forEach((field, i) => {
     if (fields[i] && fields[i].defaultValue === field.defaultValue) field.replaceWith(fields[i]);
   });

@@ -34,6 +34,8 @@ void brindle_page_closed(int exitCode);
 // Where the site keeps the program's icon drawn `pixels` wide, or null when the
 // page does not say.
 char* brindle_page_icon(int pixels);
+// Today's date where the user is, YYYY-MM-DD, as the browser has it.
+char* brindle_page_today();
 }
 
 namespace {
@@ -152,12 +154,13 @@ void WebPage::Start(Window& mainWindow) {
   // answers to questions that do not change.
   m_main = &mainWindow;
   m_recorded.clear();
+  m_plan.SetToday(Taken(brindle_page_today()));
   PlanAddress address = ReadPlanAddress(Taken(brindle_page_fragment()));
   JsonLine inputs;
   inputs.BeginObject();
   for (const PlanInput& input : kPlanInputs) {
     inputs.Key(input.key);
-    inputs.String(ShownText(address.settings, input));
+    inputs.String(ShownText(address.settings, input, m_plan.Today()));
   }
   inputs.EndObject();
   m_panel = brindle_page_starting(inputs.Text().c_str()) != 0;
@@ -293,6 +296,8 @@ void WebPage::WriteAddress() {
 void WebPage::AnswerPanel() {
   const CBrindleDlg* dlg = m_panel ? MainDialog() : nullptr;
   if (dlg == nullptr) return;
+  // A page left open past midnight prints the next day's date.
+  m_plan.SetToday(Taken(brindle_page_today()));
   const PlanAnswer answer = m_plan.Answer(*dlg);
   brindle_page_show(PanelJson(answer.panel).c_str(), SiteJson(answer.site).c_str());
 }

@@ -4,7 +4,7 @@
 //   from the address (what the page showed of the one before goes), the
 //   program's notices, and its end;
 // - plan: the Plan panel (web/plan.js): restore(inputs) for its inputs as the
-//   address brings them ({hours, keep}: kPlanInputs' keys, plan/settings.h),
+//   address brings them ({hours, keep, ...}: kPlanInputs' keys, plan/settings.h),
 //   show(answer) and closed(); showSite(answer) for its site.
 // - icons: {pixels: address}, the program's icon at the sizes the site has
 //   it, named as the site names them.
@@ -110,6 +110,13 @@ mergeInto(LibraryManager.library, {
   brindle_page_icon: function(pixels) {
     var icons = Module['icons'];
     return icons && icons[pixels] ? stringToNewUTF8(icons[pixels]) : 0;
+  },
+
+  brindle_page_today__deps: ['$stringToNewUTF8'],
+  brindle_page_today: function() {
+    var now = new Date();
+    var two = function(n) { return (n < 10 ? '0' : '') + n; };
+    return stringToNewUTF8(now.getFullYear() + '-' + two(now.getMonth() + 1) + '-' + two(now.getDate()));
   },
 
   brindle_page_notice__deps: ['$BrindlePage'],

@@ -96,11 +96,12 @@ TEST(CommandLine, NamesTheFirstFaultAndWhatIsAccepted) {
       {"MQ4 --fps 30",
        "error: --fps: no such option (options: --disk, --schema, --video-type, --audio, --ch, "
        "--all-disks, --need-hours, --need-days, --hours-per-day, --wrote, --breakdown, --json, --csv, "
-       "--list, --replay, --batch, --name, --clip, --help, --version)"},
+       "--list, --replay, --batch, --name, --clip, --min-days, --max-days, --help, --version)"},
       {"MQ4 -5",
        "error: -5: no such option (options: --disk, --schema, --video-type, --audio, "
        "--ch, --all-disks, --need-hours, --need-days, --hours-per-day, --wrote, --breakdown, "
-       "--json, --csv, --list, --replay, --batch, --name, --clip, --help, --version)"},
+       "--json, --csv, --list, --replay, --batch, --name, --clip, --min-days, --max-days, --help, "
+       "--version)"},
       // --csv and --json are two forms of one output; CSV is written for a
       // result, --all-disks, --breakdown and --batch.
       {"MQ4 --csv --json", "error: --json excludes --csv (print JSON or CSV, not both)"},

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/batch.h"
 #include "tests/support/calc_command.h"
 #include "tests/support/golden_files.h"
 
@@ -106,6 +108,20 @@ std::vector<std::string> CsvLines(const std::string& text) {
   return lines;
 }
 
+// A header line of the batch (kHeaderKeys): it gives no line of its own.
+bool IsHeaderLine(const std::string& line) {
+  for (const std::string_view key : kHeaderKeys) {
+    if (line.size() > key.size() && line[key.size()] == ':' &&
+        std::equal(key.begin(), key.end(), line.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 TEST_P(BatchGolden, GivesTheLinesItNames) {
   const std::string stem = GetParam().stem().string();
   const bool asJson = stem.ends_with("_json");
@@ -136,7 +152,7 @@ TEST_P(BatchGolden, GivesTheLinesItNames) {
     } else if (line.rfind("#! ", 0) == 0) {
       anyBad = true;
       EXPECT_NE(run.err.find(line.substr(3)), std::string::npos) << run.err;
-    } else if (line[first] != '#') {
+    } else if (line[first] != '#' && !IsHeaderLine(line)) {
       ++configurations;
     }
   }
@@ -165,7 +181,8 @@ std::vector<std::string> GoldenConfigurations() {
                    (last != std::string::npos && args.compare(last + 1, 2, "--") == 0);
       for (const char* option :
            {"--json", "--csv", "--all-disks", "--need-hours", "--need-days", "--hours-per-day",
-            "--breakdown", "--wrote", "--list", "--replay", "--batch", "--name", "--clip"}) {
+            "--breakdown", "--wrote", "--list", "--replay", "--batch", "--name", "--clip",
+            "--min-days", "--max-days"}) {
         other = other || args.find(option) != std::string::npos;
       }
       if (!other) configurations.push_back(args);
@@ -403,9 +420,81 @@ TEST_F(BatchTest, TakesNoOtherOptionButTheFormAndTheSchedule) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
-              "brindle-calc: --batch takes no other arguments or options but --json or --csv, and "
-              "--hours-per-day\n");
+              "brindle-calc: --batch takes no other arguments or options but --json or --csv, "
+              "--hours-per-day, --need-days, --min-days and --max-days\n");
   }
+}
+
+// A CSV's records as RFC 4180 reads them: quoted fields may hold commas,
+// quotes and line breaks.
+std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
+  std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        records.back().back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        records.back().back() += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      records.back().emplace_back();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      ++i;
+      records.emplace_back(1);
+    } else {
+      records.back().back() += c;
+    }
+  }
+  if (records.back() == std::vector<std::string>(1)) records.pop_back();
+  return records;
+}
+
+// A batch's report fields and checks are columns of every row, a refused
+// line's too, so that a reader that takes the first record for the heads
+// finds each field under its own; notes given on several lines are one
+// field with its line breaks.
+TEST_F(BatchTest, EveryCsvRowHasTheChecksAndTheReportsFieldsInItsColumns) {
+  const Outcome run = Batch({"# The site", "title: North, \"east\" & west", "Notes: first",
+                             "Notes: second, with a comma", "Date: 2024-02-29",
+                             "MQ4 --name Gate", "MQ8 --name Bad", "LQ2 --name Yard --disk 16GB"},
+                            "--csv --need-days 2 --min-days 1 --max-days 9");
+  EXPECT_EQ(run.exitCode, 2);
+  const std::vector<std::vector<std::string>> records = CsvRecords(run.out);
+  ASSERT_EQ(records.size(), 4u) << run.out;
+  const std::vector<std::string>& heads = records[0];
+  const auto column = [&](const std::string& head) {
+    const auto at = std::find(heads.begin(), heads.end(), head);
+    EXPECT_NE(at, heads.end()) << head;
+    return static_cast<std::size_t>(at - heads.begin());
+  };
+  EXPECT_EQ(heads.back(), "error");
+  for (std::size_t r = 1; r < records.size(); ++r) {
+    SCOPED_TRACE(records[r][0]);
+    ASSERT_EQ(records[r].size(), heads.size());
+    EXPECT_EQ(records[r][column("site_title")], "North, \"east\" & west");
+    EXPECT_EQ(records[r][column("notes")], "first\nsecond, with a comma");
+    EXPECT_EQ(records[r][column("date")], "2024-02-29");
+    EXPECT_EQ(records[r][column("location")], "");
+    EXPECT_EQ(records[r][column("keep_days")], "2");
+    EXPECT_EQ(records[r][column("max_days")], "9");
+  }
+  EXPECT_EQ(records[1][column("keeps")], "yes");
+  EXPECT_EQ(records[2][column("keeps")], "");  // refused: nothing to check
+  EXPECT_NE(records[2].back().find("unknown model"), std::string::npos);
+  EXPECT_EQ(records[3][column("keeps")], "no");
+  EXPECT_EQ(records[3][column("keep_disk")], "128GB");
+
+  // Without header lines or checks the CSV is as it was.
+  const Outcome plain = Batch({"MQ4 --name Gate"}, "--csv");
+  EXPECT_EQ(CsvRecords(plain.out)[0].back(), "error");
+  EXPECT_EQ(CsvRecords(plain.out)[0].size(), 15u);
 }
 
 // --hours-per-day given with --batch is every line's schedule: the text gets

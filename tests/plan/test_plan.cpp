@@ -199,9 +199,12 @@ TEST(PlanInputs, ShowWhatANewPageHasWhileEmpty) {
   EXPECT_EQ(HoursPerDayFrom(std::string(PlanInputOf("hours")->initial)), kDefaultHoursPerDay);
   EXPECT_EQ(PlanInputOf("pin"), nullptr);
   const PlanSettings settings{.hours = "", .keep = "7"};
-  EXPECT_STREQ(ShownText(settings, *PlanInputOf("hours")), "24");
-  EXPECT_STREQ(ShownText(settings, *PlanInputOf("keep")), "7");
-  EXPECT_STREQ(ShownText(PlanSettings{}, *PlanInputOf("keep")), "");
+  EXPECT_EQ(ShownText(settings, *PlanInputOf("hours")), "24");
+  EXPECT_EQ(ShownText(settings, *PlanInputOf("keep")), "7");
+  EXPECT_EQ(ShownText(PlanSettings{}, *PlanInputOf("keep")), "");
+  // The report's date shows today's while none is given.
+  EXPECT_EQ(ShownText(PlanSettings{}, *PlanInputOf("date"), "2025-03-31"), "2025-03-31");
+  EXPECT_EQ(ShownText({.date = "2024-02-29"}, *PlanInputOf("date"), "2025-03-31"), "2024-02-29");
 }
 
 }  // namespace

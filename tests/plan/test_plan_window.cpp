@@ -399,7 +399,13 @@ TEST_F(PlanWindow, ShowsTheWebPanelsTextsForTheSameAddress) {
     EXPECT_EQ(RowsOf(IDC_SITE_TABLE), recorders);
     EXPECT_EQ(Text(IDC_SITE_ADD_WHY), Of(site, "cannot_add"));
     EXPECT_EQ(Enabled(IDC_SITE_ADD), Of(site, "cannot_add").empty());
-    EXPECT_EQ(Text(IDC_SITE_NOTES).rfind(Joined(site["notes"]), 0), 0u) << Text(IDC_SITE_NOTES);
+    // The web face's note on a report's date says which date the paper shows
+    // instead, today's, which the page knows: this window prints no report.
+    json notes = json::array();
+    for (const json& note : site["notes"]) {
+      if (note.get<std::string>().rfind("Date \"", 0) != 0) notes.push_back(note);
+    }
+    EXPECT_EQ(Text(IDC_SITE_NOTES).rfind(Joined(notes), 0), 0u) << Text(IDC_SITE_NOTES);
 
     // The link holds the window's actions and the Plan's settings, as the
     // page's address does.
@@ -410,7 +416,11 @@ TEST_F(PlanWindow, ShowsTheWebPanelsTextsForTheSameAddress) {
     EXPECT_EQ(back.settings.hours, address.settings.hours);
     EXPECT_EQ(back.settings.keep, address.settings.keep);
     EXPECT_EQ(back.settings.pin, address.settings.pin);
-    EXPECT_EQ(WritePlanAddress({}, back.settings), Of(site, "plan_address"));
+    // The report's QR code keeps the date the paper shows, which the link
+    // leaves to the day it is opened.
+    PlanSettings printed = back.settings;
+    printed.date = Of(site["report"], "date");
+    EXPECT_EQ(WritePlanAddress({}, printed), Of(site, "plan_address"));
   }
 }
 

@@ -124,13 +124,17 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
       {"Yard", "LQ2.16GB.1080p,30,SU.720p,5,H"},
   };
   Plan plan;
+  plan.SetToday("2025-03-31");
   plan.Open(ReadPlanAddress("&hours=12&site=" + WriteSite(entries) + ";x").settings);
   const json answer = json::parse(SiteJson(plan.Answer(main).site));
 
   EXPECT_EQ(answer["configuration"], ConfigurationOf(main));
   const json& recorders = answer["recorders"];
   ASSERT_EQ(recorders.size(), 3u);
-  std::string csv = SiteCsvHeader();
+  // Each row ends in the report's fields, the same on every row: today's
+  // date alone here.
+  const std::vector<std::string> report = {"", "", "", "2025-03-31", "", ""};
+  std::string csv = SiteCsvHeader(false, ReportCsvHeads());
   double shortest = 1e9;
   std::string shortestName;
   for (const json& recorder : recorders) {
@@ -144,7 +148,7 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
     const Calculation calculation = session->Calculate();
     EXPECT_EQ(recorder["figures"]["result"], LabelOnOneLine(calculation.label)) << name;
     EXPECT_EQ(recorder["figures"]["days"], DaysText(calculation.result, 12)) << name;
-    csv += SiteCsvRow(name, *session, calculation, 12);
+    csv += SiteCsvRecord(SiteCsvFields(name, *session, calculation, 12), report);
     if (ShownDays(calculation.result, 12) < shortest) {
       shortest = ShownDays(calculation.result, 12);
       shortestName = name;
@@ -178,11 +182,15 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
     shown.push_back({recorder["name"], recorder["configuration"]});
   const PlanAddress own = ReadPlanAddress(answer["plan_address"]);
   EXPECT_TRUE(own.actions.empty());
-  EXPECT_EQ(own.settings, (PlanSettings{.hours = "12", .site = {shown, {}}}));
+  // The QR code's address brings back the date the paper shows; the page's
+  // own address, which opens a recorder, keeps the date as given: none.
+  EXPECT_EQ(own.settings,
+            (PlanSettings{.hours = "12", .date = "2025-03-31", .site = {shown, {}}}));
   for (const json& recorder : recorders) {
     const PlanAddress opens = ReadPlanAddress(recorder["address"]);
     EXPECT_EQ(opens.actions, ActionsFromFragment(recorder["actions"])) << recorder["name"];
-    EXPECT_EQ(opens.settings, own.settings) << recorder["name"];
+    EXPECT_EQ(opens.settings, (PlanSettings{.hours = "12", .site = {shown, {}}}))
+        << recorder["name"];
   }
 }
 

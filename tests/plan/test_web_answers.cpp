@@ -6,7 +6,8 @@
 // The file holds cases of "address: FRAGMENT" (as a link brings it, without
 // its "#"), each followed by "panel: " and "site: " and the JSON the page gets
 // for it, the program's version written as VERSION; "#" lines say what each
-// case shows.
+// case shows. The report's date, while the address gives none, is
+// 2025-03-31.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ TEST(WebAnswers, AreTheBytesThePageReads) {
       PerformAction(*dlg.GetSafeHwnd(), ActionWords(action));
     }
     Plan plan;
+    plan.SetToday("2025-03-31");
     plan.Open(address.settings);
     const PlanAnswer answer = plan.Answer(dlg);
     EXPECT_EQ(PanelJson(answer.panel), c.panel);

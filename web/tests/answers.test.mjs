@@ -315,3 +315,80 @@ for (const device of kDevices) {
       await page.close();
     });
 }
+
+// The report's fields and the limits of retention are inputs like the
+// others: each answers as it is typed, the address keeps it whatever it
+// holds, a new page from that address shows it again, and the site's table
+// checks every recorder against the days asked. On a phone each field is
+// large enough to tap.
+const kFields = [
+  ['title', 'Smith & Sons #2, 50% "north"'],
+  ['location', '부산 정문 1층'],
+  ['by', 'J. Kim'],
+  ['rev', 'B'],
+];
+
+for (const device of kDevices) {
+  test(`${device.name}: the report's fields and the limits answer as typed, and the address keeps them`,
+    async () => {
+      const site = 'Small:LQ2.64GB.1080p,10,H.1080p,10,H;Yard:LQ2.16GB.1080p,30,SU.720p,5,H';
+      const { page, problems } = await openPage(device.holder.browser.context,
+                                                `${shared.server.url}#tab.4&hours=12&site=${site}`);
+      await page.locator('#site-table tbody tr[data-recorder]').nth(1).waitFor();
+      const field = (name) => page.locator(`#plan [name="${name}"]`);
+      // Today's date while none is given, as the report prints it.
+      const today = await field('date').inputValue();
+      assert.match(today, /^\d{4}-\d{2}-\d{2}$/);
+      assert.doesNotMatch(new URL(page.url()).hash, /date=/);
+
+      for (const [name, text] of kFields) {
+        const input = field(name);
+        if (device.touch) {
+          await input.tap();
+          assert.ok((await input.boundingBox()).height >= 44, `${name} to touch`);
+        } else {
+          await input.click();
+        }
+        await page.keyboard.type(text);
+      }
+      const notes = field('notes');
+      if (device.touch) await notes.tap();
+      else await notes.click();
+      await page.keyboard.type('Mast on the gate');
+      await page.keyboard.press('Enter');
+      await page.keyboard.type('waits for the crane');
+      await field('date').fill('2024-02-29');
+      await typeInto(page, 'plan-min', '1,5', device.touch);
+      await typeInto(page, 'plan-max', '5', device.touch);
+      // The answer comes as the last field is typed into, without leaving it.
+      await page.waitForFunction(() => location.hash.includes('&max=5'));
+      const hash = new URL(page.url()).hash;
+      assert.match(hash, /^#tab\.4&hours=12&min=1,5&max=5&title=Smith%20%26%20Sons%20%232%2C%2050%25%20%22north%22&location=%EB%B6%80/);
+      assert.match(hash, /&by=J\.%20Kim&date=2024-02-29&rev=B&notes=Mast%20on%20the%20gate%0Awaits%20for%20the%20crane&site=/);
+
+      // Each recorder against the limits, under its name.
+      const lines = await page.$$eval('#site-table tbody tr[data-recorder] .site-checks',
+                                      (places) => places.map((p) => p.innerText.split('\n')));
+      assert.deepEqual(lines, [
+        ['At least 1.5 days: yes, from 64GB', 'At most 5 days: yes, up to 128GB'],
+        ['At least 1.5 days: no, needs 64GB', 'At most 5 days: yes, up to 128GB'],
+      ]);
+      assert.match(await page.locator('#site-table tr.sum .site-checks').innerText(),
+                   /1 of 2 recorders keeps less than 1\.5 days\.\nEvery recorder keeps at most 5 days\./);
+      // The window's recorder too, in the panel.
+      assert.match(await page.locator('#plan-checks').innerText(), /^Keeps at least 1\.5 days on 64GB/);
+
+      const again = await openPage(device.holder.browser.context, page.url());
+      await again.page.locator('#site-table tbody tr[data-recorder]').nth(1).waitFor();
+      for (const [name, text] of [...kFields, ['date', '2024-02-29'],
+                                  ['notes', 'Mast on the gate\nwaits for the crane'],
+                                  ['min', '1,5'], ['max', '5']]) {
+        assert.equal(await again.page.locator(`#plan [name="${name}"]`).inputValue(), text, name);
+      }
+      assert.equal(new URL(again.page.url()).hash, hash);
+      assert.deepEqual(problems, []);
+      assert.deepEqual(again.problems, []);
+      await page.close();
+      await again.page.close();
+    });
+}

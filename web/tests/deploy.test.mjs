@@ -525,7 +525,11 @@ test('a page that cannot load the QR code says to reload, and the reload draws i
     assert.match(missing.notice, /QR code could not be loaded.*Reload the page/);
     assert.match(missing.address, /\(the QR code could not be loaded: reload the page to draw it\)$/,
                  'the paper says so too');
-    const expected = (p) => /Service Worker registration blocked|status of 404/.test(p) || p.includes(gone);
+    // The report's layout, asked for beside the library, may land on the
+    // deploy too; Print report asks for it again, from the new build.
+    const layout = builds[1].names.get('paper.js');
+    const expected = (p) => /Service Worker registration blocked|status of 404/.test(p) ||
+                            p.includes(gone) || p.includes(layout);
     assert.deepEqual(problems.filter((p) => !expected(p)), []);
     assert.ok(problems.some((p) => p === `HTTP 404: ${server.url}${gone}`), 'the library was asked for');
 

@@ -166,8 +166,34 @@ test('a site is built, renamed, updated, opened and removed, and the address kee
   await fresh.page.close();
 });
 
+// The report's fields as a user types them, and as a batch's header lines
+// give them to brindle-calc.
+const kReport = {
+  title: 'Smith & Sons, "Riverside" #2',
+  location: '부산 정문 1층',
+  by: 'J. Kim',
+  rev: 'C',
+  notes: ['Mast on the north gate,', 'waits for the crane'],
+};
+
+async function fillReport(page) {
+  for (const name of ['title', 'location', 'by', 'rev']) {
+    await page.locator(`#plan [name="${name}"]`).fill(kReport[name]);
+  }
+  await page.locator('#plan [name="notes"]').fill(kReport.notes.join('\n'));
+  await page.locator('#plan [name="notes"]').blur();
+  await page.waitForFunction(() => location.hash.includes('&notes='));
+  return page.locator('#plan [name="date"]').inputValue();
+}
+
+function reportHeader(date) {
+  return [`Title: ${kReport.title}`, `Location: ${kReport.location}`, `Prepared by: ${kReport.by}`,
+          `Date: ${date}`, `Revision: ${kReport.rev}`, ...kReport.notes.map((n) => `Notes: ${n}`)];
+}
+
 // The downloaded CSV begins with UTF-8's byte-order mark, which spreadsheets
-// on Windows need to read it as UTF-8; after the mark it is brindle-calc's.
+// on Windows need to read it as UTF-8; after the mark it is brindle-calc's,
+// the checks and the report's fields in columns of every row.
 test('the site\'s CSV is brindle-calc\'s for the same recorders, after a byte-order mark',
   async (t) => {
     const { page, problems } = await threeRecorders(12);
@@ -177,6 +203,10 @@ test('the site\'s CSV is brindle-calc\'s for the same recorders, after a byte-or
     await rename(page, 1, formula);
     await rename(page, 2, '정문 1층');
     assert.equal((await siteRows(page))[1][0], formula);
+    await page.locator('#plan-keep').fill('5');
+    await page.locator('#plan-min').fill('3');
+    await page.locator('#plan-max').fill('20');
+    const date = await fillReport(page);
     const [download] = await Promise.all([
       page.waitForEvent('download'),
       page.locator('#site-csv').click(),
@@ -188,19 +218,39 @@ test('the site\'s CSV is brindle-calc\'s for the same recorders, after a byte-or
 
     const names = ['Gate, "north"', formula, '정문 1층'];
     const batch = recorders.map((r, i) => [...r.args, '--name', shellQuoted(names[i])].join(' '));
-    const expected = calc(['--batch', '-', '--csv', '--hours-per-day', '12'],
-      batch.join('\n') + '\n');
+    const expected = calc(['--batch', '-', '--csv', '--hours-per-day', '12', '--need-days', '5',
+                           '--min-days', '3', '--max-days', '20'],
+                          [...reportHeader(date), ...batch].join('\n') + '\n');
     assert.equal(web, expected);
     assert.match(web, /\r\n"'=HYPERLINK\(""http:\/\/example\.invalid\/"",""Open""\)",/);
     assert.deepEqual(problems, []);
     await page.close();
 
     // A spreadsheet told the file is UTF-8 takes the mark for what it is: the
-    // first heading comes back without it, and every name whole.
+    // first heading comes back without it, and every name whole. The
+    // report's fields are columns rather than lines above the table: each
+    // row has every field under its head, the notes' line break, the title's
+    // comma and quotes within their cells, where a block of other records
+    // would have been taken for the first rows of the table.
     const cells = spreadsheetCells(await download.path(), t);
     if (!cells) return;
-    assert.equal(cells[0][0], 'name');
+    const heads = cells[0];
+    assert.equal(heads[0], 'name');
+    assert.equal(heads.at(-1), 'error');
+    assert.equal(cells.length, 4);
     assert.deepEqual(cells.slice(1).map((row) => row[0]), ['Gate, "north"', `'${formula}`, names[2]]);
+    for (const row of cells.slice(1)) {
+      assert.equal(row.length, heads.length);
+      const cell = (head) => row[heads.indexOf(head)];
+      assert.equal(cell('site_title'), kReport.title);
+      assert.equal(cell('location'), kReport.location);
+      assert.equal(cell('prepared_by'), kReport.by);
+      assert.equal(cell('date'), date);
+      assert.equal(cell('revision'), kReport.rev);
+      assert.equal(cell('notes'), kReport.notes.join('\n'));
+      assert.match(cell('keeps'), /^(yes|no)$/);
+      assert.equal(cell('max_days'), '20');
+    }
   });
 
 test('a link with bad entries keeps the good ones and names the others', async () => {
@@ -260,14 +310,45 @@ test('a name being typed survives the answer to the hours the field took the foc
 
 test('the printed report holds every recorder\'s figures and a QR code of the plan', async () => {
   const { page, problems } = await threeRecorders(12);
+  await page.locator('#plan-keep').fill('5');
+  await page.locator('#plan-min').fill('3');
+  await page.locator('#plan-max').fill('20');
+  const date = await fillReport(page);
   const dir = mkdtempSync(path.join(tmpdir(), 'brindle-report-'));
   try {
     // Print report draws the report, QR code and all, before it prints.
     const { pdf, text } = await printedReport(page, dir);
     const address = await page.locator('#report .report-address').textContent();
-    assert.match(address, /#&hours=12&site=Gate%2C%20%22north%22:LQ2\./);
-    assert.match(text, /Brindle storage plan/);
+    assert.match(address, /#&hours=12&keep=5&min=3&max=20&title=Smith%20%26%20Sons%2C%20/);
+    // The QR code brings back the date the paper shows, given or not.
+    assert.ok(address.includes(`&date=${date}&`), address);
+    // The first page says what the plan is.
+    const pages = text.split('\f').filter((p) => p.trim());
+    const first = pages[0].replace(/\s+/g, ' ');
+    assert.match(first, /Brindle storage plan/);
+    for (const value of [kReport.title, kReport.location, kReport.by, date, kReport.rev,
+                         ...kReport.notes]) {
+      assert.ok(first.includes(value), value);
+    }
+    assert.match(first, /Retention: Keeps 5 days; At least 3 days; At most 20 days/);
+    // Every page carries the title, the revision and its number.
+    assert.ok(pages.length >= 2, `${pages.length} pages`);
+    pages.forEach((one, i) => {
+      const flat = one.replace(/\s+/g, ' ');
+      assert.ok(flat.includes(`page ${i + 1} of ${pages.length}`), `page ${i + 1}`);
+      assert.ok(flat.includes(kReport.title), `the title on page ${i + 1}`);
+      assert.ok(flat.includes(`Revision ${kReport.rev}`), `the revision on page ${i + 1}`);
+    });
+    // The last has lines to sign and date, the installer's and the
+    // customer's.
+    assert.match(pages.at(-1), /Signatures\s+Installer\s+Customer\s+Name\s+Name\s+Signature\s+Signature\s+Date\s+Date/);
+
+    const flat = text.replace(/\s+/g, ' ');
     const names = ['Gate, "north"', 'Recorder 2', 'Recorder 3'];
+    // Each recorder checked as brindle-calc checks it.
+    const checked = calc(['--batch', '-', '--hours-per-day', '12', '--need-days', '5',
+                          '--min-days', '3', '--max-days', '20'],
+                         recorders.map((r) => r.args.join(' ')).join('\n') + '\n').trim().split('\n');
     for (const [i, r] of recorders.entries()) {
       const [label, days] = calc([...r.args, '--hours-per-day', '12']).trim().split('\n').slice(-2);
       assert.ok(text.includes(names[i]), names[i]);
@@ -276,14 +357,23 @@ test('the printed report holds every recorder\'s figures and a QR code of the pl
       // Under its data rate, the disk's GB of video and what a GB is.
       const video = calc([...r.args, '--breakdown']).trim().split('\n').at(-1);
       assert.ok(text.includes(video), `${names[i]}: ${video}`);
+      const checks = checked[i].split(' / ').filter((part) => /^(Keeps|Does not keep)/.test(part));
+      assert.equal(checks.length, 3, checked[i]);
+      for (const check of checks) assert.ok(flat.includes(check), `${names[i]}: ${check}`);
     }
+    // The site's table says it too, a column each (whose heads take two
+    // lines), and its total how many fall short.
+    assert.match(first, /Keeps 5 At least 3 At most 20 Name Recorder Disk Size Hours Days Mbit\/s GB\/day days days days/);
+    assert.match(first, / no no yes LQ2 64GB .* needs 256GB needs 128GB up to 256GB /);
+    assert.match(first, / 1 of 3 short 1 of 3 short none over /);
+    assert.match(first, /1 of 3 recorders does not keep 5 days\. 1 of 3 recorders keeps less than 3 days\. Every recorder keeps at most 20 days\./);
     // Buttons and fields stay off the paper.
     assert.doesNotMatch(text, /Add to site|Calculation|Keep for comparison/);
 
     execFileSync('pdftoppm', ['-r', '150', '-png', pdf, path.join(dir, 'page')]);
-    const pages = execFileSync('sh', ['-c', `ls ${dir}/page*.png`], { encoding: 'utf8' })
+    const images = execFileSync('sh', ['-c', `ls ${dir}/page*.png`], { encoding: 'utf8' })
       .trim().split('\n');
-    const codes = pages.map((png) => {
+    const codes = images.map((png) => {
       try {
         return execFileSync('zbarimg', ['--raw', '-q', png], { encoding: 'utf8' }).trim();
       } catch {
@@ -291,6 +381,19 @@ test('the printed report holds every recorder\'s figures and a QR code of the pl
       }
     }).filter(Boolean);
     assert.deepEqual(codes, [address]);
+
+    // The code opens the site with every field, the checks and the date.
+    const opened = await openPage(shared.browser.context, codes[0]);
+    await siteSize(opened.page, 3);
+    for (const [name, value] of [['title', kReport.title], ['location', kReport.location],
+                                 ['by', kReport.by], ['rev', kReport.rev], ['date', date],
+                                 ['notes', kReport.notes.join('\n')], ['keep', '5'], ['min', '3'],
+                                 ['max', '20'], ['hours', '12']]) {
+      assert.equal(await opened.page.locator(`#plan [name="${name}"]`).inputValue(), value, name);
+    }
+    assert.deepEqual((await siteRows(opened.page)).map((row) => row[0]).slice(0, 3), names);
+    assert.deepEqual(opened.problems, []);
+    await opened.page.close();
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
