@@ -152,51 +152,52 @@ std::string WindowText(HWND window) {
   return Utf8(text);
 }
 
-struct Search {
-  DWORD process;
-  HWND found;
-};
-
-BOOL CALLBACK FindShownDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  // A window of this program that is on the screen with its tab strip: not
-  // one still being made, nor one closing. Another program of the window
-  // layer's (brindle-controls.exe) is known by its main dialog's template.
-  if (process == search->process && IsWindowVisible(window) && ClassName(window) == L"#32770" &&
-      (GetDlgItem(window, kTabStrip) != nullptr ||
-       (GetWindow(window, GW_OWNER) == nullptr && GetPropW(window, kTemplateProperty) != nullptr))) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
+// The program's top-level windows, on the screen or not, the topmost first.
+std::vector<HWND> ProgramWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(
+      [](HWND window, LPARAM data) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == g_program.dwProcessId) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
 }
 
-struct TemplateSearch {
-  DWORD process;
-  int id;
-  HWND found;
-};
+// The first of the program's windows for which `wanted` holds, or nullptr.
+template <class Wanted>
+HWND ProgramWindow(Wanted wanted) {
+  const std::vector<HWND> windows = ProgramWindows();
+  const auto found = std::find_if(windows.begin(), windows.end(), wanted);
+  return found != windows.end() ? *found : nullptr;
+}
 
-BOOL CALLBACK FindTemplateDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<TemplateSearch*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process == search->process && window != g_window && ClassName(window) == L"#32770" &&
-      reinterpret_cast<std::intptr_t>(GetPropW(window, kTemplateProperty)) == search->id) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
+bool IsShownDialog(HWND window) {
+  return IsWindowVisible(window) && ClassName(window) == L"#32770";
+}
+
+// The template number a top-level dialog of the program carries (0: none).
+std::intptr_t TemplateOf(HWND window) {
+  return reinterpret_cast<std::intptr_t>(GetPropW(window, kTemplateProperty));
+}
+
+// The program's main window: on the screen with its tab strip, not one still
+// being made, nor one closing. Another program of the window layer's
+// (brindle-controls.exe) is known by its main dialog's template.
+bool IsMainWindow(HWND window) {
+  return IsShownDialog(window) &&
+         (GetDlgItem(window, kTabStrip) != nullptr ||
+          (GetWindow(window, GW_OWNER) == nullptr && TemplateOf(window) != 0));
 }
 
 // The program's top-level dialog made from template `id`, other than the main
 // window, shown or not.
 HWND TemplateDialog(int id) {
-  TemplateSearch search{g_program.dwProcessId, id, nullptr};
-  EnumWindows(FindTemplateDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return ProgramWindow([id](HWND window) {
+    return window != g_window && ClassName(window) == L"#32770" && TemplateOf(window) == id;
+  });
 }
 
 // The pages: the main window's children that are dialogs.
@@ -360,7 +361,7 @@ bool WaitForEnd() {
   return ended;
 }
 
-std::string Start(const std::string& program, WNDENUMPROC find) {
+std::string Start(const std::string& program, bool (*wanted)(HWND)) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   // "PROGRAM.exe ARGUMENTS": the program's path may hold spaces.
@@ -374,10 +375,8 @@ std::string Start(const std::string& program, WNDENUMPROC find) {
   }
   const DWORD started = GetTickCount();
   while (GetTickCount() - started < kStartTimeoutMs) {
-    Search search{g_program.dwProcessId, nullptr};
-    EnumWindows(find, reinterpret_cast<LPARAM>(&search));
-    if (search.found != nullptr) {
-      g_window = search.found;
+    if (const HWND found = ProgramWindow(wanted)) {
+      g_window = found;
       return "ready";
     }
     if (WaitForSingleObject(g_program.hProcess, kStartPollMs) == WAIT_OBJECT_0) {
@@ -410,52 +409,23 @@ struct FileAnswer {
 };
 FileAnswer g_fileAnswer;
 
-struct ModalSearch {
-  DWORD process;
-  const std::vector<HWND>* before;  // the dialogs open before the action
-  HWND found;
-};
-
 // A dialog of the program that an action opened, which holds its owner while
 // it is open and takes input itself: a file dialog, a message box, the About
 // box. A modeless dialog leaves its owner be, and one open before the action
 // (held itself while the modal one is open) is not the action's.
-BOOL CALLBACK FindModalDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<ModalSearch*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  const HWND owner = GetWindow(window, GW_OWNER);
-  if (process == search->process && IsWindowVisible(window) && IsWindowEnabled(window) &&
-      ClassName(window) == L"#32770" && owner != nullptr && !IsWindowEnabled(owner) &&
-      std::find(search->before->begin(), search->before->end(), window) == search->before->end()) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 HWND ModalDialog(const std::vector<HWND>& before) {
-  ModalSearch search{g_program.dwProcessId, &before, nullptr};
-  EnumWindows(FindModalDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return ProgramWindow([&before](HWND window) {
+    const HWND owner = GetWindow(window, GW_OWNER);
+    return IsShownDialog(window) && IsWindowEnabled(window) && owner != nullptr &&
+           !IsWindowEnabled(owner) && std::find(before.begin(), before.end(), window) == before.end();
+  });
 }
 
 // The program's top-level windows on the screen.
 std::vector<HWND> ShownWindows() {
-  struct Found {
-    DWORD process;
-    std::vector<HWND> windows;
-  } found{g_program.dwProcessId, {}};
-  EnumWindows(
-      [](HWND window, LPARAM data) {
-        auto* shown = reinterpret_cast<Found*>(data);
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process == shown->process && IsWindowVisible(window)) shown->windows.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.windows;
+  std::vector<HWND> shown = ProgramWindows();
+  std::erase_if(shown, [](HWND window) { return !IsWindowVisible(window); });
+  return shown;
 }
 
 // The file name field of the system's file dialog: the explorer style's
@@ -615,29 +585,16 @@ std::string State(const std::vector<std::string>& ids) {
 
 constexpr UINT kAboutCommand = 0x0010;
 
-struct OwnedSearch {
-  HWND owner;
-  HWND found;
-};
-
 constexpr std::intptr_t kAboutTemplate = 100;
 
-BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<OwnedSearch*>(data);
-  // The About box, not a modeless dialog beside the window.
-  const auto id = reinterpret_cast<std::intptr_t>(GetPropW(window, kTemplateProperty));
-  if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) &&
-      ClassName(window) == L"#32770" && (id == 0 || id == kAboutTemplate)) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
+// The About box (or a message box) over the main window, not a modeless
+// dialog beside it.
 HWND OwnedDialog() {
-  OwnedSearch search{g_window, nullptr};
-  EnumWindows(FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return ProgramWindow([](HWND window) {
+    const std::intptr_t id = TemplateOf(window);
+    return GetWindow(window, GW_OWNER) == g_window && IsShownDialog(window) &&
+           (id == 0 || id == kAboutTemplate);
+  });
 }
 
 std::string About() {
@@ -667,20 +624,9 @@ std::string Dismiss() {
   return IsWindow(box) && IsWindowVisible(box) ? "error: the About box stayed" : "done";
 }
 
-BOOL CALLBACK FindMessageBox(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process == search->process && IsWindowVisible(window) && ClassName(window) == L"#32770") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 std::string AnswerOf(const std::string& program) {
   if (g_window != nullptr) return "{\"error\":\"a window is open\"}";
-  const std::string started = Start(program, FindMessageBox);
+  const std::string started = Start(program, IsShownDialog);
   if (started != "ready") return "{\"error\":" + Json(started) + "}";
   // The box's text is its static control (number 0xFFFF in a message box).
   std::string text;
@@ -696,23 +642,12 @@ std::string AnswerOf(const std::string& program) {
   return "{\"text\":" + Json(text) + ",\"exit\":" + std::to_string(code) + "}";
 }
 
-BOOL CALLBACK FindPopupMenu(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  // A popup menu is a window of the system's menu class, #32768.
-  if (process == search->process && IsWindowVisible(window) && ClassName(window) == L"#32768") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 std::string OpenMenu() {
-  Search search{g_program.dwProcessId, nullptr};
-  EnumWindows(FindPopupMenu, reinterpret_cast<LPARAM>(&search));
+  // A popup menu is a window of the system's menu class, #32768.
+  const HWND menu = ProgramWindow(
+      [](HWND window) { return IsWindowVisible(window) && ClassName(window) == L"#32768"; });
   RECT rect{};
-  if (search.found == nullptr || !GetWindowRect(search.found, &rect)) return "none";
+  if (menu == nullptr || !GetWindowRect(menu, &rect)) return "none";
   return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
          std::to_string(rect.right) + " " + std::to_string(rect.bottom);
 }
@@ -734,21 +669,15 @@ bool ChosenTab(RECT& rect) {
   return got;
 }
 
-BOOL CALLBACK FindModelessDialogs(HWND window, LPARAM data) {
-  auto* found = reinterpret_cast<std::string*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  const auto id = reinterpret_cast<std::intptr_t>(GetPropW(window, kTemplateProperty));
-  if (process == g_program.dwProcessId && window != g_window && id != 0 && IsWindowVisible(window) &&
-      GetWindow(window, GW_OWNER) == g_window && IsWindowEnabled(g_window)) {
-    *found += (found->empty() ? "" : " ") + std::to_string(id);
-  }
-  return TRUE;
-}
-
 std::string ModelessDialogs() {
   std::string found;
-  EnumWindows(FindModelessDialogs, reinterpret_cast<LPARAM>(&found));
+  for (const HWND window : ProgramWindows()) {
+    const std::intptr_t id = TemplateOf(window);
+    if (window != g_window && id != 0 && IsWindowVisible(window) &&
+        GetWindow(window, GW_OWNER) == g_window && IsWindowEnabled(g_window)) {
+      found += (found.empty() ? "" : " ") + std::to_string(id);
+    }
+  }
   return found.empty() ? "none" : found;
 }
 
@@ -792,7 +721,7 @@ std::string Answer(const std::string& line) {
   if (!words.empty() && words[0] == "start") {
     // The program, then the words it is given (after the path's last ".exe").
     const std::string rest = line.substr(line.find("start") + 6);
-    return Start(rest, FindShownDialog);
+    return Start(rest, IsMainWindow);
   }
   if (words.size() == 1 && words[0] == "close") return Close();
   if (!words.empty() && words[0] == "answer") return AnswerOf(line.substr(line.find("answer") + 7));
@@ -825,9 +754,7 @@ std::string Answer(const std::string& line) {
     GetGUIThreadInfo(GetWindowThreadProcessId(g_window, nullptr), &info);
     const HWND parent = info.hwndFocus != nullptr ? GetParent(info.hwndFocus) : nullptr;
     // A modeless dialog's control: the dialog by its template number.
-    const auto dialog = parent != nullptr
-                            ? reinterpret_cast<std::intptr_t>(GetPropW(parent, kTemplateProperty))
-                            : 0;
+    const std::intptr_t dialog = parent != nullptr ? TemplateOf(parent) : 0;
     return std::to_string(info.hwndFocus != nullptr ? GetDlgCtrlID(info.hwndFocus) : 0) + " " +
            std::to_string(parent == nullptr || parent == g_window ? 0
                           : dialog != 0                           ? dialog
@@ -868,7 +795,7 @@ std::string Answer(const std::string& line) {
     if (root == g_window) return "window";
     if (root == OwnedDialog()) return "about";
     // A modeless dialog, by its template number.
-    const auto id = reinterpret_cast<std::intptr_t>(GetPropW(root, kTemplateProperty));
+    const std::intptr_t id = TemplateOf(root);
     return id != 0 ? std::to_string(id) : "none";
   }
   if (!words.empty() && words[0] == "dismiss") return Dismiss();

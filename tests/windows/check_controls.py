@@ -20,7 +20,6 @@ Needs DISPLAY (a virtual X server); exit 77 (skipped) without wine or xdotool.
 import argparse
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -233,11 +232,7 @@ def main():
     parser.add_argument("--drive", required=True)
     parser.add_argument("--program", required=True)
     args = parser.parse_args()
-    if shutil.which("wine") is None or shutil.which("xdotool") is None:
-        print("check_controls: wine or xdotool is not installed", file=sys.stderr)
-        return SKIP
-    if not os.environ.get("DISPLAY"):
-        print("check_controls: no DISPLAY (run under a virtual X server)", file=sys.stderr)
+    if not check_input.can_give_input("check_controls"):
         return SKIP
     driver = win32_replay.Driver(args.drive)
     program = win32_replay.windows_path(args.program)

@@ -233,17 +233,25 @@ def run(driver, calc, program):
     print("ok   Close clicked ends the program")
 
 
+def can_give_input(name):
+    """Whether real input can be given here: wine, xdotool and a display;
+    why not is said on stderr."""
+    if shutil.which("wine") is None or shutil.which("xdotool") is None:
+        print(f"{name}: wine or xdotool is not installed", file=sys.stderr)
+        return False
+    if not os.environ.get("DISPLAY"):
+        print(f"{name}: no DISPLAY (run under a virtual X server)", file=sys.stderr)
+        return False
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--calc", required=True)
     parser.add_argument("--drive", required=True)
     parser.add_argument("--program", required=True)
     args = parser.parse_args()
-    if shutil.which("wine") is None or shutil.which("xdotool") is None:
-        print("check_input: wine or xdotool is not installed", file=sys.stderr)
-        return SKIP
-    if not os.environ.get("DISPLAY"):
-        print("check_input: no DISPLAY (run under a virtual X server)", file=sys.stderr)
+    if not can_give_input("check_input"):
         return SKIP
     driver = win32_replay.Driver(args.drive)
     try:
