@@ -27,10 +27,10 @@
 //   state ID...         -> one JSON object: the tab, the pages shown (by
 //                       their numbers), the result label and each control:
 //                       a list's entries and data, selection and enabled
-//                       flag, a check box's check and enabled flag, an edit
-//                       field's text and enabled flag, a list view's column
-//                       headings, rows of texts, chosen row and enabled
-//                       flag, a text's text
+//                       flag, a check box's check and enabled flag, a push
+//                       button's enabled flag, an edit field's text and
+//                       enabled flag, a list view's column headings, rows
+//                       of texts and chosen row, a text's text
 //   where ID            -> the control's rectangle on the screen: "LEFT TOP RIGHT BOTTOM"
 //                       ("where window": the main window's, "where about": the About box's,
 //                       "where tab": the tab strip's chosen tab, "where ID N": row N of a
@@ -552,12 +552,14 @@ std::string ControlState(HWND control) {
     const auto chosen = static_cast<int>(SendMessageW(control, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
                                                       MAKELPARAM(LVNI_SELECTED, 0)));
     return "{\"columns\":[" + columns + "],\"rows\":[" + rows + "],\"sel\":" +
-           std::to_string(chosen) + ",\"enabled\":" + enabled + "}";
+           std::to_string(chosen) + "}";
   }
   if (lstrcmpiW(kind.c_str(), WC_EDITW) == 0) {
     return "{\"text\":" + Json(WindowText(control)) + ",\"enabled\":" + enabled + "}";
   }
   if (lstrcmpiW(kind.c_str(), L"Button") == 0) {
+    const auto type = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) & BS_TYPEMASK;
+    if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return "{\"enabled\":" + enabled + "}";
     const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
     return std::string("{\"checked\":") + (checked ? "true" : "false") + ",\"enabled\":" + enabled +
            "}";

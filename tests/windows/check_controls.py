@@ -41,7 +41,7 @@ REFILLED_ROWS = [["512 GB", "5"], ["1 TB", "11"], ["2 TB", "20"]]
 
 
 def disks(rows, chosen):
-    return {"columns": ["Disk", "Days"], "rows": rows, "sel": chosen, "enabled": True}
+    return {"columns": ["Disk", "Days"], "rows": rows, "sel": chosen}
 
 
 def field(text):
