@@ -495,7 +495,9 @@ void Win32Backend::CloseRequested(win32::Key dialog) {
 }
 
 void Win32Backend::MenuCommandChosen(win32::Key dialog, unsigned command) {
-  if (dialog != nullptr) SendSystemCommand(WindowOf(dialog), command);
+  // The menu's entry or its shortcut: a user's choice, as the action line
+  // "menu N" makes it.
+  if (dialog != nullptr) ChooseMenuCommand(WindowOf(dialog), command);
 }
 
 bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY, bool fromKeyboard) {
@@ -508,7 +510,7 @@ bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY, bool
   }
   if (const unsigned chosen =
           win32::TrackMenu(Peer(window), entries, screenX, screenY, fromKeyboard)) {
-    SendSystemCommand(window, chosen);
+    ChooseMenuCommand(window, chosen);
   }
   return true;
 }
