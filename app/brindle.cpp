@@ -41,15 +41,16 @@ BOOL CBrindle::InitInstance() {
 
   SetRegistryKey("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
 
-  {
+  do {
     CBrindleDlg dlg;
+    if (m_follower != nullptr) dlg.FollowedBy(*m_follower);
     m_pMainWnd = &dlg;
     dlg.DoModal();
-
-    delete shellManager;
-    ControlBarCleanUp();
     m_pMainWnd = nullptr;
-  }
+  } while (m_follower != nullptr && m_follower->TakeReopening());
+
+  delete shellManager;
+  ControlBarCleanUp();
   return FALSE;
 }
 

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "framework/qt/qt_main.h"
 #include "res/resources.h"
+#include "ui/main/dlg_plan.h"
 
 // The one application object of the process.
 CBrindle theApp;
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   const CommandLineAnswer answer = AnswerCommandLine(argc, argv);
   if (answer.openWindow) {
     SetResourceLanguage(LanguageFromEnvironment());
+    CDlgPlan plan;
+    theApp.FollowMainWindowWith(plan);
     return RunWithQt(argc, argv);
   }
   std::fputs(answer.err.c_str(), stderr);

@@ -11,6 +11,7 @@
 #include "framework/win32/win32_backend.h"
 #include "framework/win32/win32_native.h"
 #include "res/resources.h"
+#include "ui/main/dlg_plan.h"
 
 // The one application object of the process.
 CBrindle theApp;
@@ -53,5 +54,7 @@ int main(int argc, char** argv) {
     return answer.exitCode;
   }
   SetResourceLanguage(UserInterfaceIsKorean() ? Language::Korean : Language::English);
+  CDlgPlan plan;
+  theApp.FollowMainWindowWith(plan);
   return RunWithWin32();
 }

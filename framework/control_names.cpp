@@ -33,6 +33,14 @@ bool HeadsColumnOf(const Rect& header, const Rect& shown) {
          shownMiddle < 2 * header.right;
 }
 
+// Just above the control and starting where it starts, as a caption over a
+// field or a list: no more than a label's height from either edge.
+bool CaptionsControl(const Rect& label, const Rect& shown) {
+  const int reach = label.Height();
+  return label.bottom <= shown.top && shown.top - label.bottom <= reach &&
+         label.left >= shown.left - reach && label.left <= shown.left + reach;
+}
+
 // A control's name from its row's and its column's ("CH1 Resolution"), or
 // from the one of them there is.
 std::string RowAndColumnName(const std::string& row, const std::string& column) {
@@ -50,6 +58,7 @@ LayoutLabels LabelsFromLayout(const Window& control, const Rect& shown) {
   const Window* sideLabel = nullptr;  // the nearest left-aligned static on the left
   const Window* rowLabel = nullptr;   // the first check box of the row
   const Window* header = nullptr;     // the nearest centred static above
+  const Window* caption = nullptr;    // a left-aligned static right above
   for (const auto& child : dialog->Children()) {
     const Window& other = *child;
     if (&other == &control) continue;
@@ -68,6 +77,10 @@ LayoutLabels LabelsFromLayout(const Window& control, const Rect& shown) {
         (header == nullptr || rect.bottom > header->Geometry().bottom)) {
       header = &other;
     }
+    if (IsLabelOfType(other, SS_LEFT) && CaptionsControl(rect, shown) &&
+        (caption == nullptr || rect.bottom > caption->Geometry().bottom)) {
+      caption = &other;
+    }
   }
 
   switch (control.Kind()) {
@@ -75,6 +88,12 @@ LayoutLabels LabelsFromLayout(const Window& control, const Rect& shown) {
       if (sideLabel != nullptr) return LayoutLabels{sideLabel, nullptr};
       return LayoutLabels{rowLabel, header};
     case WindowKind::CheckBox: return LayoutLabels{rowLabel, nullptr};
+    // A field or a list view is named by the label on its left, or else by
+    // the one over it.
+    case WindowKind::Edit:
+    case WindowKind::ListView:
+      if (sideLabel != nullptr) return LayoutLabels{sideLabel, nullptr};
+      return LayoutLabels{nullptr, caption};
     default: return {};
   }
 }
@@ -97,11 +116,24 @@ ControlName NameFromLabels(const Window& control, const LayoutLabels& labels) {
       // "Audio" on a channel's row is that channel's audio.
       if (labels.row == nullptr) return {};
       return ControlName{RowAndColumnName(row, CaptionText(control.Text())), nullptr};
+    case WindowKind::Edit:
+    case WindowKind::ListView: {
+      const Window* label = labels.row != nullptr ? labels.row : labels.column;
+      if (label == nullptr) return {};
+      return ControlName{CaptionText(label->Text()), label};
+    }
     default: return {};
   }
 }
 
 bool NamesOthers(const Window& window) {
-  return window.Kind() == WindowKind::Static || window.Kind() == WindowKind::CheckBox ||
-         window.Kind() == WindowKind::ComboBox;
+  switch (window.Kind()) {
+    case WindowKind::Static:
+    case WindowKind::CheckBox:
+    case WindowKind::ComboBox:
+    case WindowKind::ListView: return true;
+    // An edit field's text changes with every key and names nothing; its
+    // place would name it anew, but no field moves.
+    default: return false;
+  }
 }

@@ -3,10 +3,12 @@
 // What labels a control, read from the dialog's layout the way a sighted user
 // reads it: a list is labelled by the static on its left ("Disk Size"), or by
 // its row (the check box that starts the row, "CH1") and its column (the
-// centred header above it, "Resolution"). The layout is the only place this is
-// written down, so every backend derives it the same way: screen readers get
-// the name it makes ("CH1 Resolution"), and the web face's phone layout puts
-// each list under its column's header and each row under its check box.
+// centred header above it, "Resolution"); an edit field or a list view by the
+// static on its left, or else by the left-aligned one just over it ("Keep").
+// The layout is the only place this is written down, so every backend derives
+// it the same way: screen readers get the name it makes ("CH1 Resolution"),
+// and the web face's phone layout puts each list under its column's header
+// and each row under its check box.
 
 #include <string>
 
@@ -20,7 +22,7 @@ class Window;
 // that starts it ("CH1" for the row's "Audio").
 struct LayoutLabels {
   const Window* row = nullptr;
-  const Window* column = nullptr;  // a list's centred header above it
+  const Window* column = nullptr;  // a list's centred header, a field's caption above it
 };
 
 struct ControlName {

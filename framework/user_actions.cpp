@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/action_lines.h"
 #include "framework/message_map.h"
 #include "framework/window.h"
 
@@ -73,9 +74,15 @@ ActionRefusal SendToDialog(Window& dialog, UINT message, WPARAM wParam) {
   return std::nullopt;
 }
 
-}  // namespace
+// Tells the top-level window an action was taken in it (WindowHandler::
+// UserActionTaken) unless it was refused, and gives the action's answer. The
+// window is the one the action was taken in, found before the action.
+ActionRefusal Told(const Window& topLevel, const ActionRefusal& refusal, const std::string& line) {
+  if (!refusal && topLevel.Handler() != nullptr) topLevel.Handler()->UserActionTaken(line);
+  return refusal;
+}
 
-ActionRefusal SelectListEntry(Window& list, int position) {
+ActionRefusal Select(Window& list, int position) {
   if (list.Kind() != WindowKind::ComboBox) return Describe(list) + " is not a list";
   if (auto refusal = CheckReachable(list)) return refusal;
   const int count = static_cast<int>(list.Entries().size());
@@ -89,7 +96,7 @@ ActionRefusal SelectListEntry(Window& list, int position) {
   return std::nullopt;
 }
 
-ActionRefusal ClickButton(Window& button) {
+ActionRefusal Click(Window& button) {
   if (button.Kind() != WindowKind::PushButton && button.Kind() != WindowKind::CheckBox) {
     return Describe(button) + " is not a button or check box";
   }
@@ -101,7 +108,7 @@ ActionRefusal ClickButton(Window& button) {
   return std::nullopt;
 }
 
-ActionRefusal SelectTab(Window& tabs, int index) {
+ActionRefusal ChooseTab(Window& tabs, int index) {
   if (tabs.Kind() != WindowKind::TabControl) return Describe(tabs) + " is not a tab strip";
   if (auto refusal = CheckReachable(tabs)) return refusal;
   const int count = static_cast<int>(tabs.TabItems().size());
@@ -116,8 +123,25 @@ ActionRefusal SelectTab(Window& tabs, int index) {
   return std::nullopt;
 }
 
+}  // namespace
+
+ActionRefusal SelectListEntry(Window& list, int position) {
+  const Window& topLevel = TopLevelOf(list);
+  return Told(topLevel, Select(list, position), SelectActionLine(list, position));
+}
+
+ActionRefusal ClickButton(Window& button) {
+  const Window& topLevel = TopLevelOf(button);
+  return Told(topLevel, Click(button), ClickActionLine(button));
+}
+
+ActionRefusal SelectTab(Window& tabs, int index) {
+  const Window& topLevel = TopLevelOf(tabs);
+  return Told(topLevel, ChooseTab(tabs, index), TabActionLine(index));
+}
+
 ActionRefusal CloseDialog(Window& dialog) {
-  return SendToDialog(dialog, WM_CLOSE, 0);
+  return Told(dialog, SendToDialog(dialog, WM_CLOSE, 0), CloseActionLine(dialog));
 }
 
 ActionRefusal SendSystemCommand(Window& dialog, unsigned int command) {
@@ -129,7 +153,9 @@ ActionRefusal PressEscape(Window& dialog) {
   return CloseDialog(dialog);
 }
 
-ActionRefusal ChooseMenuCommand(Window& dialog, unsigned int id) {
+namespace {
+
+ActionRefusal ChooseCommand(Window& dialog, unsigned int id) {
   const std::vector<MenuCommand>& commands = dialog.MenuCommands();
   if (std::none_of(commands.begin(), commands.end(),
                    [id](const MenuCommand& c) { return c.id == id; })) {
@@ -139,7 +165,7 @@ ActionRefusal ChooseMenuCommand(Window& dialog, unsigned int id) {
   return SendSystemCommand(dialog, id);
 }
 
-ActionRefusal TypeText(Window& edit, const std::string& text) {
+ActionRefusal Type(Window& edit, const std::string& text) {
   if (edit.Kind() != WindowKind::Edit) return Describe(edit) + " is not an edit field";
   if (auto refusal = CheckReachable(edit)) return refusal;
   if ((edit.Style() & ES_READONLY) != 0) return Describe(edit) + " is read-only";
@@ -156,7 +182,7 @@ ActionRefusal TypeText(Window& edit, const std::string& text) {
   return std::nullopt;
 }
 
-ActionRefusal ChooseListRow(Window& list, int row) {
+ActionRefusal ChooseRow(Window& list, int row) {
   if (list.Kind() != WindowKind::ListView) return Describe(list) + " is not a list view";
   if (auto refusal = CheckReachable(list)) return refusal;
   const int count = static_cast<int>(list.Rows().size());
@@ -172,4 +198,20 @@ ActionRefusal ChooseListRow(Window& list, int row) {
   if (previous >= 0) SendRowChange(list, previous, 0, LVIS_SELECTED);
   if (row < static_cast<int>(list.Rows().size())) SendRowChange(list, row, LVIS_SELECTED, 0);
   return std::nullopt;
+}
+
+}  // namespace
+
+ActionRefusal ChooseMenuCommand(Window& dialog, unsigned int id) {
+  return Told(dialog, ChooseCommand(dialog, id), MenuActionLine(id));
+}
+
+ActionRefusal TypeText(Window& edit, const std::string& text) {
+  const Window& topLevel = TopLevelOf(edit);
+  return Told(topLevel, Type(edit, text), TypeActionLine(edit, text));
+}
+
+ActionRefusal ChooseListRow(Window& list, int row) {
+  const Window& topLevel = TopLevelOf(list);
+  return Told(topLevel, ChooseRow(list, row), RowActionLine(list, row));
 }

@@ -29,6 +29,12 @@ class WindowHandler {
   // The window this one belongs to is going: an owned window does not
   // outlive its owner, so the handler destroys its window now.
   virtual void OwnerDestroying() = 0;
+  // A user action was taken on this top-level window, on one of its controls
+  // or on a control of a page it holds, and the notifications it sent have
+  // been handled; `line` is the action as an action line
+  // (framework/action_lines.h). A window that something else follows (the
+  // main window, which the desktop's Plan window follows) passes it on.
+  virtual void UserActionTaken(const std::string& line) { static_cast<void>(line); }
 
  protected:
   ~WindowHandler() = default;

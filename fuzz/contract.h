@@ -19,38 +19,15 @@
 #include <vector>
 
 #include "cli/calc.h"
+#include "tests/support/calc_in_process.h"
 
 namespace fuzz {
 
-struct Run {
-  int exitCode = 0;
-  std::string out;
-  std::string err;
-};
+using Run = CalcRun;
 
 // brindle-calc in this process, with `input` as its standard input.
 inline Run RunCalc(const std::vector<std::string>& args, const std::string& input) {
-  std::vector<const char*> argv{"brindle-calc"};
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::string text = input;
-  std::FILE* in = fmemopen(text.data(), text.size(), "r");
-  char* outText = nullptr;
-  char* errText = nullptr;
-  std::size_t outSize = 0;
-  std::size_t errSize = 0;
-  std::FILE* out = open_memstream(&outText, &outSize);
-  std::FILE* err = open_memstream(&errText, &errSize);
-  if (in == nullptr || out == nullptr || err == nullptr) std::abort();
-  Run run;
-  run.exitCode = RunBrindleCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  std::fclose(in);
-  std::fclose(out);
-  std::fclose(err);
-  run.out.assign(outText, outSize);
-  run.err.assign(errText, errSize);
-  std::free(outText);
-  std::free(errText);
-  return run;
+  return RunCalcInProcess(args, input);
 }
 
 [[noreturn]] inline void Broken(const char* promise, const Run& run) {

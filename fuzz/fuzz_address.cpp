@@ -14,6 +14,7 @@
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
 #include "plan/address.h"
+#include "plan/answer_json.h"
 #include "plan/plan.h"
 #include "res/resource.h"
 #include "ui/main/brindle_dlg.h"
@@ -64,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Plan plan;
   plan.Open(address.settings);
   const PlanAnswer answers = plan.Answer(dlg);
-  Parsed(answers.panel);
-  const std::string& answer = answers.site;
+  Parsed(PanelJson(answers.panel));
+  const std::string answer = SiteJson(answers.site);
   const nlohmann::json json = Parsed(answer);
   const std::size_t recorders = json.at("recorders").size();
   if (recorders > kMaxSiteRecorders) Broken("a site keeps at most 32 recorders", answer);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/format.h"
-#include "base/json_line.h"
 #include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
@@ -58,23 +57,6 @@ std::string Differences(const std::vector<Shown>& now, const std::vector<Shown>&
   return Paired(differences);
 }
 
-// A part's figures, as members of the object being written.
-void PartMembers(JsonLine& json, const PartFigures& figures) {
-  json.Key("mbps");
-  json.String(figures.mbps);
-  json.Key("gib_per_day");
-  json.String(figures.gigabytesPerDay);
-  json.Key("share");
-  json.String(figures.share);
-}
-
-void Part(JsonLine& json, const char* key, const PartFigures& figures) {
-  json.Key(key);
-  json.BeginObject();
-  PartMembers(json, figures);
-  json.EndObject();
-}
-
 // The days behind a result inside a sentence: "about 4.2 days".
 std::string DaysInSentence(const CalculationResult& result, int hoursPerDay) {
   std::string days = DaysText(result, hoursPerDay);
@@ -82,25 +64,19 @@ std::string DaysInSentence(const CalculationResult& result, int hoursPerDay) {
   return days;
 }
 
-void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep, int hoursPerDay) {
-  json.Key("needed");
-  json.BeginObject();
-  json.Key("disk");
+NeededDisk Needed(const PlanFigures& figures, const KeepQuestion& keep, int hoursPerDay) {
   const DiskResult* disk = FirstDiskKeeping(figures.disks, keep.days, hoursPerDay);
-  json.String(disk != nullptr ? disk->disk : "");
-  json.Key("text");
   const std::string schedule = " at " + std::to_string(hoursPerDay) + " hours a day";
   if (disk != nullptr) {
-    json.String(disk->disk + " keeps " + keep.text + " days" + schedule + ": " +
-                DaysInSentence(*disk->result, hoursPerDay) + ".");
-  } else if (!figures.disks.empty() && figures.disks.back().result) {
-    json.String("No Disk Size keeps " + keep.text + " days" + schedule + "; the largest, " +
-                figures.disks.back().disk + ", keeps " +
-                DaysInSentence(*figures.disks.back().result, hoursPerDay) + ".");
-  } else {
-    json.String("These settings cannot be estimated.");
+    return {disk->disk, disk->disk + " keeps " + keep.text + " days" + schedule + ": " +
+                            DaysInSentence(*disk->result, hoursPerDay) + "."};
   }
-  json.EndObject();
+  if (!figures.disks.empty() && figures.disks.back().result) {
+    return {"", "No Disk Size keeps " + keep.text + " days" + schedule + "; the largest, " +
+                    figures.disks.back().disk + ", keeps " +
+                    DaysInSentence(*figures.disks.back().result, hoursPerDay) + "."};
+  }
+  return {"", "These settings cannot be estimated."};
 }
 
 // What the page's rules did to the channels, in the page's labels and its own
@@ -108,10 +84,9 @@ void Needed(JsonLine& json, const PlanFigures& figures, const KeepQuestion& keep
 // does not record while channel 1 is at 1080p", "CH5, CH6, CH7 and CH8 do not
 // record in 4ch RealTime Mode"; and, when no channel records, "No channel
 // records". brindle-calc notes the same facts after its own names.
-void WriteChannelNotes(JsonLine& json, const PlanFigures& figures) {
+void WriteChannelNotes(FiguresAnswer& answer, const PlanFigures& figures) {
   const std::vector<ChannelSettings>& channels = figures.channels;
-  json.Key("channel_notes");
-  json.BeginArray();
+  std::vector<std::string>& notes = answer.channelNotes;
   for (std::size_t i = 0; i < channels.size(); ++i) {
     const std::string& why = channels[i].cannotRecord;
     std::size_t first = 0;
@@ -124,28 +99,16 @@ void WriteChannelNotes(JsonLine& json, const PlanFigures& figures) {
       if (!last.empty()) named += (named.empty() ? "" : ", ") + last;
       last = "CH" + std::to_string(channels[j].channel);
     }
-    json.String(named.empty() ? last + " does not record " + why
-                              : named + " and " + last + " do not record " + why);
+    notes.push_back(named.empty() ? last + " does not record " + why
+                                  : named + " and " + last + " do not record " + why);
   }
-  json.EndArray();
-  if (!figures.records && !channels.empty()) {
-    json.Key("nothing_records");
-    json.String("No channel records");
-  }
+  if (!figures.records && !channels.empty()) answer.nothingRecords = "No channel records";
 }
 
-// The window's result label, which Calculation alone writes, and whether it
-// shows what a Calculation would write now: after a change it shows a result
-// from before, which the panel says beside its own figures.
-void WriteLabel(JsonLine& json, const CBrindleDlg& main, const PlanFigures& now) {
+LabelAnswer LabelOf(const CBrindleDlg& main, const PlanFigures& now) {
   const std::optional<CalculationResult>& shown = main.ShownResult();
-  json.Key("label");
-  json.BeginObject();
-  json.Key("shown");
-  json.String(shown ? LabelOnOneLine(shown->text) : "");
-  json.Key("current");
-  json.Bool(shown && now.result && shown->text == now.result->text);
-  json.EndObject();
+  return {shown ? LabelOnOneLine(shown->text) : "",
+          shown && now.result && shown->text == now.result->text};
 }
 
 constexpr const char* kPanelDaysAccepted =
@@ -211,78 +174,41 @@ PanelQuestion QuestionOf(const PlanSettings& settings) {
   return question;
 }
 
-void WriteChannelSettings(JsonLine& json, const ChannelSettings& channel) {
-  json.Key("resolution");
-  json.String(channel.resolution.shown);
-  json.Key("fps");
-  json.String(channel.fps.shown);
-  json.Key("quality");
-  json.String(channel.quality.shown);
-  json.Key("audio");
-  json.String(channel.audio ? "on" : "off");
+ChannelSettingTexts SettingTextsOf(const ChannelSettings& channel) {
+  return {channel.resolution.shown, channel.fps.shown, channel.quality.shown,
+          channel.audio ? "on" : "off"};
 }
 
-void WritePlanFigures(JsonLine& json, const PlanFigures& figures, int hoursPerDay,
-                      const KeepQuestion* keep) {
-  json.BeginObject();
-  json.Key("model");
-  json.String(figures.model);
-  json.Key("disk");
-  json.String(figures.disk);
-  WriteChannelNotes(json, figures);
-  json.Key("estimated");
-  json.Bool(figures.result.has_value());
+FiguresAnswer FiguresAnswerOf(const PlanFigures& figures, int hoursPerDay,
+                              const KeepQuestion* keep) {
+  FiguresAnswer answer;
+  answer.model = figures.model;
+  answer.disk = figures.disk;
+  WriteChannelNotes(answer, figures);
+  answer.estimated = figures.result.has_value();
   if (figures.result) {
     const CalculationResult& result = *figures.result;
     // Eight-channel recorders give each figure for NTSC, then PAL.
-    json.Key("pal");
-    json.Bool(result.families.size() > 1);
-    json.Key("result");
-    json.String(LabelOnOneLine(result.text));
-    json.Key("days");
-    json.String(DaysText(result, hoursPerDay));
-    json.Key("mbps");
-    json.String(FiguresOfPart(result, TotalRates(result), hoursPerDay).mbps);
-    json.Key("video");
-    json.String(VideoOnDiskText(figures.disk, result));
+    answer.pal = result.families.size() > 1;
+    answer.result = LabelOnOneLine(result.text);
+    answer.days = DaysText(result, hoursPerDay);
+    answer.mbps = FiguresOfPart(result, TotalRates(result), hoursPerDay).mbps;
+    answer.video = VideoOnDiskText(figures.disk, result);
   }
-  json.Key("disks");
-  json.BeginArray();
   for (const DiskResult& disk : figures.disks) {
-    json.BeginObject();
-    json.Key("disk");
-    json.String(disk.disk);
-    json.Key("result");
-    json.String(disk.result ? LabelOnOneLine(disk.result->text) : "");
-    json.Key("days");
-    json.String(disk.result ? DaysText(*disk.result, hoursPerDay) : "");
-    json.EndObject();
+    answer.disks.push_back({disk.disk, disk.result ? LabelOnOneLine(disk.result->text) : "",
+                            disk.result ? DaysText(*disk.result, hoursPerDay) : ""});
   }
-  json.EndArray();
-  if (keep != nullptr) Needed(json, figures, *keep, hoursPerDay);
+  if (keep != nullptr) answer.needed = Needed(figures, *keep, hoursPerDay);
   if (figures.result) {
     const CalculationResult& result = *figures.result;
-    json.Key("channels");
-    json.BeginArray();
-    const std::vector<RatePart> parts = RatePartsOf(figures.channels, result);
-    for (const RatePart& rate : parts) {
-      if (!rate.channel) continue;
-      const ChannelSettings& channel = *rate.channel;
-      json.BeginObject();
-      json.Key("channel");
-      json.String(rate.name);
-      WriteChannelSettings(json, channel);
-      PartMembers(json, FiguresOfPart(result, rate.parts, hoursPerDay));
-      json.EndObject();
-    }
-    json.EndArray();
-    for (const RatePart& rate : parts) {
-      if (!rate.channel) {
-        Part(json, rate.name.c_str(), FiguresOfPart(result, rate.parts, hoursPerDay));
-      }
+    for (const RatePart& rate : RatePartsOf(figures.channels, result)) {
+      PartRow row{rate.name, rate.channel ? SettingTextsOf(*rate.channel) : ChannelSettingTexts{},
+                  FiguresOfPart(result, rate.parts, hoursPerDay)};
+      (rate.channel ? answer.channels : answer.sums).push_back(std::move(row));
     }
   }
-  json.EndObject();
+  return answer;
 }
 
 PlanFigures PlanFiguresOf(const CBrindleDlg& dlg) {
@@ -322,7 +248,7 @@ const PlanPanel::Kept& PlanPanel::KeptFor(const std::string& actions) {
   return *m_kept;
 }
 
-std::string PlanPanel::Answer(const CBrindleDlg& main, PanelQuestion question,
+PanelAnswer PlanPanel::Answer(const CBrindleDlg& main, PanelQuestion question,
                               const std::optional<std::string>& pin) {
   const PlanFigures now = PlanFiguresOf(main);
   const Kept* kept = pin ? &KeptFor(*pin) : nullptr;
@@ -334,38 +260,23 @@ std::string PlanPanel::Answer(const CBrindleDlg& main, PanelQuestion question,
   const int hoursPerDay = question.hoursPerDay;
   const KeepQuestion* keep = question.keep ? &*question.keep : nullptr;
 
-  JsonLine json;
-  json.BeginObject();
-  json.Key("hours_per_day");
-  json.Integer(hoursPerDay);
-  json.Key("keep_days");
-  json.String(keep != nullptr ? keep->text : "");
-  json.Key("notes");
-  json.BeginArray();
-  for (const std::string& note : question.notes) json.String(note);
-  json.EndArray();
-  WriteLabel(json, main, now);
-  json.Key("now");
-  WritePlanFigures(json, now, hoursPerDay, keep);
+  PanelAnswer answer;
+  answer.hoursPerDay = hoursPerDay;
+  answer.keepDays = keep != nullptr ? keep->text : "";
+  answer.notes = std::move(question.notes);
+  answer.label = LabelOf(main, now);
+  answer.now = FiguresAnswerOf(now, hoursPerDay, keep);
   if (kept != nullptr) {
-    json.Key("kept");
-    WritePlanFigures(json, kept->figures, hoursPerDay, keep);
+    answer.kept = FiguresAnswerOf(kept->figures, hoursPerDay, keep);
     if (now.result && kept->figures.result) {
       const std::vector<Shown> a = ShownFigures(*now.result, hoursPerDay);
       const std::vector<Shown> b = ShownFigures(*kept->figures.result, hoursPerDay);
-      json.Key("difference");
-      json.BeginObject();
-      json.Key("hours");
       // In whole hours where both count them so.
       const int decimals = std::max(a.front().hoursDecimals, b.front().hoursDecimals);
-      json.String(Differences(a, b, &Shown::hours, decimals));
-      json.Key("days");
-      json.String(Differences(a, b, &Shown::days, 1));
-      json.Key("mbps");
-      json.String(Differences(a, b, &Shown::mbps, 2));
-      json.EndObject();
+      answer.difference = DifferenceAnswer{Differences(a, b, &Shown::hours, decimals),
+                                           Differences(a, b, &Shown::days, 1),
+                                           Differences(a, b, &Shown::mbps, 2)};
     }
   }
-  json.EndObject();
-  return json.Text();
+  return answer;
 }

@@ -8,10 +8,10 @@
 // keeps the settings (plan/address.h): a face that has one writes it again
 // after every change, from Address().
 //
-// The answers are JSON objects of texts ready to show: the panel's
-// (plan/panel.h) and the site's (plan/site.h). The estimates behind them
-// are kept between answers, and between plans, since the questions they
-// answer do not change.
+// The answers are texts ready to show: the panel's (plan/panel.h) and the
+// site's (plan/site.h), which the web face reads as JSON (plan/answer_json.h).
+// The estimates behind them are kept between answers, and between plans,
+// since the questions they answer do not change.
 
 #include <optional>
 #include <string>
@@ -23,8 +23,8 @@
 #include "ui/main/brindle_dlg.h"
 
 struct PlanAnswer {
-  std::string panel;
-  std::string site;
+  PanelAnswer panel;
+  SiteAnswer site;
 };
 
 class Plan {

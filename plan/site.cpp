@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "base/format.h"
-#include "base/json_line.h"
 #include "estimate/figures.h"
 #include "framework/action_lines.h"
 #include "framework/version.h"
@@ -43,61 +42,28 @@ struct SiteTotal {
 
 // A recorder's hours, days and gigabytes a day, as the label and the days
 // line show them.
-void WriteShownFigures(JsonLine& json, const CalculationResult& result, int hoursPerDay) {
-  json.Key("hours");
-  json.String(Paired(result, [](const FamilyResult& f) { return HoursFigure(f); }));
-  json.Key("day_count");
-  json.String(Paired(result, [&](const FamilyResult& f) { return DaysFigure(f, hoursPerDay); }));
-  json.Key("gib_per_day");
-  json.String(FiguresOfPart(result, TotalRates(result), hoursPerDay).gigabytesPerDay);
+SiteRecorderFigures ShownFiguresOf(const CalculationResult& result, int hoursPerDay) {
+  return {Paired(result, [](const FamilyResult& f) { return HoursFigure(f); }),
+          Paired(result, [&](const FamilyResult& f) { return DaysFigure(f, hoursPerDay); }),
+          FiguresOfPart(result, TotalRates(result), hoursPerDay).gigabytesPerDay};
 }
 
-void WriteChoices(JsonLine& json, const std::vector<std::pair<std::string, std::string>>& choices) {
-  json.Key("choices");
-  json.BeginArray();
-  for (const auto& [name, value] : choices) {
-    json.BeginObject();
-    json.Key("name");
-    json.String(name);
-    json.Key("value");
-    json.String(value);
-    json.EndObject();
-  }
-  json.EndArray();
-}
-
-void WriteChannelSettingsList(JsonLine& json, const std::vector<ChannelSettings>& channels) {
-  json.Key("settings");
-  json.BeginArray();
+std::vector<SiteChannelRow> ChannelRowsOf(const std::vector<ChannelSettings>& channels) {
+  std::vector<SiteChannelRow> rows;
   for (const ChannelSettings& channel : channels) {
-    json.BeginObject();
-    json.Key("channel");
-    json.String("CH" + std::to_string(channel.channel));
-    json.Key("records");
-    json.String(channel.records ? "yes" : "no");
-    WriteChannelSettings(json, channel);
-    json.EndObject();
+    rows.push_back({"CH" + std::to_string(channel.channel), channel.records ? "yes" : "no",
+                    SettingTextsOf(channel)});
   }
-  json.EndArray();
+  return rows;
 }
 
-void WriteTotal(JsonLine& json, const SiteTotal& total, int hoursPerDay) {
-  json.Key("total");
-  json.BeginObject();
+SiteTotalAnswer TotalOf(const SiteTotal& total, int hoursPerDay) {
   std::vector<std::string> mbps, gigabytes;
   for (const double rate : total.rates) {
     mbps.push_back(MbpsFigure(rate));
     gigabytes.push_back(GigabytesPerDayFigure(rate, hoursPerDay));
   }
-  json.Key("mbps");
-  json.String(Paired(mbps));
-  json.Key("gib_per_day");
-  json.String(Paired(gigabytes));
-  json.Key("shortest_days");
-  json.String(DaysFigure(*total.shortestDays));
-  json.Key("shortest_name");
-  json.String(total.shortestName);
-  json.EndObject();
+  return {Paired(mbps), Paired(gigabytes), DaysFigure(*total.shortestDays), total.shortestName};
 }
 
 // The model's own choices beside its channels, as the report lists them.
@@ -130,16 +96,25 @@ const Site::Estimated& Site::RecorderFor(const SiteEntry& entry, int hoursPerDay
 
   Estimated recorder;
   OpenedConfiguration opened = OpenConfiguration(entry.configuration, Session::Recording::Actions);
+  PlanFigures figures;
+  SiteRecorderAnswer& answer = recorder.answer;
   if (!opened.session) {
     recorder.refusal = opened.refusal;
   } else {
     Session& session = *opened.session;
     const Calculation calculation = session.Calculate();
     recorder.actions = session.Actions();
-    recorder.figures = PlanFiguresOf(session.Dialog());
-    recorder.choices = ChoicesOf(RecorderStateOf(session.Dialog()));
+    figures = PlanFiguresOf(session.Dialog());
+    answer.choices = ChoicesOf(RecorderStateOf(session.Dialog()));
     recorder.csvRow = SiteCsvRow(entry.name, session, calculation, hoursPerDay);
   }
+  recorder.result = figures.result;
+  answer.name = entry.name;
+  answer.configuration = entry.configuration;
+  answer.actions = ActionsToFragment(recorder.actions);
+  if (figures.result) answer.shown = ShownFiguresOf(*figures.result, hoursPerDay);
+  answer.settings = ChannelRowsOf(figures.channels);
+  answer.figures = FiguresAnswerOf(figures, hoursPerDay);
   return m_recorders.emplace(key, std::move(recorder)).first->second;
 }
 
@@ -168,69 +143,29 @@ std::string Site::RecorderAddress(const PlanSettings& settings, int index, int h
       RecorderFor(entries[static_cast<std::size_t>(index)], hoursPerDay).actions, settings);
 }
 
-void Site::WriteRecorder(JsonLine& json, const SiteEntry& entry, const Estimated& recorder,
-                         int hoursPerDay, const PlanSettings& settings) {
-  json.BeginObject();
-  json.Key("name");
-  json.String(entry.name);
-  json.Key("configuration");
-  json.String(entry.configuration);
-  json.Key("actions");
-  json.String(ActionsToFragment(recorder.actions));
-  json.Key("address");
-  json.String(WritePlanAddress(recorder.actions, settings));
-  if (const std::optional<CalculationResult>& result = recorder.figures.result) {
-    WriteShownFigures(json, *result, hoursPerDay);
-  }
-  WriteChoices(json, recorder.choices);
-  WriteChannelSettingsList(json, recorder.figures.channels);
-  json.Key("figures");
-  WritePlanFigures(json, recorder.figures, hoursPerDay);
-  json.EndObject();
-}
+SiteAnswer Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay) {
+  SiteAnswer answer;
+  answer.configuration = ConfigurationOf(main);
+  answer.cannotAdd =
+      answer.configuration.empty() ? "The window shows no recorder to add."
+      : settings.site.entries.size() >= kMaxSiteRecorders
+          ? "A site holds up to " + std::to_string(kMaxSiteRecorders) + " recorders."
+          : "";
+  answer.hoursPerDay = hoursPerDay;
+  answer.version = BRINDLE_VERSION;
 
-std::string Site::Answer(const CBrindleDlg& main, const PlanSettings& settings, int hoursPerDay) {
-  JsonLine json;
-  json.BeginObject();
-  const std::string configuration = ConfigurationOf(main);
-  json.Key("configuration");
-  json.String(configuration);
-  // Why "Add to site" cannot add the window's recorder; empty when it can.
-  json.Key("cannot_add");
-  json.String(configuration.empty() ? "The window shows no recorder to add."
-              : settings.site.entries.size() >= kMaxSiteRecorders
-                  ? "A site holds up to " + std::to_string(kMaxSiteRecorders) + " recorders."
-                  : "");
-  json.Key("hours_per_day");
-  json.Integer(hoursPerDay);
-  json.Key("version");
-  json.String(BRINDLE_VERSION);
-
-  std::string csv = SiteCsvHeader();
+  answer.csv = SiteCsvHeader();
   SiteTotal total;
-  json.Key("recorders");
-  json.BeginArray();
   for (const SiteEntry& entry : settings.site.entries) {
     const Estimated& recorder = RecorderFor(entry, hoursPerDay);
-    csv += recorder.csvRow;
-    if (recorder.figures.result) total.Add(entry.name, *recorder.figures.result, hoursPerDay);
-    WriteRecorder(json, entry, recorder, hoursPerDay, settings);
+    answer.csv += recorder.csvRow;
+    if (recorder.result) total.Add(entry.name, *recorder.result, hoursPerDay);
+    answer.recorders.push_back(recorder.answer);
+    answer.recorders.back().address = WritePlanAddress(recorder.actions, settings);
   }
-  json.EndArray();
-
-  if (total.shortestDays) WriteTotal(json, total, hoursPerDay);
-  json.Key("notes");
-  json.BeginArray();
-  for (const std::string& note : settings.site.notes) json.String(note);
-  json.EndArray();
-  if (!settings.site.beforeRemoval.empty()) {
-    json.Key("removed");
-    json.String(settings.site.removed);
-  }
-  json.Key("csv");
-  json.String(csv);
-  json.Key("plan_address");
-  json.String(WritePlanAddress({}, settings));
-  json.EndObject();
-  return json.Text();
+  if (total.shortestDays) answer.total = TotalOf(total, hoursPerDay);
+  answer.notes = settings.site.notes;
+  if (!settings.site.beforeRemoval.empty()) answer.removed = settings.site.removed;
+  answer.planAddress = WritePlanAddress({}, settings);
+  return answer;
 }

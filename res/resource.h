@@ -15,9 +15,15 @@ inline constexpr int IDD_DLG_TRV8110 = 136;
 inline constexpr int IDD_DLG_MQ4 = 137;
 inline constexpr int IDD_DLG_MQ2 = 138;
 inline constexpr int IDD_DLG_LQ2 = 139;
+inline constexpr int IDD_PLAN = 140;
 
 inline constexpr int IDP_OLE_INIT_FAILED = 100;
 inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int IDS_PLAN = 103;
+
+// The main window's menu command that shows the Plan window beside it: a
+// system command, so a multiple of 16 below the desktop's own (0xF000).
+inline constexpr unsigned int IDM_PLAN = 0x0020;
 
 // The main window (template 102).
 inline constexpr int IDC_TAB_MODELS = 1000;
@@ -85,3 +91,36 @@ inline constexpr std::array<ChannelRowIds, 2> IDC_LQ2_ROWS = {{
     {1125, 1126, 1127, 1128},
 }};
 inline constexpr int IDC_LQ2_AUDIO = 1129;
+
+// The Plan window (template 140): its inputs, the figures of the window's
+// recorder, the site, and the link to the web face.
+inline constexpr int IDC_PLAN_HOURS = 1200;
+inline constexpr int IDC_PLAN_KEEP = 1201;
+inline constexpr int IDC_PLAN_PIN = 1202;
+inline constexpr int IDC_PLAN_UNPIN = 1203;
+inline constexpr int IDC_PLAN_NEEDED = 1204;
+inline constexpr int IDC_PLAN_LABEL = 1205;
+inline constexpr int IDC_PLAN_NOTES = 1206;
+inline constexpr int IDC_PLAN_SUMMARY = 1207;
+inline constexpr int IDC_PLAN_DISKS = 1208;
+inline constexpr int IDC_PLAN_CHANNELS = 1209;
+inline constexpr int IDC_PLAN_CHANNEL_FAMILY = 1210;
+inline constexpr int IDC_PLAN_RULES = 1211;
+inline constexpr int IDC_PLAN_VIDEO = 1212;
+inline constexpr int IDC_PLAN_BASE = 1213;
+inline constexpr int IDC_PLAN_LINK = 1214;
+inline constexpr int IDC_PLAN_COPY_LINK = 1215;
+inline constexpr int IDC_PLAN_MESSAGE = 1216;
+inline constexpr int IDC_SITE_NAME = 1220;
+inline constexpr int IDC_SITE_ADD = 1221;
+inline constexpr int IDC_SITE_RENAME = 1222;
+inline constexpr int IDC_SITE_OPEN = 1223;
+inline constexpr int IDC_SITE_UPDATE = 1224;
+inline constexpr int IDC_SITE_REMOVE = 1225;
+inline constexpr int IDC_SITE_UNDO = 1226;
+inline constexpr int IDC_SITE_REMOVED = 1227;
+inline constexpr int IDC_SITE_ADD_WHY = 1228;
+inline constexpr int IDC_SITE_NOTES = 1229;
+inline constexpr int IDC_SITE_TABLE = 1230;
+inline constexpr int IDC_SITE_FAMILY = 1231;
+inline constexpr int IDC_SITE_CSV = 1232;

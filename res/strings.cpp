@@ -17,6 +17,7 @@ constexpr StringEntry kEnglish[] = {
     {IDP_OLE_INIT_FAILED,
      "Brindle could not start: the desktop's component services are not available."},
     {IDS_ABOUTBOX, "&About Brindle..."},
+    {IDS_PLAN, "&Plan..."},
 };
 
 constexpr StringEntry kKorean[] = {

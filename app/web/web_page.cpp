@@ -8,6 +8,7 @@
 #include "framework/action_lines.h"
 #include "framework/window.h"
 #include "plan/address.h"
+#include "plan/answer_json.h"
 #include "plan/link_note.h"
 #include "ui/main/brindle_dlg.h"
 
@@ -245,7 +246,7 @@ void WebPage::AnswerPanel() {
   const CBrindleDlg* dlg = m_panel ? MainDialog() : nullptr;
   if (dlg == nullptr) return;
   const PlanAnswer answer = m_plan.Answer(*dlg);
-  brindle_page_show(answer.panel.c_str(), answer.site.c_str());
+  brindle_page_show(PanelJson(answer.panel).c_str(), SiteJson(answer.site).c_str());
 }
 
 IconImages ProgramIconImages(HICON /*icon*/, int size) {

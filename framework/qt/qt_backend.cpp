@@ -3,19 +3,29 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <vector>
 
@@ -59,9 +69,14 @@ void ApplyText(const Window& window, QWidget* widget) {
     case WindowKind::Static:
       if (!IsStaticOfType(window, SS_ICON)) static_cast<QLabel*>(widget)->setText(text);
       break;
+    case WindowKind::Edit: {
+      // Setting the text the field shows already would move its cursor.
+      auto* edit = static_cast<QLineEdit*>(widget);
+      if (edit->text() != text) edit->setText(text);
+      break;
+    }
     case WindowKind::ComboBox:
     case WindowKind::TabControl:
-    case WindowKind::Edit:
     case WindowKind::ListView: break;
   }
 }
@@ -99,8 +114,18 @@ void ApplyEntries(const Window& window, QWidget* widget) {
   combo->SelectCurrentInPopup();
 }
 
+void ApplyRowSelection(const Window& list, QTableWidget* table) {
+  if (list.RowSelection() < 0) {
+    table->clearSelection();
+  } else {
+    table->selectRow(list.RowSelection());
+  }
+}
+
 void ApplySelection(const Window& window, QWidget* widget) {
-  if (window.Kind() == WindowKind::ComboBox) {
+  if (window.Kind() == WindowKind::ListView) {
+    ApplyRowSelection(window, static_cast<QTableWidget*>(widget));
+  } else if (window.Kind() == WindowKind::ComboBox) {
     auto* combo = static_cast<ListBox*>(widget);
     combo->setCurrentIndex(window.Selection());
     combo->SelectCurrentInPopup();
@@ -109,6 +134,95 @@ void ApplySelection(const Window& window, QWidget* widget) {
     strip->Bar()->setCurrentIndex(window.TabSelection());
     strip->Relayout();
   }
+}
+
+Qt::Alignment ColumnAlignment(int format) {
+  switch (format & (LVCFMT_RIGHT | LVCFMT_CENTER)) {
+    case LVCFMT_RIGHT: return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+// The rows' texts go into the cells there are, so that a changed text does
+// not rebuild the table; the rows of a Plan are a few dozen at most.
+void ApplyRows(const Window& window, QWidget* widget) {
+  if (window.Kind() != WindowKind::ListView) return;
+  auto* table = static_cast<QTableWidget*>(widget);
+  const std::vector<ListColumn>& columns = window.Columns();
+  const int rows = static_cast<int>(window.Rows().size());
+  table->setRowCount(rows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+      const QString text = ToQt(RowText(window, row, column));
+      QTableWidgetItem* cell = table->item(row, column);
+      if (cell == nullptr) {
+        cell = new QTableWidgetItem(text);
+        // Chosen and read; never edited in place.
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table->setItem(row, column, cell);
+      } else if (cell->text() != text) {
+        cell->setText(text);
+      }
+      cell->setTextAlignment(ColumnAlignment(columns[static_cast<std::size_t>(column)].format));
+    }
+  }
+  for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+    if (columns[static_cast<std::size_t>(column)].width < 0) table->resizeColumnToContents(column);
+  }
+  ApplyRowSelection(window, table);
+}
+
+void ApplyColumns(const Window& window, QWidget* widget) {
+  if (window.Kind() != WindowKind::ListView) return;
+  auto* table = static_cast<QTableWidget*>(widget);
+  const std::vector<ListColumn>& columns = window.Columns();
+  table->setColumnCount(static_cast<int>(columns.size()));
+  for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+    const ListColumn& shown = columns[static_cast<std::size_t>(column)];
+    auto* heading = new QTableWidgetItem(ToQt(shown.heading));
+    heading->setTextAlignment(ColumnAlignment(shown.format));
+    table->setHorizontalHeaderItem(column, heading);
+    if (shown.width >= 0) table->setColumnWidth(column, shown.width);
+  }
+  ApplyRows(window, widget);
+}
+
+void ApplyTextLimit(const Window& window, QWidget* widget) {
+  if (window.Kind() != WindowKind::Edit) return;
+  static_cast<QLineEdit*>(widget)->setMaxLength(
+      static_cast<int>(std::min<UINT>(window.TextLimit(), INT_MAX)));
+}
+
+QKeySequence KeysOf(const MenuShortcut& shortcut) {
+  int keys = static_cast<int>(shortcut.key);  // Qt's codes of letters and digits are theirs
+  if ((shortcut.modifiers & FCONTROL) != 0) keys |= Qt::CTRL;
+  if ((shortcut.modifiers & FSHIFT) != 0) keys |= Qt::SHIFT;
+  if ((shortcut.modifiers & FALT) != 0) keys |= Qt::ALT;
+  return QKeySequence(keys);
+}
+
+// A filter as the file dialog reads it: the patterns in brackets after the
+// description, blank-separated.
+QString NameFilter(const FileDialogRequest::Filter& filter) {
+  const QString description = ToQt(filter.description);
+  if (description.contains(QLatin1Char('('))) return description;
+  return description + QStringLiteral(" (") +
+         ToQt(filter.patterns).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+// The layer's window of a widget is gone, but Qt is still delivering an event
+// to it: it waits for deletion with nothing of the layer's left to reach.
+constexpr const char* kDetached = "brindleDetached";
+
+void Detach(QWidget* widget) {
+  widget->blockSignals(true);
+  widget->setProperty(kDetached, true);
+  if (auto* dialog = dynamic_cast<DialogWindow*>(widget)) dialog->events = {};
+}
+
+bool IsDetached(const QWidget* widget) {
+  return widget->property(kDetached).toBool();
 }
 
 void ApplyCheck(const Window& window, QWidget* widget) {
@@ -152,13 +266,39 @@ void PlaceTopLevel(QWidget* widget, const QWidget* owner) {
   widget->move(centre - QPoint(widget->width() / 2, widget->height() / 2));
 }
 
+// A modeless dialog opens beside its owner, on the right where the screen
+// has room for it, else on the left, else over it: both stay in view.
+void PlaceBesideOwner(QWidget* widget, const QWidget* owner) {
+  if (owner == nullptr || !owner->isVisible()) {
+    PlaceTopLevel(widget, owner);
+    return;
+  }
+  constexpr int kGap = 8;
+  const QRect frame = owner->frameGeometry();
+  const QRect room = owner->screen() != nullptr ? owner->screen()->availableGeometry() : QRect();
+  const int width = widget->frameGeometry().width();
+  QPoint at(frame.right() + 1 + kGap, frame.top());
+  if (room.isValid() && at.x() + width > room.right() + 1) {
+    at.setX(frame.left() - kGap - width);
+    if (at.x() < room.left()) {
+      PlaceTopLevel(widget, owner);
+      return;
+    }
+  }
+  widget->move(at);
+}
+
 void ApplyVisible(const Window& window, QWidget* widget) {
   const bool visible = window.IsVisibleFlag();
   if (visible && IsTopLevelDialog(window)) {
     auto* dialog = static_cast<DialogWindow*>(widget);
     if (!dialog->placed) {
       dialog->placed = true;
-      PlaceTopLevel(dialog, dialog->owner);
+      if (window.Owner() != nullptr) {
+        PlaceBesideOwner(dialog, dialog->owner);
+      } else {
+        PlaceTopLevel(dialog, dialog->owner);
+      }
     }
   }
   widget->setVisible(visible);
@@ -197,19 +337,24 @@ void ApplyTabOrder(const Window& anyWindow) {
 // framework/control_names.h). Qt names a drop-down list by its current entry
 // on this desktop and ignores its accessible name, so the name also goes into
 // the description, and a label on the list's left becomes its buddy, which Qt
-// reports as the list's label.
+// reports as the list's label. An edit field and a list view take their
+// names as they are given.
 void NameControls(const Window& dialog) {
   for (const auto& child : dialog.Children()) {
     QWidget* widget = Peer(*child);
     if (widget == nullptr || child->Kind() == WindowKind::Dialog) continue;
-    if (child->Kind() != WindowKind::ComboBox && child->Kind() != WindowKind::CheckBox) continue;
+    const WindowKind kind = child->Kind();
+    const bool described = kind == WindowKind::ComboBox || kind == WindowKind::CheckBox;
+    const bool named =
+        kind == WindowKind::ComboBox || kind == WindowKind::Edit || kind == WindowKind::ListView;
+    if (!described && !named) continue;
     const Rect& layout = child->Geometry();
     const Rect shown{layout.left, layout.top, layout.left + widget->width(),
                      layout.top + widget->height()};
     const ControlName name = NameFromLayout(*child, shown);
     const QString text = ToQt(name.text);
-    if (child->Kind() == WindowKind::ComboBox) widget->setAccessibleName(text);
-    widget->setAccessibleDescription(text);
+    if (named) widget->setAccessibleName(text);
+    if (described) widget->setAccessibleDescription(text);
     if (name.label != nullptr) {
       if (auto* label = qobject_cast<QLabel*>(Peer(*name.label))) label->setBuddy(widget);
     }
@@ -277,17 +422,43 @@ QWidget* QtBackend::OwnerForNewWindow() const {
   return QApplication::activeWindow();
 }
 
+class QtBackend::InputScope {
+ public:
+  InputScope(QtBackend& backend, const Window& window) : m_handling(backend.m_handlingInput) {
+    m_handling.push_back(&TopLevelOf(window));
+  }
+  ~InputScope() { m_handling.pop_back(); }
+  InputScope(const InputScope&) = delete;
+  InputScope& operator=(const InputScope&) = delete;
+
+ private:
+  std::vector<const Window*>& m_handling;
+};
+
+bool QtBackend::HandlingInputFor(const Window& topLevel) const {
+  return std::find(m_handlingInput.begin(), m_handlingInput.end(), &topLevel) !=
+         m_handlingInput.end();
+}
+
 template <class Action>
 void QtBackend::Act(Window& window, Action action) {
   if (m_mirroring > 0) return;
   const QPointer<QWidget> widget = Peer(window);
-  action();  // a refused action leaves the layer as it was; the resync shows that
-  if (widget != nullptr) Resync(window);
+  const bool control = window.Kind() != WindowKind::Dialog;
+  {
+    const InputScope input(*this, window);
+    action();  // a refused action leaves the layer as it was; the resync shows that
+  }
+  // A handler may have destroyed the window, a modeless dialog's Close its own.
+  if (control && widget != nullptr && !IsDetached(widget)) Resync(window);
 }
 
 QWidget* QtBackend::CreateTopLevel(Window& dialog) {
   const DWORD style = dialog.Style();
-  QWidget* owner = OwnerForNewWindow();
+  // A modeless dialog belongs to the window that made it and takes input
+  // beside it; any other is modal over the window it opens from.
+  const bool modeless = dialog.Owner() != nullptr;
+  QWidget* owner = modeless ? Peer(*dialog.Owner()) : OwnerForNewWindow();
   Qt::WindowFlags flags = owner != nullptr ? Qt::Dialog : Qt::Window;
   flags |= Qt::CustomizeWindowHint;
   flags |= (style & WS_CAPTION) != 0 ? Qt::WindowTitleHint : Qt::FramelessWindowHint;
@@ -299,7 +470,7 @@ QWidget* QtBackend::CreateTopLevel(Window& dialog) {
   auto* window = new DialogWindow(flags);
   window->owner = owner;
   if (owner != nullptr) {
-    window->setWindowModality(Qt::ApplicationModal);
+    if (!modeless) window->setWindowModality(Qt::ApplicationModal);
     window->winId();
     if (QWindow* ownerHandle = owner->windowHandle()) {
       window->windowHandle()->setTransientParent(ownerHandle);
@@ -313,6 +484,7 @@ QWidget* QtBackend::CreateTopLevel(Window& dialog) {
   // background.
   window->events.contextMenu = [this, &dialog](const QPoint& pos, bool fromKeyboard) {
     if (dialog.MenuCommands().empty()) return false;
+    const InputScope input(*this, dialog);
     ShowSystemMenu(dialog, pos.x(), pos.y(), fromKeyboard);
     return true;
   };
@@ -390,8 +562,64 @@ QWidget* QtBackend::CreateControl(Window& control, QWidget* parent) {
       widget = strip;
       break;
     }
-    case WindowKind::Edit:
-    case WindowKind::ListView:
+    case WindowKind::Edit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setFrame((control.Style() & WS_BORDER) != 0);
+      edit->setReadOnly((control.Style() & ES_READONLY) != 0);
+      if ((control.Style() & ES_NUMBER) != 0) {
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+      }
+      // Typing, pasting and an assistive tool's new text all change the text
+      // once; the backend's own setText is an echo.
+      QObject::connect(edit, &QLineEdit::textChanged, edit, [this, &control](const QString& text) {
+        Act(control, [&] { return TypeText(control, text.toStdString()); });
+      });
+      widget = edit;
+      break;
+    }
+    case WindowKind::ListView: {
+      auto* table = new QTableWidget(parent);
+      table->setSelectionBehavior(QAbstractItemView::SelectRows);
+      table->setSelectionMode(QAbstractItemView::SingleSelection);
+      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      // Tab leaves the list for the next control, as in every dialog.
+      table->setTabKeyNavigation(false);
+      table->setShowGrid(false);
+      table->setWordWrap(false);
+      table->setCornerButtonEnabled(false);
+      table->setFrameShape((control.Style() & WS_BORDER) != 0 ? QFrame::StyledPanel
+                                                              : QFrame::NoFrame);
+      table->verticalHeader()->hide();
+      table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+      table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+      QHeaderView* headings = table->horizontalHeader();
+      headings->setSectionsClickable(false);  // the rows keep the program's order
+      headings->setHighlightSections(false);
+      headings->setSectionsMovable(false);
+      QObject::connect(table, &QTableWidget::itemSelectionChanged, table, [this, &control, table] {
+        if (m_mirroring > 0) return;
+        const QModelIndexList rows = table->selectionModel()->selectedRows();
+        if (rows.isEmpty()) {
+          // A row stays chosen; an assistive tool that chooses a row clears
+          // the choice first, so the view shows the layer's once it is done.
+          QTimer::singleShot(0, table, [this, &control, table] {
+            if (!IsDetached(table) && table->selectionModel()->selectedRows().isEmpty()) {
+              Resync(control);
+            }
+          });
+          return;
+        }
+        // The row that is not the layer's choice is the one just chosen.
+        int row = rows.front().row();
+        for (const QModelIndex& index : rows) {
+          if (index.row() != control.RowSelection()) row = index.row();
+        }
+        Act(control, [&] { return ChooseListRow(control, row); });
+      });
+      widget = table;
+      break;
+    }
     case WindowKind::Dialog: break;
   }
   if (widget != nullptr && control.Kind() != WindowKind::TabControl &&
@@ -457,6 +685,8 @@ void QtBackend::ApplyAll(Window& window) {
   ApplyText(window, widget);
   ApplyEntries(window, widget);
   ApplyTabItems(window, widget);
+  ApplyTextLimit(window, widget);
+  ApplyColumns(window, widget);
   ApplyCheck(window, widget);
   ApplyIcon(window, widget);
   ApplyGeometry(window, widget);
@@ -507,10 +737,10 @@ void QtBackend::Apply(Window& window, Change what) {
     case Change::Check: ApplyCheck(window, widget); break;
     case Change::TabItems: ApplyTabItems(window, widget); break;
     case Change::Icon: ApplyIcon(window, widget); break;
-    case Change::MenuCommands: break;  // read when the menu opens
-    case Change::TextLimit:
-    case Change::Columns:
-    case Change::Rows: break;
+    case Change::MenuCommands: AddShortcut(window); break;  // the menu is read when it opens
+    case Change::TextLimit: ApplyTextLimit(window, widget); break;
+    case Change::Columns: ApplyColumns(window, widget); break;
+    case Change::Rows: ApplyRows(window, widget); break;
   }
 }
 
@@ -523,6 +753,7 @@ void QtBackend::Resync(Window& window) {
       window.Kind() == WindowKind::TabControl ? static_cast<TabStrip*>(widget)->Bar() : nullptr);
   ApplySelection(window, widget);
   ApplyCheck(window, widget);
+  if (window.Kind() == WindowKind::Edit) ApplyText(window, widget);
 }
 
 void QtBackend::Destroying(Window& window) {
@@ -536,6 +767,17 @@ void QtBackend::Destroying(Window& window) {
       modal.ended = true;
       modal.loop->exit(0);
     }
+  }
+  // Qt must not lose a window, or a control of it, in the middle of an event
+  // for it (a modeless dialog's Close button destroying the dialog): the
+  // top-level widget goes once the event is done, its controls with it.
+  if (HandlingInputFor(TopLevelOf(window))) {
+    Detach(widget);
+    if (IsTopLevelDialog(window)) {
+      widget->hide();
+      widget->deleteLater();
+    }
+    return;
   }
   delete widget;
 }
@@ -597,14 +839,60 @@ void QtBackend::PressEscape(Window& dialog) {
 }
 
 bool QtBackend::RequestClose(Window& dialog) {
-  CloseDialog(dialog);
-  return DialogEnded(dialog);
+  const QPointer<QWidget> widget = Peer(dialog);
+  {
+    const InputScope input(*this, dialog);
+    CloseDialog(dialog);
+  }
+  // Closed: destroyed, ended, or (a modeless dialog) hidden.
+  if (widget == nullptr || IsDetached(widget)) return true;
+  return DialogEnded(dialog) || !dialog.IsVisibleFlag();
+}
+
+void QtBackend::AddShortcut(Window& dialog) {
+  if (!IsTopLevelDialog(dialog) || dialog.MenuCommands().empty()) return;
+  const MenuCommand& added = dialog.MenuCommands().back();
+  if (!added.shortcut) return;
+  // While the dialog is the active window, as its own menu's keys are.
+  auto* shortcut = new QShortcut(KeysOf(added.shortcut), Peer(dialog));
+  const UINT id = added.id;
+  QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, &dialog, id] {
+    const InputScope input(*this, dialog);
+    ChooseMenuCommand(dialog, id);
+  });
+}
+
+std::optional<std::string> QtBackend::AskFileName(const FileDialogRequest& request) {
+  QWidget* owner = request.owner != nullptr ? Peer(TopLevelOf(*request.owner)) : nullptr;
+  QFileDialog dialog(owner != nullptr ? owner : OwnerForNewWindow());
+  dialog.setWindowTitle(request.save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  QStringList filters;
+  for (const FileDialogRequest::Filter& filter : request.filters) filters << NameFilter(filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+  if ((request.flags & OFN_OVERWRITEPROMPT) == 0)
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.fileName.empty()) dialog.selectFile(ToQt(request.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+bool QtBackend::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(ToQt(text));
+  return true;
 }
 
 void QtBackend::ShowSystemMenu(Window& dialog, int globalX, int globalY, bool fromKeyboard) {
   QMenu menu(Peer(dialog));
   for (const MenuCommand& command : dialog.MenuCommands()) {
-    menu.addAction(ToQt(command.text))->setData(command.id);
+    QAction* action = menu.addAction(ToQt(command.text));
+    action->setData(command.id);
+    if (command.shortcut) {
+      action->setShortcut(KeysOf(command.shortcut));
+      action->setShortcutVisibleInContextMenu(true);
+    }
   }
   // A menu opened from the keyboard shows where its keys are: the first
   // entry highlighted, for Enter to choose. Without it QMenu spends the first

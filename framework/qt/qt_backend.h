@@ -12,14 +12,21 @@
 //
 // Implements: widgets for every window (a hidden page's when it is first
 // shown), input from the mouse, the keyboard and assistive tools as user
-// actions, the Tab order, names for screen readers, the window-menu commands
-// on a context menu, modal loops, message boxes, the session's restart hint
-// and the organisation's name. Leaves out: painting a minimised window's icon
-// (the desktop shows it), a system menu of the program's own (this desktop
-// offers none to extend), and component services, which are always there.
+// actions, the Tab order, names for screen readers, edit fields (QLineEdit:
+// a validator for number-only fields, the text limit as its maximum length),
+// list views (a read-only QTableWidget with column headings, whole rows
+// chosen one at a time), modeless dialogs (a window of their own beside their
+// owner, which stays on top of it and goes on running when they close), the
+// window-menu commands on a context menu with their shortcuts (QShortcut,
+// shown in the menu), modal loops, message boxes, file dialogs (QFileDialog),
+// the clipboard (QClipboard), the session's restart hint and the
+// organisation's name. Leaves out: painting a minimised window's icon (the
+// desktop shows it), a system menu of the program's own (this desktop offers
+// none to extend), and component services, which are always there.
 
 #include <QAccessible>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +51,8 @@ class QtBackend : public Backend, private QAccessible::ActivationObserver {
   void RunModalLoop(Window& dialog) override;
   void EndModalLoop(Window& dialog) override;
   void ShowMessageBox(const std::string& caption, const std::string& text) override;
+  std::optional<std::string> AskFileName(const FileDialogRequest& request) override;
+  bool SetClipboardText(const std::string& text) override;
   void SetOrganizationName(const std::string& name) override;
   void RequestRestartBySession() override;
 
@@ -84,6 +93,12 @@ class QtBackend : public Backend, private QAccessible::ActivationObserver {
   // writing the layer's state into the widgets, whose signals are then echoes.
   template <class Action>
   void Act(Window& window, Action action);
+  // Input for a top-level window is being handled while this lives: a window
+  // destroyed meanwhile keeps its widget until Qt has delivered the event.
+  class InputScope;
+  bool HandlingInputFor(const Window& topLevel) const;
+  // A window-menu command just added gets its shortcut.
+  void AddShortcut(Window& dialog);
 
   void PressEnter(Window& dialog);
   void PressEscape(Window& dialog);
@@ -93,7 +108,8 @@ class QtBackend : public Backend, private QAccessible::ActivationObserver {
   std::map<std::pair<std::string, int>, BaseUnits> m_baseUnits;  // by font face and size
   std::vector<ModalLoop> m_modalLoops;                           // innermost last
   std::vector<Window*> m_pendingPages;                           // pages without control widgets
-  int m_mirroring = 0;  // nesting of Apply, ApplyAll and Resync
+  std::vector<const Window*> m_handlingInput;  // top-level windows, innermost last
+  int m_mirroring = 0;                         // nesting of Apply, ApplyAll and Resync
   bool m_assistiveTools = false;
   bool m_restartRequested = false;
 };

@@ -16,16 +16,15 @@ Exit 77 (skipped) when xvfb-run, dbus-run-session or Debian's AT-SPI bindings
 
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import warnings
 
-SKIP = 77
-INSIDE = "--inside-session"
-APP_TIMEOUT = 20  # seconds for the window to appear on the accessibility bus
+from atspi_bus import APP_TIMEOUT, INSIDE, atspi, children, find_application, qt_accessibility, \
+    run_in_session
+
 SETTLE_TIMEOUT = 3  # seconds for a step's effects (Press clicks after an animation)
 
 
@@ -188,10 +187,6 @@ def expected_view(state):
 
 # ---------------------------------------------------------------- AT-SPI
 
-def children(node):
-    return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c]
-
-
 class Window:
     """The main window as AT-SPI shows it."""
 
@@ -273,17 +268,6 @@ class Window:
     def click(self, node):
         box = self.Atspi.Component.get_extents(node, self.Atspi.CoordType.SCREEN)
         self.Atspi.generate_mouse_event(box.x + box.width // 2, box.y + box.height // 2, "b1c")
-
-
-def find_application(Atspi, pid):
-    deadline = time.monotonic() + APP_TIMEOUT
-    while time.monotonic() < deadline:
-        desktop = Atspi.get_desktop(0)
-        for app in children(desktop):
-            if app.get_process_id() == pid and app.get_child_count() > 0:
-                return app
-        time.sleep(0.2)
-    return None
 
 
 def start_brindle(brindle, Atspi):
@@ -400,25 +384,15 @@ def run_case(name, steps, brindle, brindle_calc, Atspi):
 
 
 def inside_session(brindle, brindle_calc):
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
-
-    runtime = tempfile.mkdtemp()
-    os.chmod(runtime, 0o700)
-    os.environ["XDG_RUNTIME_DIR"] = runtime  # Qt warns unless it is private
-    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    os.environ.pop("QT_QPA_PLATFORM", None)
+    Atspi = atspi()
     failures = 0
-    try:
+    with qt_accessibility():
         for name, steps in CASES.items():
             try:
                 run_case(name, steps, brindle, brindle_calc, Atspi)
             except Failure as failure:
                 failures += 1
                 print(f"FAIL: {name}: {failure}", file=sys.stderr)
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
     return 1 if failures else 0
 
 
@@ -428,26 +402,7 @@ def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    brindle, brindle_calc = (os.path.abspath(a) for a in argv[1:])
-    for tool, package in (("xvfb-run", "xvfb"), ("dbus-run-session", "dbus-daemon")):
-        if shutil.which(tool) is None:
-            print(f"SKIP: {tool} is not installed (Debian package {package})")
-            return SKIP
-    try:
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi  # noqa: F401
-    except (ImportError, ValueError) as error:
-        print(f"SKIP: no AT-SPI bindings ({error}; Debian: python3-gi gir1.2-atspi-2.0)")
-        return SKIP
-    # An AddressSanitizer build must not fail on the desktop libraries' leaks.
-    smoke = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke", "lsan.supp")
-    lsan = os.environ.get("LSAN_OPTIONS")
-    os.environ["LSAN_OPTIONS"] = f"suppressions={os.path.abspath(smoke)}" + (
-        f":{lsan}" if lsan else "")
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "dbus-run-session", "--",
-               sys.executable, os.path.abspath(__file__), INSIDE, brindle, brindle_calc]
-    return subprocess.run(command, check=False).returncode
+    return run_in_session(__file__, [os.path.abspath(a) for a in argv[1:]])
 
 
 if __name__ == "__main__":

@@ -6,8 +6,9 @@
 //   #> label ""
 //
 // "#> KEY JSON" checks the state after the action above it: KEY is a control
-// number (the listed fields of that control must match), or tab, visible,
-// label or refused.
+// number (the listed fields of that control must match), a modeless dialog's
+// control as actions name it ("140:1200"), or tab, visible, label or
+// refused.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,12 @@ TEST_P(ReplayGolden, ReachesTheStatesItNames) {
 
 INSTANTIATE_TEST_SUITE_P(Stories, ReplayGolden,
                          ::testing::ValuesIn(GoldenFiles(BRINDLE_REPLAYS, ".replay")),
+                         GoldenFileTestName<::testing::TestParamInfo<fs::path>>);
+// The Plan window's stories, which only the desktop's faces play: the web
+// face shows the Plan in its page.
+INSTANTIATE_TEST_SUITE_P(PlanStories, ReplayGolden,
+                         ::testing::ValuesIn(GoldenFiles(fs::path(BRINDLE_REPLAYS) / "plan",
+                                                         ".replay")),
                          GoldenFileTestName<::testing::TestParamInfo<fs::path>>);
 
 // Windows opens a file by its name in UTF-16: a story saved under a Hangul

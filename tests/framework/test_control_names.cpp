@@ -141,4 +141,67 @@ TEST_F(ControlNames, ARowIsAsTallAsTheClosedList) {
   EXPECT_EQ(IdOf(LabelsFromLayout(list, Shown(list)).row), kCh2);
 }
 
+// Edit fields and list views are named by a label on their left, or else by
+// one just over them, starting where they start.
+enum : int {
+  kHoursLabel = 620,
+  kHours,
+  kKeepLabel,
+  kKeep,
+  kDisksLabel,
+  kDisks,
+  kUnlabelled,
+  kFarCaption,
+  kFarList,
+  kShiftedCaption,
+  kShifted,
+};
+
+constexpr DWORD kField = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
+
+constexpr ControlTemplate kFormControls[] = {
+    {ControlKind::Static, kHoursLabel, "&Hours a day", 2, 4, 40, 8, kLabel},
+    {ControlKind::Edit, kHours, nullptr, 44, 2, 30, 12, kField},
+    {ControlKind::Static, kKeepLabel, "Keep", 2, 20, 30, 8, kLabel},
+    {ControlKind::Edit, kKeep, nullptr, 2, 30, 40, 12, kField | ES_NUMBER},
+    {ControlKind::Static, kDisksLabel, "Disks", 2, 46, 40, 8, kLabel},
+    {ControlKind::ListView, kDisks, nullptr, 2, 56, 100, 40, LVS_REPORT | WS_VISIBLE},
+    {ControlKind::Edit, kUnlabelled, nullptr, 110, 126, 30, 12, kField},
+    {ControlKind::Static, kFarCaption, "Far", 110, 30, 30, 8, kLabel},
+    {ControlKind::ListView, kFarList, nullptr, 110, 60, 40, 30, LVS_REPORT | WS_VISIBLE},
+    {ControlKind::Static, kShiftedCaption, "Shifted", 70, 100, 30, 8, kLabel},
+    {ControlKind::Edit, kShifted, nullptr, 2, 110, 40, 12, kField},
+};
+constexpr int kFormLayout = 511;
+constexpr DialogTemplate kFormTemplates[] = {
+    {kFormLayout, 160, 140, "Form", "MS Shell Dlg", 9, WS_POPUP | WS_VISIBLE, 0, kFormControls},
+};
+const ResourceModule kFormResources{kFormTemplates};
+
+TEST(FieldNames, ComeFromTheLabelBesideOrOver) {
+  ScopedHeadlessBackend headless;
+  CDialogEx dlg{kFormLayout, kFormResources};
+  ASSERT_TRUE(dlg.Create(kFormLayout));
+  const struct {
+    const char* what;
+    int control;
+    const char* name;
+    int label;
+  } cases[] = {
+      {"a field with a label on its left", kHours, "Hours a day", kHoursLabel},
+      {"a field with a caption over it", kKeep, "Keep", kKeepLabel},
+      {"a list view with a caption over it", kDisks, "Disks", kDisksLabel},
+      {"a field with no label near", kUnlabelled, "", 0},
+      {"a caption too far above", kFarList, "", 0},
+      {"a caption that starts elsewhere", kShifted, "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Window& control = *dlg.GetSafeHwnd()->FindChild(c.control);
+    const ControlName name = NameFromLayout(control, control.Geometry());
+    EXPECT_EQ(name.text, c.name);
+    EXPECT_EQ(name.label != nullptr ? name.label->Id() : 0, c.label);
+  }
+}
+
 }  // namespace

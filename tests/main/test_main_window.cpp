@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "estimate/disk_size.h"
+#include "framework/action_lines.h"
 #include "res/resources.h"
 #include "tests/support/main_window_fixture.h"
 
@@ -205,6 +206,65 @@ TEST(OnePageWindow, AnswersAsTheFullWindowForItsRecorder) {
     EXPECT_EQ(SelectTab(*one.GetSafeHwnd()->FindChild(IDC_TAB_MODELS), recorder.tab), std::nullopt);
     EXPECT_TRUE(one.PageOfTab(recorder.tab)->GetSafeHwnd()->IsShown());
   }
+}
+
+// What follows the main window (the desktop's Plan window) as a test sees
+// it: the window's start, every action taken in it, and "Plan...".
+class FollowerLog : public MainWindowFollower {
+ public:
+  void MainWindowStarted(CBrindleDlg& main) override {
+    started = &main;
+    // The window has its pages and its lists when it tells.
+    disks = main.GetSafeHwnd()->FindChild(IDC_COMBO_DISK_SIZE)->Entries().size();
+  }
+  void MainWindowActed(const std::string& line) override { lines.push_back(line); }
+  void Show() override { ++shown; }
+  bool TakeReopening() override { return false; }
+
+  CBrindleDlg* started = nullptr;
+  std::size_t disks = 0;
+  std::vector<std::string> lines;
+  int shown = 0;
+};
+
+TEST(MainWindowFollower, HearsEveryActionTakenInTheWindowAsItsLine) {
+  ScopedHeadlessBackend headless;
+  FollowerLog follower;
+  CBrindleDlg dlg;
+  dlg.FollowedBy(follower);
+  ASSERT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG));
+  EXPECT_EQ(follower.started, &dlg);
+  EXPECT_EQ(follower.disks, kEightChannelSizes.size());
+
+  // The window's own controls and its page's, as their action lines; an
+  // action a user could not take is not heard, and one that changes nothing
+  // is heard as the web face records it.
+  const std::vector<std::string> taken = {"tab 2", "select 1082 2", "click 1086", "select 1004 1",
+                                          "select 1004 1", "click 1005"};
+  for (const std::string& line : taken) {
+    EXPECT_EQ(PerformAction(*dlg.GetSafeHwnd(), ActionWords(line)), std::nullopt) << line;
+  }
+  EXPECT_NE(PerformAction(*dlg.GetSafeHwnd(), ActionWords("select 1026 0")), std::nullopt);
+  EXPECT_NE(PerformAction(*dlg.GetSafeHwnd(), ActionWords("click 2")), std::nullopt);
+  EXPECT_EQ(follower.lines, taken);
+}
+
+TEST(MainWindowFollower, IsShownByTheWindowMenusPlanCommandAndItsShortcut) {
+  ScopedHeadlessBackend headless;
+  FollowerLog follower;
+  CBrindleDlg dlg;
+  dlg.FollowedBy(follower);
+  ASSERT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG));
+  const auto& commands = dlg.GetSafeHwnd()->MenuCommands();
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].id, IDM_ABOUTBOX);
+  EXPECT_EQ(commands[1].id, IDM_PLAN);
+  EXPECT_EQ(commands[1].text, "&Plan...");
+  EXPECT_EQ(commands[1].shortcut, (MenuShortcut{FCONTROL | FSHIFT, 'P'}));
+  EXPECT_EQ(ChooseMenuCommand(*dlg.GetSafeHwnd(), IDM_PLAN), std::nullopt);
+  EXPECT_EQ(follower.shown, 1);
+  EXPECT_EQ(follower.lines, std::vector<std::string>{MenuActionLine(IDM_PLAN)});
+  EXPECT_FALSE(dlg.IsEnded());
 }
 
 }  // namespace

@@ -43,8 +43,10 @@
 #include "cli/calc.h"
 #include "cli/request.h"
 #include "estimate/hours.h"
+#include "plan/answer_json.h"
 #include "plan/panel.h"
 #include "session/session.h"
+#include "tests/support/calc_in_process.h"
 
 namespace {
 
@@ -140,25 +142,9 @@ std::vector<std::string> Lines(const std::string& text, const std::string& end =
 
 // brindle-calc in this process; its standard output.
 std::string Calc(const std::vector<std::string>& args) {
-  std::vector<const char*> argv{"brindle-calc"};
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  char* outText = nullptr;
-  char* errText = nullptr;
-  std::size_t outSize = 0;
-  std::size_t errSize = 0;
-  std::FILE* in = std::fopen("/dev/null", "r");
-  std::FILE* out = open_memstream(&outText, &outSize);
-  std::FILE* err = open_memstream(&errText, &errSize);
-  const int status = RunBrindleCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  std::fclose(in);
-  std::fclose(out);
-  std::fclose(err);
-  const std::string text(outText, outSize);
-  const std::string errors(errText, errSize);
-  std::free(outText);
-  std::free(errText);
-  EXPECT_EQ(status, 0) << errors;
-  return text;
+  const CalcRun run = RunCalcInProcess(args);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return run.out;
 }
 
 std::vector<std::string> Arguments(const Setting& setting, const std::string& disk, int hours) {
@@ -272,7 +258,7 @@ Shown PanelFace(const Setting& setting, const std::string& disk, int hours) {
   PlanPanel panel;
   PanelQuestion question;
   question.hoursPerDay = hours;
-  const json now = json::parse(panel.Answer(session.Dialog(), question, std::nullopt))["now"];
+  const json now = json::parse(PanelJson(panel.Answer(session.Dialog(), question, std::nullopt)))["now"];
   Shown shown;
   shown.disk = now["disk"].get<std::string>();
   EXPECT_EQ(shown.disk, disk);

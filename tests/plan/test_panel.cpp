@@ -7,6 +7,7 @@
 
 #include "framework/action_lines.h"
 #include "framework/headless/headless_backend.h"
+#include "plan/answer_json.h"
 #include "plan/plan.h"
 #include "tests/support/main_window_fixture.h"
 
@@ -18,7 +19,7 @@ class PlanPanelTest : public MainWindowFixture {
  protected:
   json Ask(const PlanSettings& inputs) {
     plan.Open(inputs);
-    return json::parse(plan.Answer(dlg).panel);
+    return json::parse(PanelJson(plan.Answer(dlg).panel));
   }
   Plan plan;
 };
@@ -141,7 +142,7 @@ json AnswerAfter(const std::vector<std::string>& steps) {
   }
   Plan plan;
   plan.Open({});
-  return json::parse(plan.Answer(dlg).panel);
+  return json::parse(PanelJson(plan.Answer(dlg).panel));
 }
 
 // The window's label changes on Calculation only; the panel's figures follow

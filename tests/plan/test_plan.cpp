@@ -11,6 +11,7 @@
 
 #include "estimate/figures.h"
 #include "plan/address.h"
+#include "plan/answer_json.h"
 #include "plan/plan.h"
 #include "site/configuration.h"
 #include "tests/support/main_window_fixture.h"
@@ -25,7 +26,7 @@ class PlanTest : public MainWindowFixture {
   std::vector<SiteEntry> InAddress() const {
     return ReadPlanAddress(plan.Address({})).settings.site.entries;
   }
-  json Site() { return json::parse(plan.Answer(dlg).site); }
+  json Site() { return json::parse(SiteJson(plan.Answer(dlg).site)); }
   std::vector<std::string> Names() {
     const json site = Site();
     std::vector<std::string> names;
@@ -175,7 +176,7 @@ TEST_F(PlanTest, TheAddressKeepsEveryChangeInTheAddresssOrder) {
   plan.SetInput(&PlanSettings::keep, "7.5");
   plan.SetInput(&PlanSettings::hours, "12");
   EXPECT_EQ(plan.Address({"tab 4"}), "tab.4&hours=12&keep=7.5&pin=tab.4,click.1129");
-  EXPECT_EQ(json::parse(plan.Answer(dlg).panel)["keep_days"], "7.5");
+  EXPECT_EQ(json::parse(PanelJson(plan.Answer(dlg).panel))["keep_days"], "7.5");
   plan.Unpin();
   // What a new page shows is left out.
   plan.SetInput(&PlanSettings::hours, "24");

@@ -16,6 +16,7 @@
 #include "framework/headless/headless_backend.h"
 #include "framework/user_actions.h"
 #include "plan/address.h"
+#include "plan/answer_json.h"
 #include "plan/plan.h"
 #include "res/resource.h"
 #include "site/configuration.h"
@@ -124,7 +125,7 @@ TEST(SiteAnswer, EstimatesEveryRecorderAndNamesTheOnesLeftOut) {
   };
   Plan plan;
   plan.Open(ReadPlanAddress("&hours=12&site=" + WriteSite(entries) + ";x").settings);
-  const json answer = json::parse(plan.Answer(main).site);
+  const json answer = json::parse(SiteJson(plan.Answer(main).site));
 
   EXPECT_EQ(answer["configuration"], ConfigurationOf(main));
   const json& recorders = answer["recorders"];

@@ -53,6 +53,9 @@ BOOL CBrindleDlg::OnInitDialog() {
   // This desktop's window menus are not the program's to extend; the layer's
   // backend offers the command where its desktop expects it.
   AddWindowMenuCommand(IDM_ABOUTBOX, LoadResourceString(IDS_ABOUTBOX));
+  if (m_follower != nullptr) {
+    AddWindowMenuCommand(IDM_PLAN, LoadResourceString(IDS_PLAN), {FCONTROL | FSHIFT, 'P'});
+  }
 
   Rect tabArea;
   m_tabModels.GetClientRect(&tabArea);
@@ -79,6 +82,7 @@ BOOL CBrindleDlg::OnInitDialog() {
   }
 
   FillDiskSizeList();
+  if (m_follower != nullptr) m_follower->MainWindowStarted(*this);
   return TRUE;
 }
 
@@ -88,7 +92,15 @@ void CBrindleDlg::OnSysCommand(UINT id, LPARAM lParam) {
     about.DoModal();
     return;
   }
+  if ((id & 0xFFF0u) == IDM_PLAN && m_follower != nullptr) {
+    m_follower->Show();
+    return;
+  }
   CDialogEx::OnSysCommand(id, lParam);
+}
+
+void CBrindleDlg::UserActionTaken(const std::string& line) {
+  if (m_follower != nullptr) m_follower->MainWindowActed(line);
 }
 
 void CBrindleDlg::OnPaint() {

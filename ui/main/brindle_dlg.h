@@ -3,12 +3,43 @@
 // The main window: the tab strip of recorder models with one device page per
 // tab, the Disk Size list, "Calculation" and the result label.
 
+#include <string>
+
 #include "framework/dialog.h"
 #include "ui/main/recorders.h"
+
+class CBrindleDlg;
+
+// What follows the main window from beside it, as the desktop's Plan window
+// does (ui/main/dlg_plan.h): the window's menu offers "Plan..." to show it,
+// and it hears of the window's start and of every user action taken in the
+// window. The web face's page follows the window its own way, and the
+// windows that brindle-calc and the Plan estimate in have none.
+class MainWindowFollower {
+ public:
+  // The window has made its pages and filled its lists (the end of its
+  // OnInitDialog); it is not on the screen yet.
+  virtual void MainWindowStarted(CBrindleDlg& main) = 0;
+  // A user action was taken in the window: `line` is its action line.
+  virtual void MainWindowActed(const std::string& line) = 0;
+  // The window menu's "Plan..." (or its shortcut).
+  virtual void Show() = 0;
+  // Whether the window ended to be made again, as the follower asked it to
+  // (to show a site's recorder in it); asked once it has ended, answered
+  // once.
+  virtual bool TakeReopening() = 0;
+
+ protected:
+  ~MainWindowFollower() = default;
+};
 
 class CBrindleDlg : public CDialogEx {
  public:
   CBrindleDlg();
+
+  // Before Create or DoModal: the window that follows this one, which its
+  // window menu then offers.
+  void FollowedBy(MainWindowFollower& follower) { m_follower = &follower; }
 
   // Before Create: build the device page of `tab` only. A window that answers
   // for one recorder, as brindle-calc's does, needs no other page: a page
@@ -41,6 +72,7 @@ class CBrindleDlg : public CDialogEx {
   void OnTabSelChanging(NMHDR* header, LRESULT* result);
   void OnClose();
   void OnCalculation();
+  void UserActionTaken(const std::string& line) override;
 
   HICON m_hIcon;
   CTabCtrl m_tabModels;
@@ -58,5 +90,6 @@ class CBrindleDlg : public CDialogEx {
   }
 
   int m_onlyPageTab = -1;  // every page
+  MainWindowFollower* m_follower = nullptr;
   std::optional<CalculationResult> m_shownResult;
 };
