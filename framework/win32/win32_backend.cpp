@@ -259,9 +259,12 @@ void Win32Backend::Created(Window& dialog) {
 
 void Win32Backend::MakeDueDialogs() {
   for (;;) {
+    // A modeless dialog shown while its owner is still being made (from its
+    // OnInitDialog) is made once the owner has its window.
     const auto due = std::find_if(m_unshown.begin(), m_unshown.end(), [](const Window* dialog) {
       return dialog->IsVisibleFlag() &&
-             (dialog->Parent() == nullptr || Peer(*dialog->Parent()) != nullptr);
+             (dialog->Parent() == nullptr || Peer(*dialog->Parent()) != nullptr) &&
+             (dialog->Owner() == nullptr || Peer(TopLevelOf(*dialog->Owner())) != nullptr);
     });
     if (due == m_unshown.end()) return;
     Window& dialog = **due;
@@ -556,7 +559,7 @@ std::optional<std::string> Win32Backend::AskFileName(const FileDialogRequest& re
     question.filter.emplace_back(filter.description, filter.patterns);
   }
   question.defaultExtension = request.defaultExtension;
-  question.askBeforeReplacing = (request.flags & OFN_OVERWRITEPROMPT) != 0;
+  question.options = request.flags;
   const win32::Handle owner =
       request.owner != nullptr ? Peer(TopLevelOf(*request.owner)) : Owner();
   std::string path = request.fileName;

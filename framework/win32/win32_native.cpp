@@ -946,9 +946,9 @@ bool AskSaveFileName(Handle owner, const SaveFileQuestion& question, std::string
   asked.nMaxFile = static_cast<DWORD>(file.size());
   asked.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   // The process's working folder stays where it was, whatever folder the
-  // user goes to.
-  asked.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
-                (question.askBeforeReplacing ? OFN_OVERWRITEPROMPT : 0);
+  // user goes to. A folder that is not there is the program's to report,
+  // unless it asks the dialog to refuse it (OFN_PATHMUSTEXIST).
+  asked.Flags = question.options | OFN_EXPLORER | OFN_NOCHANGEDIR;
   // The dialog takes the input of its owner only; the program's other
   // windows are held too, as a modal dialog of the program holds them.
   std::vector<HWND> held;

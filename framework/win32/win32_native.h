@@ -207,7 +207,9 @@ void ShowMessageBox(Handle owner, const std::string& caption, const std::string&
 struct SaveFileQuestion {
   std::vector<std::pair<std::string, std::string>> filter;
   std::string defaultExtension;
-  bool askBeforeReplacing = false;
+  // The classic dialog's options, as the program gives them
+  // (OFN_OVERWRITEPROMPT, OFN_PATHMUSTEXIST, OFN_HIDEREADONLY, ...).
+  std::uint32_t options = 0;
 };
 bool AskSaveFileName(Handle owner, const SaveFileQuestion& question, std::string& path);
 
