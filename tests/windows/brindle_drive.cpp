@@ -17,7 +17,9 @@
 //   menu N              WM_SYSCOMMAND N to the main window, as its window menu
 //                       or the command's shortcut sends it
 //   close D             WM_CLOSE to the modeless dialog D
-//                       -> "done", or "closed" when the window went with it;
+//                       -> "done", or "closed" when the window went with it
+//                       (when the program opens its window anew instead,
+//                       the new one is driven from then on: "done");
 //                       a dialog an action opens is answered as brindle-calc
 //                       --replay answers it: a file dialog as "file" said
 //                       beforehand, any other by its close box
@@ -716,6 +718,30 @@ std::string Close() {
   return WaitForEnd() ? "closed" : "error: the program did not end";
 }
 
+// The action ended the program's dialog: the program ends with it, or opens
+// its window anew (the Plan window's Open does, to show a recorder of the
+// site in it), which the next commands then drive.
+std::string AfterTheWindowWent() {
+  const HWND gone = g_window;
+  const DWORD started = GetTickCount();
+  while (GetTickCount() - started < kCloseTimeoutMs) {
+    if (WaitForSingleObject(g_program.hProcess, kStartPollMs) == WAIT_OBJECT_0) {
+      WaitForEnd();
+      return "closed";
+    }
+    const HWND again = ProgramWindow([gone](HWND window) { return window != gone && IsMainWindow(window); });
+    if (again != nullptr) {
+      // The new window may show before its dialog has started (the Plan
+      // window's Open shows it to take a recorder's actions): the program
+      // answers once it waits for input again.
+      g_window = again;
+      SendMessageTimeoutW(g_window, WM_NULL, 0, 0, SMTO_NORMAL, kCloseTimeoutMs, nullptr);
+      return "done";
+    }
+  }
+  return "error: the window went but the program did not end";
+}
+
 std::string Answer(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -810,10 +836,7 @@ std::string Answer(const std::string& line) {
   // Whatever the action set going has run once the window answers again; a
   // window that ended its dialog is gone by then, or going.
   SendMessageTimeoutW(g_window, WM_NULL, 0, 0, SMTO_NORMAL, kCloseTimeoutMs, nullptr);
-  if (!IsWindow(g_window) || !IsWindowVisible(g_window)) {
-    // The action ended the program's dialog: the program ends with it.
-    return WaitForEnd() ? "closed" : "error: the window went but the program did not end";
-  }
+  if (!IsWindow(g_window) || !IsWindowVisible(g_window)) return AfterTheWindowWent();
   return "done";
 }
 
