@@ -314,7 +314,9 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 // The gap between the two windows is a dialog's margin, 4 dialog units
-// across, so that it grows with the font and the screen's scale.
+// across, so that it grows with the font and the screen's scale. Where
+// neither side has room, the dialog goes to the screen's edge on the side
+// with more, covering as little of its owner as the screen allows.
 void PlaceBesideOwner(HWND dialog, HWND owner) {
   RECT own{};
   RECT beside{};
@@ -327,12 +329,18 @@ void PlaceBesideOwner(HWND dialog, HWND owner) {
   RECT gap{0, 0, 4, 0};
   MapDialogRect(dialog, &gap);
   const int width = own.right - own.left;
-  int left = beside.right + gap.right;
-  if (left + width > room.right) {
-    left = beside.left - gap.right - width;
-    if (left < room.left) return;
+  const int height = own.bottom - own.top;
+  const int right = beside.right + gap.right;
+  const int left = beside.left - gap.right - width;
+  int x = right;
+  if (right + width > room.right) {
+    x = left >= room.left                                        ? left
+        : room.right - beside.right >= beside.left - room.left ? room.right - width
+                                                               : room.left;
   }
-  SetWindowPos(dialog, nullptr, left, beside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int y = std::max<int>(room.top, std::min<int>(beside.top, room.bottom - height));
+  SetWindowPos(dialog, nullptr, std::max<int>(x, room.left), y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace

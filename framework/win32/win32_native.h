@@ -42,8 +42,8 @@ struct DialogSpec {
   std::vector<ControlSpec> controls;
   Key key = nullptr;
   // A modeless dialog opens beside the window that owns it, on its right
-  // where the screen has room, else on its left, else in the screen's middle
-  // as any other top-level dialog.
+  // where the screen has room, else on its left, else at the screen's edge
+  // on the side with more room.
   bool besideOwner = false;
 };
 
