@@ -14,6 +14,13 @@ std::string Describe(const Window& w) {
   return w.Id() > 0 ? "control " + std::to_string(w.Id()) : "this control";
 }
 
+// Why a list has no item at `index`: nothing when it has one.
+ActionRefusal CheckItem(const Window& list, const char* item, int index, std::size_t count) {
+  if (index >= 0 && index < static_cast<int>(count)) return std::nullopt;
+  return Describe(list) + " has no " + item + " " + std::to_string(index) + " (it has " +
+         std::to_string(count) + ")";
+}
+
 ActionRefusal CheckReachable(const Window& w) {
   if (!w.IsShown()) return Describe(w) + " is not visible";
   if (!w.AcceptsInput()) return Describe(w) + " is disabled";
@@ -85,11 +92,7 @@ ActionRefusal Told(const Window& topLevel, const ActionRefusal& refusal, const s
 ActionRefusal Select(Window& list, int position) {
   if (list.Kind() != WindowKind::ComboBox) return Describe(list) + " is not a list";
   if (auto refusal = CheckReachable(list)) return refusal;
-  const int count = static_cast<int>(list.Entries().size());
-  if (position < 0 || position >= count) {
-    return Describe(list) + " has no entry " + std::to_string(position) + " (it has " +
-           std::to_string(count) + ")";
-  }
+  if (auto refusal = CheckItem(list, "entry", position, list.Entries().size())) return refusal;
   if (position == list.Selection()) return std::nullopt;
   list.SetSelection(position);
   SendCommand(list, CBN_SELCHANGE);
@@ -162,7 +165,10 @@ ActionRefusal ChooseCommand(Window& dialog, unsigned int id) {
     return "the window menu has no command " + std::to_string(id);
   }
   if (auto refusal = CheckReachable(dialog)) return refusal;
-  return SendSystemCommand(dialog, id);
+  // Not through SendSystemCommand: the web build has that one inlined where
+  // its backend calls it, and lists the frames a modal loop may wait under
+  // by that shape (framework/web/CMakeLists.txt).
+  return SendToDialog(dialog, WM_SYSCOMMAND, id);
 }
 
 ActionRefusal Type(Window& edit, const std::string& text) {
@@ -185,11 +191,7 @@ ActionRefusal Type(Window& edit, const std::string& text) {
 ActionRefusal ChooseRow(Window& list, int row) {
   if (list.Kind() != WindowKind::ListView) return Describe(list) + " is not a list view";
   if (auto refusal = CheckReachable(list)) return refusal;
-  const int count = static_cast<int>(list.Rows().size());
-  if (row < 0 || row >= count) {
-    return Describe(list) + " has no row " + std::to_string(row) + " (it has " +
-           std::to_string(count) + ")";
-  }
+  if (auto refusal = CheckItem(list, "row", row, list.Rows().size())) return refusal;
   const int previous = list.RowSelection();
   if (row == previous) return std::nullopt;
   list.SetRowSelection(row);

@@ -35,6 +35,14 @@ char* brindle_page_icon(int pixels);
 
 namespace {
 
+// An address holds the steps the page records on the main window's own
+// controls (tab, select, click); any other line is none. A window-menu command
+// could open a modal dialog while the page starts, when nothing can wait for
+// the user.
+bool IsAddressStep(const std::vector<std::string>& words) {
+  return !words.empty() && (words[0] == "tab" || words[0] == "select" || words[0] == "click");
+}
+
 WebPage* thePage = nullptr;
 
 std::string Taken(char* text) {
@@ -122,7 +130,10 @@ void WebPage::Start(Window& mainWindow) {
   for (const std::string& line : address.actions) {
     if (!MainWindowOpen()) break;
     const std::vector<std::string> words = ActionWords(line);
-    if (const ActionRefusal refusal = PerformAction(*m_main, words)) {
+    const ActionRefusal refusal = IsAddressStep(words)
+                                      ? PerformAction(*m_main, words)
+                                      : ActionRefusal("not a step an address holds");
+    if (refusal) {
       if (const CBrindleDlg* dlg = MainDialog()) skipped += LinkStepNote(*dlg, words, *refusal) + "\n";
     } else if (MainWindowOpen()) {
       m_recorded.push_back(line);

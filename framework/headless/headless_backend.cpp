@@ -36,7 +36,7 @@ std::optional<std::string> HeadlessBackend::AskFileName(const FileDialogRequest&
   m_fileDialogs.push_back(request);
   if (fileDialogAnswers.empty()) return std::nullopt;
   std::optional<std::string> answer = std::move(fileDialogAnswers.front());
-  fileDialogAnswers.pop_front();
+  fileDialogAnswers.erase(fileDialogAnswers.begin());
   return answer;
 }
 

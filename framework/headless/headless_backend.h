@@ -12,7 +12,6 @@
 // drawn and the start-up services asked for. Leaves out: anything shown;
 // input comes from the tests through user actions.
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,7 +54,7 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> m_messageBoxes;  // "caption: text"
   std::vector<DrawnIcon> m_drawnIcons;
   // The answers of the next file dialogs, first first; none cancels one.
-  std::deque<std::optional<std::string>> fileDialogAnswers;
+  std::vector<std::optional<std::string>> fileDialogAnswers;
   std::vector<FileDialogRequest> m_fileDialogs;  // the dialogs asked, in order
   std::vector<std::string> m_clipboard;          // every text copied, last last
 

@@ -144,6 +144,9 @@ BaseUnits WebBackend::DialogBaseUnits(const std::string& face, int pointSize) {
 }
 
 void WebBackend::Created(Window& dialog) {
+  // The page shows no modeless dialog (see the header): it lives in the
+  // layer alone, and nothing of it reaches the view.
+  if (TopLevelOf(dialog).Owner() != nullptr) return;
   m_windows.push_back(&dialog);
   const int handle = static_cast<int>(m_windows.size());
   dialog.SetPeer(reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)));

@@ -24,7 +24,14 @@
 // its column (framework/control_names.h), and the hooks above.
 // Leaves out: painting a minimised window's icon (a page has no such
 // window), the session's restart and the organisation's name (a page keeps
-// nothing), and component services, which are always there.
+// nothing), component services, which are always there, and what only the
+// desktop's Plan window needs, which the page shows in a panel of its own:
+// modeless dialogs (kept in the layer alone, with no element and so no
+// input), edit fields and list views (an element of their text, which
+// takes no input), the file dialog (answered as cancelled: the page
+// downloads its own files), the clipboard (the page copies with the
+// browser's) and the window menu's shortcuts (the page's keys are the
+// browser's).
 
 #include <functional>
 #include <string>

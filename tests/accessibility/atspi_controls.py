@@ -2,7 +2,8 @@
 """The layer's edit field, list view and modeless dialog as a screen reader
 meets them on the real desktop, through AT-SPI.
 
-Starts controls_window on a virtual X server with its own D-Bus session and
+Starts controls_window (the test form of tests/support/tool_dialogs.h) on a
+virtual X server with its own D-Bus session and
 Qt's accessibility bridge on, and checks what a screen reader reads there: a
 field is an editable text named by its label, a list view a table with its
 column headings and its cells. Then it acts as assistive tools do (a new text
@@ -148,7 +149,7 @@ def check_table(program, form):
     expect("the row chosen at start", Table.is_row_selected(disks, 0), True)
 
     Table.add_row_selection(disks, 2)
-    program.said(["disk 4 TB"])
+    program.said(["left 1 TB", "disk 4 TB"])
     expect("the row chosen", [Table.is_row_selected(disks, r) for r in range(4)],
            [False, False, True, False])
 

@@ -27,156 +27,20 @@
 #include "framework/dialog.h"
 #include "framework/user_actions.h"
 #include "tests/qt/qt_fixture.h"
+#include "tests/support/tool_dialogs.h"
 
 namespace {
-
-constexpr int kFormDialog = 550;
-constexpr int kHoursLabel = 551;
-constexpr int kHours = 552;
-constexpr int kNoteLabel = 553;
-constexpr int kNote = 554;
-constexpr int kDisksLabel = 555;
-constexpr int kDisks = 556;
-constexpr int kSave = 557;
-constexpr int kToolDialog = 560;
-constexpr int kToolField = 561;
-constexpr UINT kOpenTool = 0x0040;
-
-constexpr DWORD kField = ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
-constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
-
-constexpr ControlTemplate kFormControls[] = {
-    {ControlKind::Static, kHoursLabel, "&Hours a day", 7, 9, 50, 8, kLabel},
-    {ControlKind::Edit, kHours, nullptr, 60, 7, 30, 12, kField | ES_NUMBER},
-    {ControlKind::Static, kNoteLabel, "Note", 7, 25, 50, 8, kLabel},
-    {ControlKind::Edit, kNote, nullptr, 60, 23, 80, 12, kField},
-    {ControlKind::Static, kDisksLabel, "Disk sizes", 7, 40, 60, 8, kLabel},
-    {ControlKind::ListView, kDisks, nullptr, 7, 50, 150, 70,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::PushButton, kSave, "Save...", 7, 126, 50, 14, WS_TABSTOP | WS_VISIBLE},
-    {ControlKind::PushButton, IDOK, "Close", 107, 126, 50, 14,
-     BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
-};
-constexpr ControlTemplate kToolControls[] = {
-    {ControlKind::Edit, kToolField, nullptr, 7, 7, 60, 12, kField},
-    {ControlKind::PushButton, IDCANCEL, "Close", 7, 26, 50, 14, WS_TABSTOP | WS_VISIBLE},
-};
-constexpr DWORD kPopup = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
-constexpr DialogTemplate kTemplates[] = {
-    {kFormDialog, 164, 146, "Form", "MS Shell Dlg", 8, kPopup | WS_VISIBLE, 0, kFormControls},
-    {kToolDialog, 100, 46, "Tool", "MS Shell Dlg", 8, kPopup, 0, kToolControls},
-};
-const ResourceModule kControlResources{kTemplates};
 
 std::string Std(const QString& text) {
   return text.toStdString();
 }
 
-class CToolDlg : public CDialogEx {
- public:
-  CToolDlg() : CDialogEx(kToolDialog, kControlResources) {}
-  std::vector<std::string>* log = nullptr;
-  bool destroyOnClose = false;
-
- protected:
-  void OnCancel() override {
-    if (destroyOnClose) {
-      DestroyWindow();
-    } else {
-      CDialogEx::OnCancel();
-    }
-  }
-  void OnField() { log->push_back("tool " + GetSafeHwnd()->FindChild(kToolField)->Text()); }
-  DECLARE_MESSAGE_MAP()
-};
-
-const MessageMap* CToolDlg::GetThisMessageMap() {
-  static constexpr MessageMapEntry entries[] = {
-      MapCommand<&CToolDlg::OnField>(EN_CHANGE, kToolField),
-  };
-  static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
-  return &map;
-}
-const MessageMap* CToolDlg::GetMessageMap() const {
-  return GetThisMessageMap();
-}
-
-class CFormDlg : public CDialogEx {
- public:
-  CFormDlg() : CDialogEx(kFormDialog, kControlResources) { m_tool.log = &log; }
-
-  std::vector<std::string> log;
-  CEdit m_hours;
-  CEdit m_note;
-  CListCtrl m_disks;
-  CToolDlg m_tool;
-
- protected:
-  void DoDataExchange(CDataExchange* pDX) override {
-    CDialogEx::DoDataExchange(pDX);
-    DDX_Control(pDX, kHours, m_hours);
-    DDX_Control(pDX, kNote, m_note);
-    DDX_Control(pDX, kDisks, m_disks);
-  }
-  BOOL OnInitDialog() override {
-    CDialogEx::OnInitDialog();
-    m_hours.SetWindowText("24");
-    m_disks.InsertColumn(0, "Disk", LVCFMT_LEFT, 80);
-    m_disks.InsertColumn(1, "Days", LVCFMT_RIGHT);
-    for (const char* disk : {"1 TB", "2 TB", "4 TB", "8 TB"}) {
-      const int row = m_disks.InsertItem(m_disks.GetItemCount(), disk);
-      m_disks.SetItemText(row, 1, std::to_string(7 << row));
-    }
-    m_disks.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-    AddWindowMenuCommand(kOpenTool, "&Tool...", MenuShortcut{FCONTROL | FSHIFT, 'T'});
-    return TRUE;
-  }
-  void OnHours() { log.push_back("hours " + m_hours.GetWindowText()); }
-  void OnNote() { log.push_back("note " + m_note.GetWindowText()); }
-  void OnDisk(NMHDR* header, LRESULT*) {
-    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-    if ((change->uNewState & LVIS_SELECTED) != 0) {
-      log.push_back("disk " + m_disks.GetItemText(change->iItem, 0));
-    }
-  }
-  void OnSysCommand(UINT id, LPARAM lParam) {
-    if (id != kOpenTool) {
-      CDialogEx::OnSysCommand(id, lParam);
-      return;
-    }
-    if (m_tool.GetSafeHwnd() == nullptr) m_tool.Create(kToolDialog, this);
-    m_tool.ShowWindow(SW_SHOW);
-  }
-  void OnSave() {
-    CFileDialog save(FALSE, "csv", "plan.csv", OFN_OVERWRITEPROMPT, "CSV files (*.csv)|*.csv||",
-                     this);
-    log.push_back(save.DoModal() == IDOK ? "saved " + save.GetPathName() : "cancelled");
-  }
-
-  DECLARE_MESSAGE_MAP()
-};
-
-const MessageMap* CFormDlg::GetThisMessageMap() {
-  static constexpr MessageMapEntry entries[] = {
-      MapCommand<&CFormDlg::OnHours>(EN_CHANGE, kHours),
-      MapCommand<&CFormDlg::OnNote>(EN_CHANGE, kNote),
-      MapNotify<&CFormDlg::OnDisk>(LVN_ITEMCHANGED, kDisks),
-      MapMessage<&CFormDlg::OnSysCommand>(WM_SYSCOMMAND),
-      MapCommand<&CFormDlg::OnSave>(BN_CLICKED, kSave),
-  };
-  static constexpr MessageMap map{&CDialogEx::GetThisMessageMap, entries};
-  return &map;
-}
-const MessageMap* CFormDlg::GetMessageMap() const {
-  return GetThisMessageMap();
-}
-
 class QtFieldsAndLists : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dlg.Create(kFormDialog)); }
+  void SetUp() override { ASSERT_TRUE(dlg.Create(IDD_TEST_FORM)); }
   Window& Control(int id) { return *dlg.GetSafeHwnd()->FindChild(id); }
   QLineEdit* Field(int id) { return qobject_cast<QLineEdit*>(WidgetOf(Control(id))); }
-  QTableWidget* Table() { return qobject_cast<QTableWidget*>(WidgetOf(Control(kDisks))); }
+  QTableWidget* Table() { return qobject_cast<QTableWidget*>(WidgetOf(Control(IDC_FORM_DISKS))); }
   std::vector<int> SelectedRows() {
     std::vector<int> rows;
     for (const QModelIndex& index : Table()->selectionModel()->selectedRows()) {
@@ -190,11 +54,11 @@ class QtFieldsAndLists : public ::testing::Test {
   }
 
   ScopedQtBackend qt;
-  CFormDlg dlg;
+  CTestFormDlg dlg;
 };
 
 TEST_F(QtFieldsAndLists, AFieldShowsTheLayersTextAndTypingIsOneActionAKey) {
-  QLineEdit* hours = Field(kHours);
+  QLineEdit* hours = Field(IDC_FORM_HOURS);
   ASSERT_NE(hours, nullptr);
   EXPECT_EQ(Std(hours->text()), "24");
   EXPECT_TRUE(hours->hasFrame());
@@ -213,8 +77,8 @@ TEST_F(QtFieldsAndLists, AFieldShowsTheLayersTextAndTypingIsOneActionAKey) {
 
 TEST_F(QtFieldsAndLists, TheLimitHoldsBackTheKeys) {
   dlg.m_note.SetLimitText(3);
-  EXPECT_EQ(Field(kNote)->maxLength(), 3);
-  QTest::keyClicks(Field(kNote), "abcd");
+  EXPECT_EQ(Field(IDC_FORM_NOTE)->maxLength(), 3);
+  QTest::keyClicks(Field(IDC_FORM_NOTE), "abcd");
   EXPECT_EQ(dlg.m_note.GetWindowText(), "abc");
   EXPECT_EQ(dlg.log, (std::vector<std::string>{"note a", "note ab", "note abc"}));
 }
@@ -222,24 +86,25 @@ TEST_F(QtFieldsAndLists, TheLimitHoldsBackTheKeys) {
 // An assistive tool sets a field's text as a whole, past the keys' checks:
 // the layer takes it once, or refuses it and the field shows the text again.
 TEST_F(QtFieldsAndLists, AnAssistiveToolsTextIsOneActionOrIsRefused) {
-  QAccessibleInterface* note = QAccessible::queryAccessibleInterface(Field(kNote));
+  QAccessibleInterface* note = QAccessible::queryAccessibleInterface(Field(IDC_FORM_NOTE));
   ASSERT_NE(note, nullptr);
   ASSERT_NE(note->editableTextInterface(), nullptr);
   note->editableTextInterface()->insertText(0, QStringLiteral("night"));
   EXPECT_EQ(dlg.m_note.GetWindowText(), "night");
 
-  QAccessibleInterface* hours = QAccessible::queryAccessibleInterface(Field(kHours));
+  QAccessibleInterface* hours = QAccessible::queryAccessibleInterface(Field(IDC_FORM_HOURS));
   hours->editableTextInterface()->replaceText(0, 2, QStringLiteral("1a"));
   EXPECT_EQ(dlg.m_hours.GetWindowText(), "24");
-  EXPECT_EQ(Std(Field(kHours)->text()), "24");
+  EXPECT_EQ(Std(Field(IDC_FORM_HOURS)->text()), "24");
   EXPECT_EQ(dlg.log, (std::vector<std::string>{"note night"}));
 }
 
 TEST_F(QtFieldsAndLists, AFieldAndAListTellAScreenReaderTheirLabels) {
-  QAccessibleInterface* hours = QAccessible::queryAccessibleInterface(Field(kHours));
+  QAccessibleInterface* hours = QAccessible::queryAccessibleInterface(Field(IDC_FORM_HOURS));
   EXPECT_EQ(hours->role(), QAccessible::EditableText);
   EXPECT_EQ(Std(hours->text(QAccessible::Name)), "Hours a day");
-  EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(Control(kHoursLabel)))->buddy(), Field(kHours));
+  EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(Control(IDC_FORM_HOURS_LABEL)))->buddy(),
+            Field(IDC_FORM_HOURS));
 
   QAccessibleInterface* disks = QAccessible::queryAccessibleInterface(Table());
   EXPECT_EQ(disks->role(), QAccessible::Table);
@@ -265,8 +130,9 @@ TEST_F(QtFieldsAndLists, AListViewShowsTheLayersColumnsRowsAndChoice) {
   EXPECT_EQ(Std(table->item(3, 1)->text()), "56");
   EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_FALSE(table->item(0, 0)->flags() & Qt::ItemIsEditable);
-  EXPECT_EQ(SelectedRows(), (std::vector<int>{1}));
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{0}));
 
+  dlg.m_disks.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   dlg.m_disks.SetItemText(0, 1, "6");
   dlg.m_disks.InsertItem(0, "500 GB");
   dlg.m_disks.DeleteItem(4);
@@ -287,7 +153,8 @@ TEST_F(QtFieldsAndLists, ARowChosenByMouseKeysOrAnAssistiveToolIsOneAction) {
   Table()->setFocus();
   QTest::keyClick(Table(), Qt::Key_Up);
   QAccessible::queryAccessibleInterface(Table())->tableInterface()->selectRow(0);
-  EXPECT_EQ(dlg.log, (std::vector<std::string>{"disk 8 TB", "disk 4 TB", "disk 1 TB"}));
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"left 1 TB", "disk 8 TB", "left 8 TB", "disk 4 TB",
+                                               "left 4 TB", "disk 1 TB"}));
   EXPECT_EQ(SelectedRows(), (std::vector<int>{0}));
 
   // Ctrl and a click would take the choice away; a row stays chosen.
@@ -296,9 +163,9 @@ TEST_F(QtFieldsAndLists, ARowChosenByMouseKeysOrAnAssistiveToolIsOneAction) {
   QApplication::processEvents();  // the view shows the choice again once the click is done
   EXPECT_EQ(SelectedRows(), (std::vector<int>{0}));
   EXPECT_EQ(dlg.m_disks.GetNextItem(-1, LVNI_SELECTED), 0);
-  EXPECT_EQ(dlg.log.size(), 3u);
+  EXPECT_EQ(dlg.log.size(), 6u);
 
-  Control(kDisks).SetEnabled(false);
+  Control(IDC_FORM_DISKS).SetEnabled(false);
   ClickRow(2);
   EXPECT_EQ(dlg.m_disks.GetNextItem(-1, LVNI_SELECTED), 0);
 }
@@ -309,7 +176,7 @@ TEST_F(QtFieldsAndLists, TabLeavesTheListForTheNextControl) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   Table()->setFocus();
   QTest::keyClick(Table(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Control(kSave)));
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Control(IDC_FORM_SAVE)));
 }
 
 TEST_F(QtFieldsAndLists, CopiedTextIsOnTheClipboard) {
@@ -342,7 +209,7 @@ class QtModeless : public ::testing::TestWithParam<ToolClose> {
 };
 
 TEST_P(QtModeless, ClosingTheToolLeavesTheFormRunning) {
-  CFormDlg dlg;
+  CTestFormDlg dlg;
   dlg.m_tool.destroyOnClose = GetParam().destroyOnClose;
   QWidget* form = nullptr;
   QRect formFrame;
@@ -384,11 +251,11 @@ TEST_P(QtModeless, ClosingTheToolLeavesTheFormRunning) {
         QWidget* tool = TopLevelTitled(QStringLiteral("Tool"));
         if (tool == nullptr) return false;
         QTest::keyClick(tool->findChild<QLineEdit*>(), Qt::Key_A);
-        form->close();
+        QTest::mouseClick(WidgetOf(*dlg.GetSafeHwnd()->FindChild(IDOK)), Qt::LeftButton);
         return true;
       },
   });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_TRUE(user.Finished());
   EXPECT_FALSE(modal);
   EXPECT_TRUE(transient);
@@ -400,8 +267,9 @@ TEST_P(QtModeless, ClosingTheToolLeavesTheFormRunning) {
     EXPECT_EQ(toolFrame.top(), formFrame.top());
   }
   // A tool made anew starts empty; one only hidden kept its text.
-  const std::string last = GetParam().destroyOnClose ? "tool a" : "tool oka";
-  EXPECT_EQ(dlg.log, (std::vector<std::string>{"tool o", "tool ok", last}));
+  const std::string last = GetParam().destroyOnClose ? "name a" : "name oka";
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"tool opened", "name o", "name ok", "tool closed",
+                                               "tool opened", last}));
   EXPECT_EQ(dlg.m_tool.GetSafeHwnd(), nullptr);  // gone with the form
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(TopLevelTitled(QStringLiteral("Tool")), nullptr);
@@ -428,8 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QtWindowMenu, ShowsTheShortcutBesideTheCommand) {
   ScopedQtBackend qt;
-  CFormDlg dlg;
-  ASSERT_TRUE(dlg.Create(kFormDialog));
+  CTestFormDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_TEST_FORM));
   QString shortcut;
   bool shown = false;
   UserScript user({[&] {
@@ -455,8 +323,8 @@ TEST(QtWindowMenu, ShowsTheShortcutBesideTheCommand) {
 // program asked for it.
 TEST(QtFileDialog, AsksForAFileAndAddsTheExtension) {
   ScopedQtBackend qt;
-  CFormDlg dlg;
-  ASSERT_TRUE(dlg.Create(kFormDialog));
+  CTestFormDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_TEST_FORM));
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   QStringList filters;
@@ -486,7 +354,8 @@ TEST(QtFileDialog, AsksForAFileAndAddsTheExtension) {
         return true;
       },
   });
-  QPushButton* save = qobject_cast<QPushButton*>(WidgetOf(*dlg.GetSafeHwnd()->FindChild(kSave)));
+  QPushButton* save =
+      qobject_cast<QPushButton*>(WidgetOf(*dlg.GetSafeHwnd()->FindChild(IDC_FORM_SAVE)));
   QTest::mouseClick(save, Qt::LeftButton);
   QTest::mouseClick(save, Qt::LeftButton);
   EXPECT_TRUE(user.Finished());
