@@ -164,9 +164,10 @@ constexpr ControlTemplate kLq2[] = {
     {ControlKind::Static, IDC_STATIC, "FPS", 90, 14, 42, 9, SS_CENTER | WS_GROUP | WS_VISIBLE},
 };
 
-// The Plan window: on the left the inputs, what they answer and the days
-// on every Disk Size, then the web face's address; on the right the data rate
-// per channel and the site. The lists' columns are the program's to set.
+// The Plan window, one column narrow enough to stand beside the main window:
+// the inputs and what they answer, the days on every Disk Size, the data rate
+// per channel, the site, and the web face's address. The lists' columns are
+// the program's to set.
 constexpr DWORD kLabelStyle = SS_LEFT | WS_GROUP | WS_VISIBLE;
 constexpr DWORD kTextStyle = SS_LEFT | SS_NOPREFIX | WS_GROUP | WS_VISIBLE;
 constexpr DWORD kFieldStyle = ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
@@ -180,41 +181,41 @@ constexpr ControlTemplate kPlan[] = {
     {ControlKind::Static, IDC_STATIC, "Keep", 77, 9, 18, 8, kLabelStyle},
     {ControlKind::Edit, IDC_PLAN_KEEP, "", 96, 7, 34, 12, kFieldStyle},
     {ControlKind::Static, IDC_STATIC, "days", 133, 9, 18, 8, kLabelStyle},
-    {ControlKind::PushButton, IDC_PLAN_PIN, "Keep for &comparison", 203, 6, 80, 14, kButtonStyle},
-    {ControlKind::PushButton, IDC_PLAN_UNPIN, "&Stop comparing", 287, 6, 80, 14, kButtonStyle},
-    {ControlKind::Static, IDC_PLAN_NEEDED, "", 7, 25, 360, 16, kTextStyle},
-    {ControlKind::Static, IDC_PLAN_LABEL, "", 7, 43, 360, 16, kTextStyle},
-    {ControlKind::Static, IDC_PLAN_NOTES, "", 7, 61, 360, 16, kTextStyle},
-    {ControlKind::ListView, IDC_PLAN_SUMMARY, nullptr, 7, 79, 360, 88, kFiguresStyle},
-    {ControlKind::Static, IDC_STATIC, "Days on every Disk Size", 7, 172, 360, 8, kLabelStyle},
-    {ControlKind::ListView, IDC_PLAN_DISKS, nullptr, 7, 182, 360, 88, kFiguresStyle},
-    {ControlKind::Static, IDC_STATIC, "Web address", 7, 278, 44, 8, kLabelStyle},
-    {ControlKind::Edit, IDC_PLAN_BASE, "", 53, 276, 314, 12, kFieldStyle},
-    {ControlKind::Static, IDC_STATIC, "Link", 7, 294, 44, 8, kLabelStyle},
-    {ControlKind::Edit, IDC_PLAN_LINK, "", 53, 292, 252, 12, kFieldStyle | ES_READONLY},
-    {ControlKind::PushButton, IDC_PLAN_COPY_LINK, "Cop&y link", 309, 291, 58, 14, kButtonStyle},
-    {ControlKind::Static, IDC_PLAN_MESSAGE, "", 7, 310, 360, 16, kTextStyle},
-    {ControlKind::Static, IDC_STATIC, "Data rate per channel", 375, 9, 150, 8, kLabelStyle},
-    {ControlKind::Static, IDC_PLAN_CHANNEL_FAMILY, "", 549, 9, 186, 8,
+    {ControlKind::PushButton, IDC_PLAN_PIN, "Keep for &comparison", 243, 6, 80, 14, kButtonStyle},
+    {ControlKind::PushButton, IDC_PLAN_UNPIN, "&Stop comparing", 327, 6, 80, 14, kButtonStyle},
+    {ControlKind::Static, IDC_PLAN_NEEDED, "", 7, 25, 400, 16, kTextStyle},
+    {ControlKind::Static, IDC_PLAN_LABEL, "", 7, 43, 400, 16, kTextStyle},
+    {ControlKind::Static, IDC_PLAN_NOTES, "", 7, 61, 400, 16, kTextStyle},
+    {ControlKind::ListView, IDC_PLAN_SUMMARY, nullptr, 7, 80, 400, 76, kFiguresStyle},
+    {ControlKind::Static, IDC_STATIC, "Days on every Disk Size", 7, 160, 150, 8, kLabelStyle},
+    {ControlKind::ListView, IDC_PLAN_DISKS, nullptr, 7, 170, 400, 76, kFiguresStyle},
+    {ControlKind::Static, IDC_STATIC, "Data rate per channel", 7, 250, 150, 8, kLabelStyle},
+    {ControlKind::Static, IDC_PLAN_CHANNEL_FAMILY, "", 195, 250, 200, 8,
      SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::ListView, IDC_PLAN_CHANNELS, nullptr, 375, 19, 360, 134, kFiguresStyle},
-    {ControlKind::Static, IDC_PLAN_RULES, "", 375, 156, 360, 24, kTextStyle},
-    {ControlKind::Static, IDC_PLAN_VIDEO, "", 375, 182, 360, 8, kTextStyle},
-    {ControlKind::Static, IDC_STATIC, "Site", 375, 198, 100, 8, kLabelStyle},
-    {ControlKind::Static, IDC_SITE_FAMILY, "", 549, 198, 186, 8, SS_CENTER | WS_GROUP | WS_VISIBLE},
-    {ControlKind::Edit, IDC_SITE_NAME, "", 375, 208, 104, 12, kFieldStyle},
-    {ControlKind::PushButton, IDC_SITE_ADD, "&Add to site", 482, 207, 58, 14, kButtonStyle},
-    {ControlKind::PushButton, IDC_SITE_RENAME, "&Rename", 543, 207, 44, 14, kButtonStyle},
-    {ControlKind::PushButton, IDC_SITE_OPEN, "&Open", 590, 207, 40, 14, kButtonStyle},
-    {ControlKind::PushButton, IDC_SITE_UPDATE, "&Update", 633, 207, 48, 14, kButtonStyle},
-    {ControlKind::PushButton, IDC_SITE_REMOVE, "Re&move", 684, 207, 51, 14, kButtonStyle},
-    {ControlKind::Static, IDC_SITE_REMOVED, "", 375, 226, 290, 8, kTextStyle},
-    {ControlKind::PushButton, IDC_SITE_UNDO, "Undo remo&ve", 671, 223, 64, 14, kButtonStyle},
-    {ControlKind::Static, IDC_SITE_ADD_WHY, "", 375, 240, 360, 8, kTextStyle},
-    {ControlKind::Static, IDC_SITE_NOTES, "", 375, 250, 360, 16, kTextStyle},
-    {ControlKind::ListView, IDC_SITE_TABLE, nullptr, 375, 268, 360, 74, kFiguresStyle},
-    {ControlKind::PushButton, IDC_SITE_CSV, "Sav&e CSV...", 375, 346, 60, 14, kButtonStyle},
-    {ControlKind::PushButton, IDCANCEL, "Close", 675, 346, 60, 14, kButtonStyle},
+    {ControlKind::ListView, IDC_PLAN_CHANNELS, nullptr, 7, 260, 400, 116, kFiguresStyle},
+    {ControlKind::Static, IDC_PLAN_RULES, "", 7, 379, 400, 16, kTextStyle},
+    {ControlKind::Static, IDC_PLAN_VIDEO, "", 7, 397, 400, 8, kTextStyle},
+    {ControlKind::Static, IDC_STATIC, "Site", 7, 413, 20, 8, kLabelStyle},
+    {ControlKind::Edit, IDC_SITE_NAME, "", 29, 411, 90, 12, kFieldStyle},
+    {ControlKind::PushButton, IDC_SITE_ADD, "&Add to site", 123, 410, 58, 14, kButtonStyle},
+    {ControlKind::PushButton, IDC_SITE_RENAME, "&Rename", 185, 410, 48, 14, kButtonStyle},
+    {ControlKind::PushButton, IDC_SITE_OPEN, "&Open", 237, 410, 44, 14, kButtonStyle},
+    {ControlKind::PushButton, IDC_SITE_UPDATE, "&Update", 285, 410, 56, 14, kButtonStyle},
+    {ControlKind::PushButton, IDC_SITE_REMOVE, "Re&move", 345, 410, 62, 14, kButtonStyle},
+    {ControlKind::Static, IDC_SITE_REMOVED, "", 7, 430, 330, 8, kTextStyle},
+    {ControlKind::PushButton, IDC_SITE_UNDO, "Undo remo&ve", 345, 427, 62, 14, kButtonStyle},
+    {ControlKind::Static, IDC_SITE_NOTES, "", 7, 444, 400, 16, kTextStyle},
+    {ControlKind::Static, IDC_SITE_ADD_WHY, "", 7, 462, 190, 8, kTextStyle},
+    {ControlKind::Static, IDC_SITE_FAMILY, "", 181, 462, 226, 8, SS_CENTER | WS_GROUP | WS_VISIBLE},
+    {ControlKind::ListView, IDC_SITE_TABLE, nullptr, 7, 472, 400, 66, kFiguresStyle},
+    {ControlKind::PushButton, IDC_SITE_CSV, "Sav&e CSV...", 7, 542, 64, 14, kButtonStyle},
+    {ControlKind::Static, IDC_STATIC, "Web address", 7, 562, 44, 8, kLabelStyle},
+    {ControlKind::Edit, IDC_PLAN_BASE, "", 53, 560, 354, 12, kFieldStyle},
+    {ControlKind::Static, IDC_STATIC, "Link", 7, 578, 44, 8, kLabelStyle},
+    {ControlKind::Edit, IDC_PLAN_LINK, "", 53, 576, 290, 12, kFieldStyle | ES_READONLY},
+    {ControlKind::PushButton, IDC_PLAN_COPY_LINK, "Cop&y link", 347, 575, 60, 14, kButtonStyle},
+    {ControlKind::Static, IDC_PLAN_MESSAGE, "", 7, 594, 330, 16, kTextStyle},
+    {ControlKind::PushButton, IDCANCEL, "Close", 347, 596, 60, 14, kButtonStyle},
 };
 
 constexpr DialogTemplate kDialogs[] = {
@@ -229,7 +230,7 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_DLG_MQ4, 231, 166, nullptr, "MS Shell Dlg", 8, kPageStyle, 0, kMq4},
     {IDD_DLG_MQ2, 231, 166, nullptr, "MS Shell Dlg", 8, kPageStyle, 0, kMq2},
     {IDD_DLG_LQ2, 231, 166, nullptr, "MS Shell Dlg", 8, kPageStyle, 0, kLq2},
-    {IDD_PLAN, 742, 366, "Plan", "MS Shell Dlg", 8,
+    {IDD_PLAN, 414, 616, "Plan", "MS Shell Dlg", 8,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT | DS_FIXEDSYS, 0, kPlan},
 };
 

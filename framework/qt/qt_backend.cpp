@@ -285,6 +285,12 @@ void PlaceBesideOwner(QWidget* widget, const QWidget* owner) {
       return;
     }
   }
+  // A window taller than what lies below its owner's top rises to keep its
+  // bottom on the screen.
+  const int height = widget->frameGeometry().height();
+  if (room.isValid() && at.y() + height > room.bottom() + 1) {
+    at.setY(std::max(room.top(), room.bottom() + 1 - height));
+  }
   widget->move(at);
 }
 

@@ -14,6 +14,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextLayout>
 #include <QWindow>
 #include <string>
@@ -29,6 +30,8 @@
 #include "tests/qt/qt_fixture.h"
 #include "ui/main/about_dlg.h"
 #include "ui/main/brindle_dlg.h"
+#include "ui/main/dlg_plan.h"
+#include "ui/main/results.h"
 
 namespace {
 
@@ -270,14 +273,78 @@ TEST_F(QtMainWindowLayout, PagesAreSiblingsOfTheTabStripWithOnlyTheFirstShown) {
   }
 }
 
-// Template 100 is the About box; the others are shown in the main window.
+// Template 100 is the About box and 140 the Plan window; the others are
+// shown in the main window.
 class QtTemplateFits : public ::testing::TestWithParam<int> {
  protected:
   ScopedQtBackend qt;
 };
 
+// Why a list view's column is narrower than a text it can hold; empty when
+// it is wide enough.
+std::string ColumnMisfit(const Window& list, int column, const std::string& text) {
+  auto* table = static_cast<QTableWidget*>(WidgetOf(list));
+  // The cell's margins, as the style draws a text in it.
+  const int needed = table->fontMetrics().horizontalAdvance(QString::fromStdString(text)) +
+                     2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+  if (needed <= table->columnWidth(column)) return {};
+  return "column " + std::to_string(column) + " of control " + std::to_string(list.Id()) + " is " +
+         std::to_string(table->columnWidth(column)) + " px, \"" + text + "\" needs " +
+         std::to_string(needed);
+}
+
 TEST_P(QtTemplateFits, EveryControlLiesInsideItsWindowAndEveryTextFits) {
   const int templateId = GetParam();
+  if (templateId == IDD_PLAN) {
+    CDlgPlan plan;
+    CBrindleDlg dlg;
+    dlg.FollowedBy(plan);
+    ASSERT_TRUE(dlg.Create(IDD_BRINDLE_DIALOG));
+    ASSERT_EQ(ChooseMenuCommand(*dlg.GetSafeHwnd(), IDM_PLAN), std::nullopt);
+    Window& window = *plan.GetSafeHwnd();
+    EXPECT_EQ(Misfits(window), std::vector<std::string>());
+    // The longest texts its lines show: an eight-channel recorder's capped
+    // result in the label's note, the most days a Disk Size can be asked to
+    // keep, and the longest of the notes on a value not taken.
+    const std::string capped =
+        LabelOnOneLine(EightChannelResultText({kEightChannelHoursCap, kEightChannelHoursCap}));
+    const std::pair<int, std::string> lines[] = {
+        {IDC_PLAN_LABEL, "The window's label, \"" + capped +
+                             "\", is from before the last change: press Calculation to bring it "
+                             "up to date."},
+        {IDC_PLAN_NEEDED, "No Disk Size keeps 99999.99 days at 24 hours a day; the largest, 3 TB, "
+                          "keeps about 69.4 (58.7) days."},
+        {IDC_PLAN_NOTES, "Days to keep \"12345678901,000\" is not taken: it may be "
+                         "12345678901000 or 12345678901.000 days; type the one you mean."},
+        {IDC_PLAN_VIDEO, "3 TB: 3072 GB of video; 1 GB = 1024\u00b3 bytes"},
+    };
+    for (const auto& [id, text] : lines) {
+      window.FindChild(id)->SetText(text);
+      EXPECT_EQ(TextMisfit(*window.FindChild(id)), "") << text;
+    }
+    // The widest figures each column shows, an eight-channel recorder's.
+    const std::string days = "About 69.4 (58.7) days";
+    const struct {
+      int list;
+      int column;
+      std::string text;
+    } cells[] = {
+        {IDC_PLAN_SUMMARY, 0, "Keeps 100000 days"}, {IDC_PLAN_SUMMARY, 1, capped},
+        {IDC_PLAN_SUMMARY, 2, capped},                {IDC_PLAN_SUMMARY, 3, "-1666 (-1666)"},
+        {IDC_PLAN_DISKS, 1, capped},                  {IDC_PLAN_DISKS, 2, days},
+        {IDC_PLAN_DISKS, 3, days},                    {IDC_PLAN_CHANNELS, 0, "Overhead"},
+        {IDC_PLAN_CHANNELS, 2, "15 (12)"},            {IDC_PLAN_CHANNELS, 5, "14.68 (17.36)"},
+        {IDC_PLAN_CHANNELS, 6, "147.7 (174.6)"},      {IDC_PLAN_CHANNELS, 7, "100.0% (100.0%)"},
+        {IDC_SITE_TABLE, 3, "1667 (1667)"},           {IDC_SITE_TABLE, 4, "69.4 (58.7)"},
+        // A full site's total of the eight-channel recorder as it starts.
+        {IDC_SITE_TABLE, 1, "Shortest: Recorder 32"}, {IDC_SITE_TABLE, 5, "469.76 (555.52)"},
+        {IDC_SITE_TABLE, 6, "4725.6 (5587.2)"},
+    };
+    for (const auto& c : cells) {
+      EXPECT_EQ(ColumnMisfit(*window.FindChild(c.list), c.column, c.text), "");
+    }
+    return;
+  }
   if (templateId == IDD_ABOUTBOX) {
     CAboutDlg about;
     ASSERT_TRUE(about.Create(IDD_ABOUTBOX));
@@ -325,7 +392,8 @@ TEST_P(QtTemplateFits, EveryControlLiesInsideItsWindowAndEveryTextFits) {
 
 INSTANTIATE_TEST_SUITE_P(AllTemplates, QtTemplateFits,
                          ::testing::Values(IDD_ABOUTBOX, IDD_BRINDLE_DIALOG, IDD_DLG_TRV8010,
-                                           IDD_DLG_TRV8110, IDD_DLG_MQ4, IDD_DLG_MQ2, IDD_DLG_LQ2),
+                                           IDD_DLG_TRV8110, IDD_DLG_MQ4, IDD_DLG_MQ2, IDD_DLG_LQ2,
+                                           IDD_PLAN),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Template" + std::to_string(info.param);
                          });

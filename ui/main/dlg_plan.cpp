@@ -19,20 +19,20 @@ struct Column {
   int format = LVCFMT_LEFT;
 };
 
-// Each list's columns leave room for a vertical scroll bar in its 360 units.
+// Each list's columns leave room for a vertical scroll bar in its 400 units.
 constexpr Column kSummaryColumns[] = {
-    {"", 58}, {"Now", 124}, {"Kept", 124}, {"Difference", 44, LVCFMT_RIGHT}};
+    {"", 70}, {"Now", 128}, {"Kept", 128}, {"Difference", 56, LVCFMT_RIGHT}};
 constexpr Column kDiskColumns[] = {
-    {"Disk Size", 40}, {"Hours", 124}, {"Days", 93}, {"Kept: days", 93}};
+    {"Disk Size", 44}, {"Hours", 132}, {"Days", 103}, {"Kept: days", 103}};
 constexpr Column kChannelColumns[] = {
-    {"Channel", 38},  {"Resolution", 42},
-    {"fps", 28},      {"Quality", 38},
-    {"Audio", 28},    {"Mbit/s", 56, LVCFMT_RIGHT},
-    {"GB/day", 56, LVCFMT_RIGHT}, {"Share", 64, LVCFMT_RIGHT}};
+    {"Channel", 40},  {"Resolution", 46},
+    {"fps", 30},      {"Quality", 42},
+    {"Audio", 30},    {"Mbit/s", 62, LVCFMT_RIGHT},
+    {"GB/day", 62, LVCFMT_RIGHT}, {"Share", 70, LVCFMT_RIGHT}};
 constexpr Column kSiteColumns[] = {
-    {"Name", 80},  {"Recorder", 56},  {"Disk Size", 38},
-    {"Hours", 40, LVCFMT_RIGHT},  {"Days", 44, LVCFMT_RIGHT},
-    {"Mbit/s", 46, LVCFMT_RIGHT}, {"GB/day", 46, LVCFMT_RIGHT}};
+    {"Name", 60},  {"Recorder", 76},  {"Disk Size", 38},
+    {"Hours", 44, LVCFMT_RIGHT},  {"Days", 42, LVCFMT_RIGHT},
+    {"Mbit/s", 61, LVCFMT_RIGHT}, {"GB/day", 61, LVCFMT_RIGHT}};
 
 // Over the figures' columns of a list whose recorder counts both video
 // families, as the eight-channel recorders' labels head their figures.
