@@ -271,35 +271,27 @@ def main():
         return SKIP
     program = windows_path(args.program)
     driver = Driver(args.drive)
+    # What each check is called, and what runs it (its answer, if any, ends
+    # the line that says it passed).
+    checks = []
+    if args.about:
+        checks.append((f"About box from the window menu ({args.about})",
+                       lambda: check_about(driver, program, args.about)))
+    if args.command_line:
+        checks.append(("--version, --help and a refused argument",
+                       lambda: check_command_line(driver, args.calc, program)))
+    if args.site_files:
+        checks.append(("the Plan window's CSV and link, as brindle-calc writes them",
+                       lambda: check_site_files(driver, args.calc, program)))
+    for story in args.stories:
+        checks.append((os.path.basename(story),
+                       lambda story=story: f"{run_story(driver, args.calc, program, story)} steps"))
     failed = 0
     try:
-        if args.about:
+        for name, check in checks:
             try:
-                check_about(driver, program, args.about)
-                print(f"ok   About box from the window menu ({args.about})")
-            except Failure as failure:
-                print(f"FAIL About box ({args.about}): {failure}")
-                failed += 1
-        if args.command_line:
-            try:
-                check_command_line(driver, args.calc, program)
-                print("ok   --version, --help and a refused argument")
-            except Failure as failure:
-                print(f"FAIL command line: {failure}")
-                failed += 1
-        if args.site_files:
-            try:
-                check_site_files(driver, args.calc, program)
-                print("ok   the Plan window's CSV and link, as brindle-calc writes them")
-            except Failure as failure:
-                print(f"FAIL the Plan window's CSV and link: {failure}")
-                failed += 1
-                driver.ask("close")
-        for story in args.stories:
-            name = os.path.basename(story)
-            try:
-                steps = run_story(driver, args.calc, program, story)
-                print(f"ok   {name} ({steps} steps)")
+                answer = check()
+                print(f"ok   {name}" + (f" ({answer})" if answer else ""))
             except Failure as failure:
                 print(f"FAIL {name}: {failure}")
                 failed += 1
