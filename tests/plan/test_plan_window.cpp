@@ -353,7 +353,9 @@ TEST_F(PlanWindow, ShowsTheWebPanelsTextsForTheSameAddress) {
     for (std::size_t i = 0; i < now["disks"].size(); ++i) {
       const json& disk = now["disks"][i];
       disks.push_back({Of(disk, "disk"), Of(disk, "result"), Of(disk, "days"),
-                       kept.contains("disks") ? Of(kept["disks"][i], "days") : ""});
+                       kept.contains("disks") && i < kept["disks"].size()
+                           ? Of(kept["disks"][i], "days")
+                           : ""});
     }
     EXPECT_EQ(RowsOf(IDC_PLAN_DISKS), disks);
     // The window's Disk Size is the row chosen.
