@@ -169,8 +169,8 @@ void WriteTemplate(TemplateWriter& out, const DialogSpec& spec, std::uint32_t st
       controlStyle |= WS_CLIPSIBLINGS;
     }
     if (control.kind == ControlClass::Edit || control.kind == ControlClass::ListView) {
-      // A field and a list are sunk into the dialog, as the resource
-      // compiler's border becomes on every desktop since 1995.
+      // A field and a list lie sunk into the dialog, as the dialog manager
+      // draws a template's bordered field (WS_BORDER becomes the client edge).
       controlStyle &= ~static_cast<std::uint32_t>(WS_BORDER);
       exStyle |= WS_EX_CLIENTEDGE;
     }
