@@ -106,7 +106,7 @@ void ApplyColumns(const Window& list, win32::Handle handle) {
   for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
     const ListColumn& column = columns[static_cast<std::size_t>(i)];
     if (i < shown && win32::ColumnHeading(handle, i) == column.heading) continue;
-    win32::InsertColumn(handle, i, win32::ColumnSpec{column.heading, column.format, column.width});
+    win32::InsertColumn(handle, i, win32::NewColumn{column.heading, column.format, column.width});
     ++shown;
     inserted = true;
   }

@@ -586,15 +586,15 @@ std::string ColumnHeading(Handle list, int column) {
   return Utf8(text, lstrlenW(text));
 }
 
-void InsertColumn(Handle list, int column, const ColumnSpec& spec) {
+void InsertColumn(Handle list, int column, const NewColumn& wanted) {
   const Mirroring mirroring;
-  std::wstring heading = Wide(spec.heading);
+  std::wstring heading = Wide(wanted.heading);
   LVCOLUMNW added{};
-  added.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | (spec.width >= 0 ? LVCF_WIDTH : 0);
-  added.fmt = spec.format == LVCFMT_RIGHT    ? LVCFMT_RIGHT
-              : spec.format == LVCFMT_CENTER ? LVCFMT_CENTER
+  added.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | (wanted.width >= 0 ? LVCF_WIDTH : 0);
+  added.fmt = wanted.format == LVCFMT_RIGHT    ? LVCFMT_RIGHT
+              : wanted.format == LVCFMT_CENTER ? LVCFMT_CENTER
                                              : LVCFMT_LEFT;
-  added.cx = spec.width;
+  added.cx = wanted.width;
   added.pszText = heading.data();
   added.iSubItem = column;
   SendMessageW(H(list), LVM_INSERTCOLUMNW, static_cast<WPARAM>(column),

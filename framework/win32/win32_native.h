@@ -130,14 +130,14 @@ void SetEditText(Handle edit, const std::string& text);
 void SetEditLimit(Handle edit, unsigned limit);
 
 // List views in report view, rows chosen by the whole row.
-struct ColumnSpec {
+struct NewColumn {
   std::string heading;
   int format = 0;  // LVCFMT_LEFT, LVCFMT_RIGHT, LVCFMT_CENTER
   int width = -1;  // pixels; -1: none yet (see FitColumn)
 };
 int ColumnCount(Handle list);
 std::string ColumnHeading(Handle list, int column);
-void InsertColumn(Handle list, int column, const ColumnSpec& spec);
+void InsertColumn(Handle list, int column, const NewColumn& wanted);
 // Sizes a column to the widest of its heading and its texts.
 void FitColumn(Handle list, int column);
 int RowCount(Handle list);
