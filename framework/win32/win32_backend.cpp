@@ -26,9 +26,9 @@ win32::ControlClass ClassOf(WindowKind kind) {
     case WindowKind::GroupBox: return win32::ControlClass::GroupBox;
     case WindowKind::ComboBox: return win32::ControlClass::ComboBox;
     case WindowKind::TabControl: return win32::ControlClass::TabControl;
+    case WindowKind::Edit: return win32::ControlClass::Edit;
+    case WindowKind::ListView: return win32::ControlClass::ListView;
     case WindowKind::Static:
-    case WindowKind::Edit:
-    case WindowKind::ListView:
     case WindowKind::Dialog: break;
   }
   return win32::ControlClass::Static;
@@ -85,6 +85,81 @@ void ApplyEntries(const Window& list, win32::Handle handle) {
   win32::SetListSelection(handle, list.Selection());
 }
 
+// Fits the columns the layer leaves to the backend's width: to their
+// headings and texts, the last one to the list's right edge. A column that
+// was last when it was fitted is fitted again once another follows it.
+void FitColumns(const Window& list, win32::Handle handle, const std::vector<bool>& changed) {
+  const std::vector<ListColumn>& columns = list.Columns();
+  for (std::size_t column = 0; column < columns.size() && column < changed.size(); ++column) {
+    if (changed[column] && columns[column].width < 0) {
+      win32::FitColumn(handle, static_cast<int>(column));
+    }
+  }
+}
+
+// A list view's columns. The layer only ever inserts them: the first
+// heading that differs from the list's is where one went in.
+void ApplyColumns(const Window& list, win32::Handle handle) {
+  const std::vector<ListColumn>& columns = list.Columns();
+  int shown = win32::ColumnCount(handle);
+  bool inserted = false;
+  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+    const ListColumn& column = columns[static_cast<std::size_t>(i)];
+    if (i < shown && win32::ColumnHeading(handle, i) == column.heading) continue;
+    win32::InsertColumn(handle, i, win32::NewColumn{column.heading, column.format, column.width});
+    ++shown;
+    inserted = true;
+  }
+  if (inserted) FitColumns(list, handle, std::vector<bool>(columns.size(), true));
+}
+
+// A list view's rows, brought to what the layer holds with as few changes as
+// the list takes: the layer reports each row inserted or deleted and each
+// text set, so a row more or less goes in or out where the first row's text
+// differs, and then only the texts that differ are set. A column the layer
+// leaves to the backend's width is fitted again when its texts changed.
+void ApplyRows(const Window& list, win32::Handle handle) {
+  const std::vector<ListRow>& rows = list.Rows();
+  const int wanted = static_cast<int>(rows.size());
+  int shown = win32::RowCount(handle);
+  const int columns = static_cast<int>(list.Columns().size());
+  // A row that comes or goes may change any column's widest text.
+  std::vector<bool> changed(static_cast<std::size_t>(columns), wanted != shown);
+  if (wanted == 0) {
+    if (shown > 0) win32::DeleteAllRows(handle);
+    shown = 0;
+  } else if (wanted == shown + 1 || wanted == shown - 1) {
+    int at = 0;
+    while (at < std::min(wanted, shown) && win32::CellText(handle, at, 0) == RowText(list, at, 0)) {
+      ++at;
+    }
+    if (wanted > shown) {
+      win32::InsertRow(handle, at, RowText(list, at, 0));
+    } else {
+      win32::DeleteRow(handle, at);
+    }
+    shown = wanted;
+  }
+  for (; shown < wanted; ++shown) win32::InsertRow(handle, shown, RowText(list, shown, 0));
+  for (; shown > wanted; --shown) win32::DeleteRow(handle, shown - 1);
+
+  for (int row = 0; row < wanted; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const std::string text = RowText(list, row, column);
+      if (win32::CellText(handle, row, column) == text) continue;
+      win32::SetCellText(handle, row, column, text);
+      changed[static_cast<std::size_t>(column)] = true;
+    }
+  }
+  FitColumns(list, handle, changed);
+  if (win32::ChosenRow(handle) != list.RowSelection()) {
+    win32::SetChosenRow(handle, list.RowSelection());
+  }
+}
+
+// The most a classic edit field takes before it is told otherwise.
+constexpr UINT kEditLimitAtStart = 32767;
+
 void ApplyIcon(const Window& window, win32::Handle handle) {
   if (IsTopLevelDialog(window)) {
     if (window.Icon(true)) win32::SetWindowIcon(handle, window.Icon(true).resourceId, true);
@@ -117,12 +192,35 @@ void ApplyContents(const Window& control, win32::Handle handle) {
       win32::SetTabItems(handle, control.TabItems(), control.TabSelection());
       break;
     case WindowKind::Static: ApplyIcon(control, handle); break;
+    case WindowKind::Edit:
+      if (control.TextLimit() != kEditLimitAtStart) win32::SetEditLimit(handle, control.TextLimit());
+      break;
+    case WindowKind::ListView:
+      ApplyColumns(control, handle);
+      ApplyRows(control, handle);
+      break;
     case WindowKind::Dialog:
     case WindowKind::PushButton:
-    case WindowKind::GroupBox:
-    case WindowKind::Edit:
-    case WindowKind::ListView: break;
+    case WindowKind::GroupBox: break;
   }
+}
+
+// A window-menu entry as this desktop writes it: the shortcut after a tab,
+// which the menu shows right-aligned ("Plan...\tCtrl+Shift+P").
+std::string MenuText(const MenuCommand& command) {
+  return command.shortcut ? command.text + "\t" + ShortcutText(command.shortcut) : command.text;
+}
+
+void ApplyShortcuts(const Window& dialog, win32::Handle handle) {
+  std::vector<win32::Shortcut> shortcuts;
+  for (const MenuCommand& command : dialog.MenuCommands()) {
+    if (!command.shortcut) continue;
+    const UINT modifiers = command.shortcut.modifiers;
+    shortcuts.push_back(win32::Shortcut{command.id, command.shortcut.key,
+                                        (modifiers & FCONTROL) != 0, (modifiers & FSHIFT) != 0,
+                                        (modifiers & FALT) != 0});
+  }
+  if (!shortcuts.empty()) win32::SetShortcuts(handle, shortcuts);
 }
 
 }  // namespace
@@ -161,9 +259,12 @@ void Win32Backend::Created(Window& dialog) {
 
 void Win32Backend::MakeDueDialogs() {
   for (;;) {
+    // A modeless dialog shown while its owner is still being made (from its
+    // OnInitDialog) is made once the owner has its window.
     const auto due = std::find_if(m_unshown.begin(), m_unshown.end(), [](const Window* dialog) {
       return dialog->IsVisibleFlag() &&
-             (dialog->Parent() == nullptr || Peer(*dialog->Parent()) != nullptr);
+             (dialog->Parent() == nullptr || Peer(*dialog->Parent()) != nullptr) &&
+             (dialog->Owner() == nullptr || Peer(TopLevelOf(*dialog->Owner())) != nullptr);
     });
     if (due == m_unshown.end()) return;
     Window& dialog = **due;
@@ -182,6 +283,7 @@ void Win32Backend::Make(Window& dialog) {
   spec.pointSize = dialog.FontPointSize();
   spec.style = dialog.Style();
   spec.key = &dialog;
+  spec.besideOwner = dialog.Owner() != nullptr;
   const Rect size = PixelsToDialogUnits(dialog.Geometry(), base);
   spec.cx = size.Width();
   spec.cy = size.Height();
@@ -194,7 +296,11 @@ void Win32Backend::Make(Window& dialog) {
                                                place.Width(), place.Height(), child.get()});
     controls.push_back(child.get());
   }
-  win32::Handle parent = dialog.Parent() != nullptr ? Peer(*dialog.Parent()) : Owner();
+  // A modeless dialog belongs to the window that opened it: it stays above
+  // it, and goes to the task bar's one button.
+  win32::Handle parent = dialog.Parent() != nullptr  ? Peer(*dialog.Parent())
+                         : dialog.Owner() != nullptr ? Peer(TopLevelOf(*dialog.Owner()))
+                                                     : Owner();
   if (IsTopLevelDialog(dialog) && parent == nullptr) spec.exStyle |= WS_EX_APPWINDOW;
 
   std::vector<win32::Handle> handles;
@@ -207,8 +313,9 @@ void Win32Backend::Make(Window& dialog) {
   }
   ApplyIcon(dialog, handle);
   for (const MenuCommand& command : dialog.MenuCommands()) {
-    win32::AddMenuCommand(handle, command.id, command.text);
+    win32::AddMenuCommand(handle, command.id, MenuText(command));
   }
+  ApplyShortcuts(dialog, handle);
   if (dialog.Parent() != nullptr) {
     // A page takes the place and stacking it was given before it was shown.
     Apply(dialog, Change::Geometry);
@@ -241,10 +348,14 @@ void Win32Backend::Apply(Window& window, Change what) {
   const win32::Handle handle = Peer(window);
   switch (what) {
     case Change::Text:
-      if (window.Kind() == WindowKind::Dialog ? IsTopLevelDialog(window)
-                                              : window.Kind() != WindowKind::ComboBox &&
-                                                    window.Kind() != WindowKind::TabControl &&
-                                                    !IsStaticOfType(window, SS_ICON)) {
+      if (window.Kind() == WindowKind::Edit) {
+        win32::SetEditText(handle, window.Text());
+      } else if (window.Kind() == WindowKind::Dialog
+                     ? IsTopLevelDialog(window)
+                     : window.Kind() != WindowKind::ComboBox &&
+                           window.Kind() != WindowKind::TabControl &&
+                           window.Kind() != WindowKind::ListView &&
+                           !IsStaticOfType(window, SS_ICON)) {
         win32::SetText(handle, window.Text());
       }
       break;
@@ -278,6 +389,9 @@ void Win32Backend::Apply(Window& window, Change what) {
         win32::SetListSelection(handle, window.Selection());
       } else if (window.Kind() == WindowKind::TabControl) {
         win32::SetTabSelection(handle, window.TabSelection());
+      } else if (window.Kind() == WindowKind::ListView &&
+                 win32::ChosenRow(handle) != window.RowSelection()) {
+        win32::SetChosenRow(handle, window.RowSelection());
       }
       break;
     case Change::Check:
@@ -295,29 +409,51 @@ void Win32Backend::Apply(Window& window, Change what) {
       // Commands are only ever added, one at a time.
       if (IsTopLevelDialog(window) && !window.MenuCommands().empty()) {
         const MenuCommand& added = window.MenuCommands().back();
-        win32::AddMenuCommand(handle, added.id, added.text);
+        win32::AddMenuCommand(handle, added.id, MenuText(added));
+        if (added.shortcut) ApplyShortcuts(window, handle);
       }
       break;
     case Change::TextLimit:
+      if (window.Kind() == WindowKind::Edit) win32::SetEditLimit(handle, window.TextLimit());
+      break;
     case Change::Columns:
-    case Change::Rows: break;
+      if (window.Kind() == WindowKind::ListView) {
+        ApplyColumns(window, handle);
+        ApplyRows(window, handle);  // the texts of a column inserted among others
+      }
+      break;
+    case Change::Rows:
+      if (window.Kind() == WindowKind::ListView) ApplyRows(window, handle);
+      break;
   }
 }
 
 void Win32Backend::Resync(Window& window) {
   const win32::Handle handle = Peer(window);
   if (handle == nullptr) return;
-  if (window.Kind() == WindowKind::ComboBox || window.Kind() == WindowKind::TabControl) {
+  if (window.Kind() == WindowKind::ComboBox || window.Kind() == WindowKind::TabControl ||
+      window.Kind() == WindowKind::ListView) {
     Apply(window, Change::Selection);
   } else if (window.Kind() == WindowKind::CheckBox) {
     Apply(window, Change::Check);
+  } else if (window.Kind() == WindowKind::Edit) {
+    Apply(window, Change::Text);
   }
 }
 
 template <class Action>
 void Win32Backend::Act(Window& window, Action action) {
+  const std::size_t before = m_destroyed.size();
+  ++m_acting;
   action();  // a refused action leaves the layer as it was; the resync shows that
-  Resync(window);
+  --m_acting;
+  // A handler may have destroyed the control with its dialog (a modeless
+  // dialog's Close button, say).
+  if (std::find(m_destroyed.begin() + static_cast<std::ptrdiff_t>(before), m_destroyed.end(),
+                &window) == m_destroyed.end()) {
+    Resync(window);
+  }
+  if (m_acting == 0) m_destroyed.clear();
 }
 
 void Win32Backend::Clicked(win32::Key control) {
@@ -335,6 +471,21 @@ void Win32Backend::TabPicked(win32::Key tabs, int index) {
   Act(strip, [&] { return SelectTab(strip, index); });
 }
 
+void Win32Backend::TextTyped(win32::Key edit, const std::string& text) {
+  Window& field = WindowOf(edit);
+  Act(field, [&] { return TypeText(field, text); });
+}
+
+void Win32Backend::RowChosen(win32::Key list, int row) {
+  Window& rows = WindowOf(list);
+  Act(rows, [&] { return ChooseListRow(rows, row); });
+}
+
+void Win32Backend::RowLeft(win32::Key list) {
+  // The user cannot leave a list without a chosen row; the layer's stays.
+  Resync(WindowOf(list));
+}
+
 void Win32Backend::CancelPressed(win32::Key dialog) {
   if (dialog == nullptr) return;
   Window& window = WindowOf(dialog);
@@ -347,7 +498,9 @@ void Win32Backend::CloseRequested(win32::Key dialog) {
 }
 
 void Win32Backend::MenuCommandChosen(win32::Key dialog, unsigned command) {
-  if (dialog != nullptr) SendSystemCommand(WindowOf(dialog), command);
+  // The menu's entry or its shortcut: a user's choice, as the action line
+  // "menu N" makes it.
+  if (dialog != nullptr) ChooseMenuCommand(WindowOf(dialog), command);
 }
 
 bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY, bool fromKeyboard) {
@@ -356,17 +509,18 @@ bool Win32Backend::ContextMenu(win32::Key dialog, int screenX, int screenY, bool
   if (window.MenuCommands().empty()) return false;
   std::vector<win32::MenuEntry> entries;
   for (const MenuCommand& command : window.MenuCommands()) {
-    entries.push_back(win32::MenuEntry{command.id, command.text});
+    entries.push_back(win32::MenuEntry{command.id, MenuText(command)});
   }
   if (const unsigned chosen =
           win32::TrackMenu(Peer(window), entries, screenX, screenY, fromKeyboard)) {
-    SendSystemCommand(window, chosen);
+    ChooseMenuCommand(window, chosen);
   }
   return true;
 }
 
 void Win32Backend::Destroying(Window& window) {
   std::erase(m_unshown, &window);
+  if (m_acting > 0) m_destroyed.push_back(&window);
   const win32::Handle handle = Peer(window);
   if (handle == nullptr) return;
   window.SetPeer(nullptr);
@@ -395,6 +549,28 @@ void Win32Backend::EndModalLoop(Window& dialog) {
 
 void Win32Backend::ShowMessageBox(const std::string& caption, const std::string& text) {
   win32::ShowMessageBox(Owner(), caption, text);
+}
+
+std::optional<std::string> Win32Backend::AskFileName(const FileDialogRequest& request) {
+  // Only the save dialog is asked for.
+  if (!request.save) return std::nullopt;
+  win32::SaveFileQuestion question;
+  for (const FileDialogRequest::Filter& filter : request.filters) {
+    question.filter.emplace_back(filter.description, filter.patterns);
+  }
+  question.defaultExtension = request.defaultExtension;
+  question.options = request.flags;
+  const win32::Handle owner =
+      request.owner != nullptr ? Peer(TopLevelOf(*request.owner)) : Owner();
+  std::string path = request.fileName;
+  if (!win32::AskSaveFileName(owner, question, path)) return std::nullopt;
+  return path;
+}
+
+bool Win32Backend::SetClipboardText(const std::string& text) {
+  // The clipboard takes a text from a window of the program's.
+  const win32::Handle owner = Owner();
+  return owner != nullptr && win32::CopyToClipboard(owner, text);
 }
 
 void Win32Backend::RequestRestartBySession() {

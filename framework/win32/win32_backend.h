@@ -6,17 +6,25 @@
 // in memory from the layer's window (dialog units from the real dialog base
 // units of its font), so that the system gives Tab order, the default button,
 // Enter and Escape, arrows, Alt+Down and mnemonics; the controls' own
-// notifications (BN_CLICKED, CBN_SELCHANGE, TCN_SELCHANGE, WM_CLOSE, the
-// window menu) as the layer's user actions, exactly once; the layer's state
-// mirrored into the controls without notifying; the window-menu commands a
-// dialog adds, in its system menu, and on a context menu (Shift+F10, the menu
-// key, a right click); modal loops that disable the owner; message boxes; the
-// program's icon resource as the window's and the About box's icon; the
-// Restart Manager's restart of the program.
+// notifications (BN_CLICKED, CBN_SELCHANGE, TCN_SELCHANGE, EN_CHANGE, a list
+// view's row chosen in LVN_ITEMCHANGED, WM_CLOSE, the window menu) as the
+// layer's user actions, exactly once; the layer's state mirrored into the
+// controls without notifying; edit fields (EDIT: the limit, ES_NUMBER,
+// read-only), list views (SysListView32 in report view, a row chosen by
+// the whole row, no editing in place; a column without a width fits its
+// heading and its texts); modeless dialogs beside their owner, with the
+// dialog manager's keyboard in the modal loop that runs; the window-menu
+// commands a dialog adds, with their shortcuts (an accelerator table, the
+// shortcut after a tab in the menu's text), in its system menu and on a
+// context menu (Shift+F10, the menu key, a right click); modal loops that
+// disable the owner; message boxes; the Save As dialog; Unicode text on the
+// clipboard; the program's icon resource as the window's and the About
+// box's icon; the Restart Manager's restart of the program.
 //
 // Leaves out: painting a minimised window's icon (the task bar shows it), the
-// organisation's registry key (nothing is ever written there), and everything
-// the program's look does not need: no owner drawing, no themes of its own.
+// organisation's registry key (nothing is ever written there), the Open
+// dialog (nothing asks for it), and everything the program's look does not
+// need: no owner drawing, no themes of its own.
 //
 // A dialog's windows are made when it is first shown, pages too.
 //
@@ -28,6 +36,7 @@
 // switch the recorder.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +57,8 @@ class Win32Backend : public Backend, private win32::InputSink {
   void RunModalLoop(Window& dialog) override;
   void EndModalLoop(Window& dialog) override;
   void ShowMessageBox(const std::string& caption, const std::string& text) override;
+  std::optional<std::string> AskFileName(const FileDialogRequest& request) override;
+  bool SetClipboardText(const std::string& text) override;
   void RequestRestartBySession() override;
 
  private:
@@ -65,6 +76,9 @@ class Win32Backend : public Backend, private win32::InputSink {
   void Clicked(win32::Key control) override;
   void ListPicked(win32::Key list, int position) override;
   void TabPicked(win32::Key tabs, int index) override;
+  void TextTyped(win32::Key edit, const std::string& text) override;
+  void RowChosen(win32::Key list, int row) override;
+  void RowLeft(win32::Key list) override;
   void CancelPressed(win32::Key dialog) override;
   void CloseRequested(win32::Key dialog) override;
   void MenuCommandChosen(win32::Key dialog, unsigned command) override;
@@ -88,6 +102,8 @@ class Win32Backend : public Backend, private win32::InputSink {
   std::vector<Measured> m_baseUnits;
   std::vector<std::unique_ptr<ModalLoop>> m_modalLoops;  // innermost last
   std::vector<Window*> m_unshown;                        // dialogs never shown yet: no windows
+  int m_acting = 0;                        // user actions running, the innermost last
+  std::vector<const Window*> m_destroyed;  // windows destroyed while they ran
 };
 
 // Starts the Win32 backend, runs the application object and returns the

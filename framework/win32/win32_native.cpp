@@ -11,6 +11,7 @@
 #include <windows.h>
 // windows.h first: the others need its types.
 #include <commctrl.h>
+#include <commdlg.h>
 #include <uxtheme.h>
 #include <windowsx.h>
 
@@ -24,6 +25,9 @@ namespace win32 {
 namespace {
 
 constexpr const wchar_t* kMenuProperty = L"Brindle.MenuCommands";
+// A top-level dialog's template number, by which a tool that drives the
+// program from outside tells its dialogs apart (a child's is its id).
+constexpr const wchar_t* kTemplateProperty = L"Brindle.Dialog";
 constexpr std::uint32_t kFontStyles = DS_SETFONT | DS_FIXEDSYS;
 
 InputSink* g_sink = nullptr;
@@ -44,6 +48,14 @@ HWND g_probeHost = nullptr;
 int g_mirroring = 0;
 // The context menu the keyboard asked for, while it is open.
 HMENU g_keyboardMenu = nullptr;
+// The program's top-level dialogs, in the order they were made: a modal
+// loop gives each of them its keyboard (a modeless dialog's too).
+std::vector<HWND> g_dialogs;
+// The shortcuts of the windows that have any, as accelerator tables.
+std::unordered_map<HWND, HACCEL> g_shortcuts;
+// Posted to a dialog when a list view of it lost its chosen row: once the
+// click that did it is over, whether another row was chosen is known.
+constexpr UINT kRowLeftMessage = WM_APP + 1;
 
 class Mirroring {
  public:
@@ -60,6 +72,14 @@ std::wstring Wide(const std::string& text) {
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
   return wide;
+}
+
+std::string Utf8(const wchar_t* text, int length) {
+  if (length <= 0) return std::string();
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+  return out;
 }
 
 HWND H(Handle handle) {
@@ -116,6 +136,8 @@ void WriteClass(TemplateWriter& out, ControlClass kind) {
     case ControlClass::Static: out.Ordinal(0x0082); break;
     case ControlClass::ComboBox: out.Ordinal(0x0085); break;
     case ControlClass::TabControl: out.Text(WC_TABCONTROLW); break;
+    case ControlClass::Edit: out.Ordinal(0x0081); break;
+    case ControlClass::ListView: out.Text(WC_LISTVIEWW); break;
   }
 }
 
@@ -145,6 +167,12 @@ void WriteTemplate(TemplateWriter& out, const DialogSpec& spec, std::uint32_t st
     if (control.kind == ControlClass::TabControl) {
       // The pages lie over the strip and are drawn above it.
       controlStyle |= WS_CLIPSIBLINGS;
+    }
+    if (control.kind == ControlClass::Edit || control.kind == ControlClass::ListView) {
+      // A field and a list lie sunk into the dialog, as the dialog manager
+      // draws a template's bordered field (WS_BORDER becomes the client edge).
+      controlStyle &= ~static_cast<std::uint32_t>(WS_BORDER);
+      exStyle |= WS_EX_CLIENTEDGE;
     }
     if (control.kind == ControlClass::Static && (controlStyle & SS_TYPEMASK) == SS_ICON) {
       // The picture is set once the static exists: a missing icon would
@@ -187,12 +215,20 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         g_sink->CancelPressed(KeyOf(GetAncestor(dialog, GA_ROOT)));
         return TRUE;
       }
+      // A shortcut whose command the window menu does not hold comes as a
+      // command of its own: code 1, from no control.
+      if (code == 1 && control == nullptr) {
+        g_sink->MenuCommandChosen(KeyOf(dialog), static_cast<unsigned>(id));
+        return TRUE;
+      }
       const Key key = KeyOf(control);
       if (key == nullptr) return FALSE;
       if (code == BN_CLICKED && HasClass(control, WC_BUTTONW)) {
         g_sink->Clicked(key);
       } else if (code == CBN_SELCHANGE && HasClass(control, WC_COMBOBOXW)) {
         g_sink->ListPicked(key, static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+      } else if (code == EN_CHANGE && HasClass(control, WC_EDITW)) {
+        g_sink->TextTyped(key, Text(control));
       }
       return TRUE;
     }
@@ -202,9 +238,30 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         if (const Key key = KeyOf(header->hwndFrom)) {
           g_sink->TabPicked(key, TabCtrl_GetCurSel(header->hwndFrom));
         }
+      } else if (header->code == LVN_ITEMCHANGED && g_mirroring == 0 && g_sink != nullptr) {
+        // A row's focus changes too, and each row that loses the choice says
+        // so before the one that gains it: only a row chosen is the user's
+        // choice.
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        const bool chosen = (change->uNewState & LVIS_SELECTED) != 0;
+        const bool was = (change->uOldState & LVIS_SELECTED) != 0;
+        if (const Key key = KeyOf(header->hwndFrom); key != nullptr && (change->uChanged & LVIF_STATE)) {
+          if (chosen && !was && change->iItem >= 0) {
+            g_sink->RowChosen(key, change->iItem);
+          } else if (was && !chosen) {
+            PostMessageW(dialog, kRowLeftMessage, reinterpret_cast<WPARAM>(header->hwndFrom), 0);
+          }
+        }
       }
       // TCN_SELCHANGING: the change is allowed; the layer asks its own handler.
       SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 0);
+      return TRUE;
+    }
+    case kRowLeftMessage: {
+      const HWND list = reinterpret_cast<HWND>(wParam);
+      if (g_sink != nullptr && IsWindow(list) && IsChild(dialog, list) && ChosenRow(list) < 0) {
+        if (const Key key = KeyOf(list)) g_sink->RowLeft(key);
+      }
       return TRUE;
     }
     case WM_CLOSE:
@@ -245,16 +302,53 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       }
       g_keys.erase(dialog);
       RemovePropW(dialog, kMenuProperty);
+      RemovePropW(dialog, kTemplateProperty);
+      std::erase(g_dialogs, dialog);
+      if (const auto table = g_shortcuts.find(dialog); table != g_shortcuts.end()) {
+        DestroyAcceleratorTable(table->second);
+        g_shortcuts.erase(table);
+      }
       return FALSE;
     default: return FALSE;
   }
+}
+
+// The gap between the two windows is a dialog's margin, 4 dialog units
+// across, so that it grows with the font and the screen's scale. Where
+// neither side has room, the dialog goes to the screen's edge on the side
+// with more, covering as little of its owner as the screen allows.
+void PlaceBesideOwner(HWND dialog, HWND owner) {
+  RECT own{};
+  RECT beside{};
+  GetWindowRect(dialog, &own);
+  GetWindowRect(owner, &beside);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& room = monitor.rcWork;
+  RECT gap{0, 0, 4, 0};
+  MapDialogRect(dialog, &gap);
+  const int width = own.right - own.left;
+  const int height = own.bottom - own.top;
+  const int right = beside.right + gap.right;
+  const int left = beside.left - gap.right - width;
+  int x = right;
+  if (right + width > room.right) {
+    x = left >= room.left                                        ? left
+        : room.right - beside.right >= beside.left - room.left ? room.right - width
+                                                               : room.left;
+  }
+  const int y = std::max<int>(room.top, std::min<int>(beside.top, room.bottom - height));
+  SetWindowPos(dialog, nullptr, std::max<int>(x, room.left), y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
 
 void Start(InputSink* sink) {
   g_sink = sink;
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof(controls),
+                                ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 }
 
@@ -310,6 +404,11 @@ Handle CreateDialogWindow(const DialogSpec& spec, Handle parent, std::vector<Han
     SetWindowLongPtrW(window, GWLP_ID, spec.id);
     // A page over a tab strip takes the strip's themed background.
     EnableThemeDialogTexture(window, ETDT_ENABLETAB);
+  } else {
+    g_dialogs.push_back(window);
+    SetPropW(window, kTemplateProperty,
+             reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(spec.id)));
+    if (spec.besideOwner && parent != nullptr) PlaceBesideOwner(window, H(parent));
   }
   // The controls were made in template order; their stacking order is that
   // order too.
@@ -318,6 +417,13 @@ Handle CreateDialogWindow(const DialogSpec& spec, Handle parent, std::vector<Han
        control = GetWindow(control, GW_HWNDNEXT)) {
     SetKey(control, spec.controls[next].key);
     controls.push_back(control);
+    if (spec.controls[next].kind == ControlClass::ListView) {
+      // A click anywhere on a row chooses it; the texts are never edited in
+      // place (the template asks for no LVS_EDITLABELS).
+      const Mirroring mirroring;
+      const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
+      SendMessageW(control, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+    }
     if (spec.controls[next].kind == ControlClass::PushButton &&
         (spec.controls[next].style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
       SendMessageW(window, DM_SETDEFID, static_cast<WPARAM>(spec.controls[next].id), 0);
@@ -443,6 +549,137 @@ void SetTabSelection(Handle tabs, int index) {
   TabCtrl_SetCurSel(H(tabs), index);
 }
 
+std::string Text(Handle window) {
+  const auto length = static_cast<int>(SendMessageW(H(window), WM_GETTEXTLENGTH, 0, 0));
+  std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
+  const auto got = static_cast<int>(SendMessageW(H(window), WM_GETTEXT, text.size(),
+                                                 reinterpret_cast<LPARAM>(text.data())));
+  return Utf8(text.data(), got);
+}
+
+void SetEditText(Handle edit, const std::string& text) {
+  if (Text(edit) == text) return;
+  const Mirroring mirroring;
+  SetWindowTextW(H(edit), Wide(text).c_str());
+}
+
+void SetEditLimit(Handle edit, unsigned limit) {
+  const Mirroring mirroring;
+  SendMessageW(H(edit), EM_SETLIMITTEXT, limit, 0);
+}
+
+int ColumnCount(Handle list) {
+  const auto header = reinterpret_cast<HWND>(SendMessageW(H(list), LVM_GETHEADER, 0, 0));
+  return header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+}
+
+std::string ColumnHeading(Handle list, int column) {
+  wchar_t text[256] = {};
+  LVCOLUMNW asked{};
+  asked.mask = LVCF_TEXT;
+  asked.pszText = text;
+  asked.cchTextMax = 256;
+  if (SendMessageW(H(list), LVM_GETCOLUMNW, static_cast<WPARAM>(column),
+                   reinterpret_cast<LPARAM>(&asked)) == 0) {
+    return std::string();
+  }
+  return Utf8(text, lstrlenW(text));
+}
+
+void InsertColumn(Handle list, int column, const NewColumn& wanted) {
+  const Mirroring mirroring;
+  std::wstring heading = Wide(wanted.heading);
+  LVCOLUMNW added{};
+  added.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | (wanted.width >= 0 ? LVCF_WIDTH : 0);
+  added.fmt = wanted.format == LVCFMT_RIGHT    ? LVCFMT_RIGHT
+              : wanted.format == LVCFMT_CENTER ? LVCFMT_CENTER
+                                             : LVCFMT_LEFT;
+  added.cx = wanted.width;
+  added.pszText = heading.data();
+  added.iSubItem = column;
+  SendMessageW(H(list), LVM_INSERTCOLUMNW, static_cast<WPARAM>(column),
+               reinterpret_cast<LPARAM>(&added));
+}
+
+void FitColumn(Handle list, int column) {
+  const Mirroring mirroring;
+  // Under the heading's width, the widest text of the column; the last
+  // column also reaches the list's right edge.
+  SendMessageW(H(list), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+               MAKELPARAM(LVSCW_AUTOSIZE_USEHEADER, 0));
+}
+
+int RowCount(Handle list) {
+  return static_cast<int>(SendMessageW(H(list), LVM_GETITEMCOUNT, 0, 0));
+}
+
+std::string CellText(Handle list, int row, int column) {
+  std::wstring text(64, L'\0');
+  for (;;) {
+    LVITEMW asked{};
+    asked.iSubItem = column;
+    asked.pszText = text.data();
+    asked.cchTextMax = static_cast<int>(text.size());
+    const auto length = static_cast<int>(SendMessageW(H(list), LVM_GETITEMTEXTW,
+                                                      static_cast<WPARAM>(row),
+                                                      reinterpret_cast<LPARAM>(&asked)));
+    // A text that fills the buffer may have been cut: asked again with more room.
+    if (length + 1 < static_cast<int>(text.size())) return Utf8(text.data(), length);
+    text.assign(text.size() * 2, L'\0');
+  }
+}
+
+void InsertRow(Handle list, int row, const std::string& text) {
+  const Mirroring mirroring;
+  std::wstring wide = Wide(text);
+  LVITEMW added{};
+  added.mask = LVIF_TEXT;
+  added.iItem = row;
+  added.pszText = wide.data();
+  SendMessageW(H(list), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&added));
+}
+
+void SetCellText(Handle list, int row, int column, const std::string& text) {
+  const Mirroring mirroring;
+  std::wstring wide = Wide(text);
+  LVITEMW changed{};
+  changed.iSubItem = column;
+  changed.pszText = wide.data();
+  SendMessageW(H(list), LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
+               reinterpret_cast<LPARAM>(&changed));
+}
+
+void DeleteRow(Handle list, int row) {
+  const Mirroring mirroring;
+  SendMessageW(H(list), LVM_DELETEITEM, static_cast<WPARAM>(row), 0);
+}
+
+void DeleteAllRows(Handle list) {
+  const Mirroring mirroring;
+  SendMessageW(H(list), LVM_DELETEALLITEMS, 0, 0);
+}
+
+int ChosenRow(Handle list) {
+  return static_cast<int>(SendMessageW(H(list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                       MAKELPARAM(LVNI_SELECTED, 0)));
+}
+
+void SetChosenRow(Handle list, int row) {
+  const Mirroring mirroring;
+  LVITEMW state{};
+  if (row < 0) {
+    state.stateMask = LVIS_SELECTED;
+    SendMessageW(H(list), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(&state));
+    return;
+  }
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(H(list), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+               reinterpret_cast<LPARAM>(&state));
+  SendMessageW(H(list), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+}
+
 void SetWindowIcon(Handle window, int id, bool big) {
   const int size = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
   const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size,
@@ -470,6 +707,27 @@ void AddMenuCommand(Handle window, unsigned id, const std::string& text) {
     SetPropW(H(window), kMenuProperty, reinterpret_cast<HANDLE>(1));
   }
   AppendMenuW(menu, MF_STRING, id, Wide(text).c_str());
+}
+
+void SetShortcuts(Handle window, const std::vector<Shortcut>& shortcuts) {
+  if (const auto known = g_shortcuts.find(H(window)); known != g_shortcuts.end()) {
+    DestroyAcceleratorTable(known->second);
+    g_shortcuts.erase(known);
+  }
+  std::vector<ACCEL> table;
+  for (const Shortcut& shortcut : shortcuts) {
+    BYTE modifiers = FVIRTKEY;
+    if (shortcut.control) modifiers |= FCONTROL;
+    if (shortcut.shift) modifiers |= FSHIFT;
+    if (shortcut.alt) modifiers |= FALT;
+    // A capital letter's and a digit's virtual key is the character itself.
+    table.push_back(ACCEL{modifiers, static_cast<WORD>(shortcut.key),
+                          static_cast<WORD>(shortcut.command)});
+  }
+  if (table.empty()) return;
+  if (const HACCEL made = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()))) {
+    g_shortcuts[H(window)] = made;
+  }
 }
 
 unsigned TrackMenu(Handle owner, const std::vector<MenuEntry>& entries, int screenX, int screenY,
@@ -585,6 +843,37 @@ bool OpenMenuFromKeyboard(HWND dialog, const MSG& message) {
   return true;
 }
 
+// The dialog whose keyboard a message is: the modal loop's own dialog, or
+// another of the program's top-level dialogs that the message's window lies
+// in (a modeless one beside it), whose Tab, Enter, Escape and mnemonics the
+// dialog manager then gives.
+HWND KeyboardDialog(HWND modal, const MSG& message) {
+  if (g_dialogs.size() < 2 || message.hwnd == nullptr || message.message < WM_KEYFIRST ||
+      message.message > WM_KEYLAST) {
+    return modal;
+  }
+  const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+  return root != modal && std::find(g_dialogs.begin(), g_dialogs.end(), root) != g_dialogs.end()
+             ? root
+             : modal;
+}
+
+// A key of the shortcuts of the window the keyboard is in, or of the window
+// that owns that modeless dialog. A modal dialog's owner takes no input, so
+// its shortcuts rest while the modal dialog is open.
+bool TranslateShortcut(HWND modal, HWND keyboard, MSG& message) {
+  if (g_shortcuts.empty() || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)) {
+    return false;
+  }
+  HWND window = keyboard;
+  auto table = g_shortcuts.find(window);
+  if (table == g_shortcuts.end() && keyboard != modal) {
+    window = GetWindow(keyboard, GW_OWNER);
+    table = g_shortcuts.find(window);
+  }
+  return table != g_shortcuts.end() && TranslateAcceleratorW(window, table->second, &message) != 0;
+}
+
 }  // namespace
 
 void RunModal(Handle dialog, Handle owner, const bool* ended) {
@@ -606,8 +895,13 @@ void RunModal(Handle dialog, Handle owner, const bool* ended) {
       break;
     }
     if (got < 0) break;
-    if (MoveFocusInOrder(hwnd, message) || OpenMenuFromKeyboard(hwnd, message)) continue;
-    if (!IsWindow(hwnd) || !IsDialogMessageW(hwnd, &message)) {
+    const HWND keyboard = KeyboardDialog(hwnd, message);
+    if (TranslateShortcut(hwnd, keyboard, message)) continue;
+    if (MoveFocusInOrder(keyboard, message) ||
+        (keyboard == hwnd && OpenMenuFromKeyboard(hwnd, message))) {
+      continue;
+    }
+    if (!IsWindow(keyboard) || !IsDialogMessageW(keyboard, &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
@@ -626,6 +920,90 @@ void Wake(Handle dialog) {
 
 void ShowMessageBox(Handle owner, const std::string& caption, const std::string& text) {
   MessageBoxW(H(owner), Wide(text).c_str(), Wide(caption).c_str(), MB_OK);
+}
+
+bool AskSaveFileName(Handle owner, const SaveFileQuestion& question, std::string& path) {
+  // The common dialogs' library brings the shell's with it: it is loaded
+  // when first asked for, so that the window's start does not pay for it.
+  using SaveFileName = BOOL(WINAPI*)(OPENFILENAMEW*);
+  static const auto ask = [] {
+    const HMODULE library = LoadLibraryW(L"comdlg32.dll");
+    return library != nullptr
+               ? reinterpret_cast<SaveFileName>(
+                     reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameW")))
+               : nullptr;
+  }();
+  if (ask == nullptr) return false;
+  std::wstring filter;
+  for (const auto& [name, patterns] : question.filter) {
+    filter += Wide(name);
+    filter.push_back(L'\0');
+    filter += Wide(patterns);
+    filter.push_back(L'\0');
+  }
+  filter.push_back(L'\0');
+  const std::wstring extension = Wide(question.defaultExtension);
+  std::wstring file = Wide(path);
+  file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
+  OPENFILENAMEW asked{};
+  asked.lStructSize = sizeof(asked);
+  asked.hwndOwner = H(owner);
+  asked.lpstrFilter = question.filter.empty() ? nullptr : filter.c_str();
+  asked.nFilterIndex = 1;
+  asked.lpstrFile = file.data();
+  asked.nMaxFile = static_cast<DWORD>(file.size());
+  asked.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+  // The process's working folder stays where it was, whatever folder the
+  // user goes to. A folder that is not there is the program's to report,
+  // unless it asks the dialog to refuse it (OFN_PATHMUSTEXIST).
+  asked.Flags = question.options | OFN_EXPLORER | OFN_NOCHANGEDIR;
+  // The dialog takes the input of its owner only; the program's other
+  // windows are held too, as a modal dialog of the program holds them.
+  std::vector<HWND> held;
+  for (const HWND dialog : g_dialogs) {
+    if (dialog != H(owner) && IsWindowEnabled(dialog)) {
+      EnableWindow(dialog, FALSE);
+      held.push_back(dialog);
+    }
+  }
+  const bool chosen = ask(&asked) != 0;
+  for (const HWND dialog : held) {
+    if (IsWindow(dialog)) EnableWindow(dialog, TRUE);
+  }
+  if (owner != nullptr && IsWindow(H(owner))) SetActiveWindow(H(owner));
+  if (chosen) path = Utf8(file.c_str(), lstrlenW(file.c_str()));
+  return chosen;
+}
+
+bool CopyToClipboard(Handle owner, const std::string& text) {
+  // Text on the clipboard ends its lines in CR LF.
+  std::wstring wide;
+  for (const wchar_t ch : Wide(text)) {
+    if (ch == L'\n' && (wide.empty() || wide.back() != L'\r')) wide.push_back(L'\r');
+    wide.push_back(ch);
+  }
+  // Another program may hold the clipboard for a moment.
+  bool opened = false;
+  for (int attempt = 0; attempt < 10 && !opened; ++attempt) {
+    opened = OpenClipboard(H(owner)) != 0;
+    if (!opened) Sleep(10);
+  }
+  if (!opened) return false;
+  bool copied = false;
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  if (EmptyClipboard()) {
+    if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+      if (void* data = GlobalLock(memory)) {
+        std::copy(wide.c_str(), wide.c_str() + wide.size() + 1, static_cast<wchar_t*>(data));
+        GlobalUnlock(memory);
+        copied = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+      }
+      // The clipboard owns the memory once it took it.
+      if (!copied) GlobalFree(memory);
+    }
+  }
+  CloseClipboard();
+  return copied;
 }
 
 void RegisterForRestart() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace win32 {
@@ -16,7 +17,7 @@ namespace win32 {
 using Handle = void*;  // a window of the system (HWND)
 using Key = void*;     // the backend's window that a system window shows
 
-enum class ControlClass { PushButton, CheckBox, GroupBox, Static, ComboBox, TabControl };
+enum class ControlClass { PushButton, CheckBox, GroupBox, Static, ComboBox, TabControl, Edit, ListView };
 
 // A control of a dialog template, in dialog units. Texts are UTF-8; styles are
 // the classic window and control styles, with WS_VISIBLE and WS_DISABLED as
@@ -40,6 +41,10 @@ struct DialogSpec {
   int cx = 0, cy = 0;  // dialog units
   std::vector<ControlSpec> controls;
   Key key = nullptr;
+  // A modeless dialog opens beside the window that owns it, on its right
+  // where the screen has room, else on its left, else at the screen's edge
+  // on the side with more room.
+  bool besideOwner = false;
 };
 
 // What the user did, as the system reports it. Each call is one action of the
@@ -52,6 +57,14 @@ class InputSink {
   virtual void ListPicked(Key list, int position) = 0;
   // A tab strip's selection was changed to `index`.
   virtual void TabPicked(Key tabs, int index) = 0;
+  // An edit field's text was changed by the user (typing, pasting, cutting,
+  // undoing) to `text`.
+  virtual void TextTyped(Key edit, const std::string& text) = 0;
+  // A list view's row `row` was chosen (a click, the arrows, a letter).
+  virtual void RowChosen(Key list, int row) = 0;
+  // A list view lost its chosen row without another being chosen (a click
+  // below the rows): the row the program holds is to be shown again.
+  virtual void RowLeft(Key list) = 0;
   // Escape, or the dialog's Cancel command.
   virtual void CancelPressed(Key dialog) = 0;
   // The close box, Alt+F4 or Close on the window menu.
@@ -66,8 +79,8 @@ class InputSink {
   ~InputSink() = default;
 };
 
-// Starts the common controls (the tab strip's class) and sets where input
-// goes; Stop sends it nowhere again.
+// Starts the common controls (the tab strip's and the list view's classes)
+// and sets where input goes; Stop sends it nowhere again.
 void Start(InputSink* sink);
 void Stop();
 
@@ -110,13 +123,54 @@ void SetCheck(Handle box, bool checked);
 void SetTabItems(Handle tabs, const std::vector<std::string>& items, int selection);
 void SetTabSelection(Handle tabs, int index);
 
+// Edit fields. The text is set only when it differs from the field's, so
+// that the caret stays where the user's typing left it.
+std::string Text(Handle window);
+void SetEditText(Handle edit, const std::string& text);
+void SetEditLimit(Handle edit, unsigned limit);
+
+// List views in report view, rows chosen by the whole row.
+struct NewColumn {
+  std::string heading;
+  int format = 0;  // LVCFMT_LEFT, LVCFMT_RIGHT, LVCFMT_CENTER
+  int width = -1;  // pixels; -1: none yet (see FitColumn)
+};
+int ColumnCount(Handle list);
+std::string ColumnHeading(Handle list, int column);
+void InsertColumn(Handle list, int column, const NewColumn& wanted);
+// Sizes a column to the widest of its heading and its texts.
+void FitColumn(Handle list, int column);
+int RowCount(Handle list);
+std::string CellText(Handle list, int row, int column);
+void InsertRow(Handle list, int row, const std::string& text);
+void SetCellText(Handle list, int row, int column, const std::string& text);
+void DeleteRow(Handle list, int row);
+void DeleteAllRows(Handle list);
+int ChosenRow(Handle list);  // -1: none
+// Chooses a row (-1: none) and scrolls it into view.
+void SetChosenRow(Handle list, int row);
+
 // The program's icon resource `id` as a window's big or small icon, or as the
 // picture of an icon static.
 void SetWindowIcon(Handle window, int id, bool big);
 void SetStaticIcon(Handle window, int id);
 
-// Adds a command to a top-level window's window menu (the system menu).
+// Adds a command to a top-level window's window menu (the system menu). The
+// text may end in a tab and the shortcut's name, which the menu shows on the
+// right.
 void AddMenuCommand(Handle window, unsigned id, const std::string& text);
+// A key with modifiers that chooses a command of a top-level window's menu
+// while the window, or a dialog it owns, is active: `key` is a capital
+// letter or a digit.
+struct Shortcut {
+  unsigned command = 0;
+  unsigned key = 0;
+  bool control = false;
+  bool shift = false;
+  bool alt = false;
+};
+// The window's shortcuts, all of them (an accelerator table).
+void SetShortcuts(Handle window, const std::vector<Shortcut>& shortcuts);
 // A popup menu of these commands at a point on the screen; the chosen id or 0.
 // One the keyboard asked for opens with its first entry highlighted, so that
 // Enter chooses it.
@@ -137,12 +191,31 @@ void KeyboardMenuPoint(Handle window, int& screenX, int& screenY);
 void SetTabOrder(Handle dialog, const std::vector<Handle>& order);
 
 // Runs the system's messages until `*ended` is true, with the dialog
-// manager's keyboard for `dialog`; its owner takes no input meanwhile.
+// manager's keyboard for `dialog` and for every dialog open beside it (a
+// modeless one), and the shortcuts of the window each belongs to; the owner
+// of `dialog` takes no input meanwhile.
 void RunModal(Handle dialog, Handle owner, const bool* ended);
 // Wakes the modal loop of `dialog` so that it sees its end.
 void Wake(Handle dialog);
 
 void ShowMessageBox(Handle owner, const std::string& caption, const std::string& text);
+
+// The system's Save As dialog over `owner`: `filter` as pairs of a name and
+// its patterns ("CSV files (*.csv)", "*.csv"), `path` the file name offered
+// on the way in and the one chosen on the way out. While it is open, none of
+// the program's windows takes input. False: cancelled, or it could not open.
+struct SaveFileQuestion {
+  std::vector<std::pair<std::string, std::string>> filter;
+  std::string defaultExtension;
+  // The classic dialog's options, as the program gives them
+  // (OFN_OVERWRITEPROMPT, OFN_PATHMUSTEXIST, OFN_HIDEREADONLY, ...).
+  std::uint32_t options = 0;
+};
+bool AskSaveFileName(Handle owner, const SaveFileQuestion& question, std::string& path);
+
+// Puts a text on the clipboard as Unicode text; false when the clipboard
+// could not be had.
+bool CopyToClipboard(Handle owner, const std::string& text);
 
 // Asks the system to start the program again after an update or a crash
 // restarts the session (the Restart Manager), with no arguments.

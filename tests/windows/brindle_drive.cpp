@@ -10,24 +10,43 @@
 //   tab N               the tab strip's own keyboard path (TCM_SETCURFOCUS)
 //   select ID POS       CB_SETCURSEL, then CBN_SELCHANGE to the list's dialog
 //   click ID            BM_CLICK
+//   type ID TEXT        WM_SETTEXT with TEXT (percent-encoded, as the action
+//                       lines write it; none empties the field), after which
+//                       the field itself sends EN_CHANGE
+//   row ID N            LVM_SETITEMSTATE choosing row N of a list view
+//   menu N              WM_SYSCOMMAND N to the main window, as its window menu
+//                       or the command's shortcut sends it
+//   close D             WM_CLOSE to the modeless dialog D
 //                       -> "done", or "closed" when the window went with it
+//                       (when the program opens its window anew instead,
+//                       the new one is driven from then on: "done");
+//                       a dialog an action opens is answered as brindle-calc
+//                       --replay answers it: a file dialog as "file" said
+//                       beforehand, any other by its close box
+//   file [PATH]         the next file dialog's answer: PATH typed into it and
+//                       OK (a file that is there is replaced), or Cancel
 //   other words         (an action brindle-calc refuses to read) -> "done"
 //   state ID...         -> one JSON object: the tab, the pages shown (by
 //                       their numbers), the result label and each control:
 //                       a list's entries and data, selection and enabled
-//                       flag, a check box's check and enabled flag, a text's
-//                       text
+//                       flag, a check box's check and enabled flag, a push
+//                       button's enabled flag, an edit field's text and
+//                       enabled flag, a list view's column headings, rows
+//                       of texts and chosen row, a text's text
 //   where ID            -> the control's rectangle on the screen: "LEFT TOP RIGHT BOTTOM"
 //                       ("where window": the main window's, "where about": the About box's,
-//                       "where tab": the tab strip's chosen tab)
-//   focus               -> "ID PAGE": the focused control and its page (0: the main window)
+//                       "where tab": the tab strip's chosen tab, "where ID N": row N of a
+//                       list view, "where dialog D": the modeless dialog D's)
+//   focus               -> "ID PAGE": the focused control and its page (0: the main window),
+//                       or the template number of the modeless dialog it lies in
 //   count               -> "WINDOWS LISTS": how many windows the main window holds,
 //                       pages included, and how many of them are drop-down lists
 //   shown               -> "window", "window about" (the About box is open) or "none"
 //   menu                -> the program's open popup menu on the screen:
 //                       "LEFT TOP RIGHT BOTTOM", or "none"
 //   keyboard            -> which window has the keyboard focus: "window", "about"
-//                       (the About box) or "none"
+//                       (the About box), a modeless dialog's template number
+//                       or "none"
 //   about               the window menu's About command (WM_SYSCOMMAND),
 //                       then waits for the box -> {"caption": ..., "texts": [...]}
 //   dismiss             BM_CLICK on the About box's button, then waits for
@@ -37,8 +56,13 @@
 //                       program to end -> {"text": ..., "exit": N}
 //   close               WM_CLOSE to the window, then waits for the program
 //                       to end -> "closed"
+//   dialogs             -> the program's modeless dialogs on the screen, by
+//                       their template numbers ("140"), or "none"
+//   clipboard           -> the text on the clipboard, as JSON
 //
-// Controls are found by number in the main window, then in each page.
+// Controls are found by number in the main window, then in each page; a
+// number "D:ID" is control ID of the program's modeless dialog made from
+// template D, which the program names by a window property.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -46,8 +70,11 @@
 #include <windows.h>
 // windows.h first: commctrl.h needs its types.
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -64,6 +91,8 @@ constexpr DWORD kCloseTimeoutMs = 15000;
 constexpr DWORD kStartPollMs = 5;
 constexpr int kTabStrip = 1000;
 constexpr int kResultLabel = 1003;
+// The window property by which the program names a top-level dialog's template.
+constexpr const wchar_t* kTemplateProperty = L"Brindle.Dialog";
 
 PROCESS_INFORMATION g_program{};
 HWND g_window = nullptr;
@@ -125,23 +154,52 @@ std::string WindowText(HWND window) {
   return Utf8(text);
 }
 
-struct Search {
-  DWORD process;
-  HWND found;
-};
+// The program's top-level windows, on the screen or not, the topmost first.
+std::vector<HWND> ProgramWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(
+      [](HWND window, LPARAM data) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == g_program.dwProcessId) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
 
-BOOL CALLBACK FindShownDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  // A window of this program that is on the screen with its tab strip: not
-  // one still being made, nor one closing.
-  if (process == search->process && IsWindowVisible(window) && ClassName(window) == L"#32770" &&
-      GetDlgItem(window, kTabStrip) != nullptr) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
+// The first of the program's windows for which `wanted` holds, or nullptr.
+template <class Wanted>
+HWND ProgramWindow(Wanted wanted) {
+  const std::vector<HWND> windows = ProgramWindows();
+  const auto found = std::find_if(windows.begin(), windows.end(), wanted);
+  return found != windows.end() ? *found : nullptr;
+}
+
+bool IsShownDialog(HWND window) {
+  return IsWindowVisible(window) && ClassName(window) == L"#32770";
+}
+
+// The template number a top-level dialog of the program carries (0: none).
+std::intptr_t TemplateOf(HWND window) {
+  return reinterpret_cast<std::intptr_t>(GetPropW(window, kTemplateProperty));
+}
+
+// The program's main window: on the screen with its tab strip, not one still
+// being made, nor one closing. Another program of the window layer's
+// (brindle-controls.exe) is known by its main dialog's template.
+bool IsMainWindow(HWND window) {
+  return IsShownDialog(window) &&
+         (GetDlgItem(window, kTabStrip) != nullptr ||
+          (GetWindow(window, GW_OWNER) == nullptr && TemplateOf(window) != 0));
+}
+
+// The program's top-level dialog made from template `id`, other than the main
+// window, shown or not.
+HWND TemplateDialog(int id) {
+  return ProgramWindow([id](HWND window) {
+    return window != g_window && ClassName(window) == L"#32770" && TemplateOf(window) == id;
+  });
 }
 
 // The pages: the main window's children that are dialogs.
@@ -162,6 +220,139 @@ HWND FindControl(int id) {
   return nullptr;
 }
 
+bool Number(const std::string& word, int& value);
+
+// A control by its name in an action: "1004", or "140:1201" in dialog 140.
+HWND FindControl(const std::string& word) {
+  int id = 0;
+  const std::size_t colon = word.find(':');
+  if (colon == std::string::npos) return Number(word, id) ? FindControl(id) : nullptr;
+  int dialog = 0;
+  if (!Number(word.substr(0, colon), dialog) || !Number(word.substr(colon + 1), id)) {
+    return nullptr;
+  }
+  const HWND window = TemplateDialog(dialog);
+  return window != nullptr ? GetDlgItem(window, id) : nullptr;
+}
+
+// Memory in the program's process, for the messages whose answers the
+// controls write through a pointer: the system carries no pointer of a
+// list view's messages from one process to another.
+class Remote {
+ public:
+  explicit Remote(std::size_t size)
+      : m_size(size),
+        m_at(VirtualAllocEx(g_program.hProcess, nullptr, size, MEM_COMMIT | MEM_RESERVE,
+                            PAGE_READWRITE)) {}
+  ~Remote() {
+    if (m_at != nullptr) VirtualFreeEx(g_program.hProcess, m_at, 0, MEM_RELEASE);
+  }
+  Remote(const Remote&) = delete;
+  Remote& operator=(const Remote&) = delete;
+
+  explicit operator bool() const { return m_at != nullptr; }
+  template <class T>
+  T* At(std::size_t offset) const {
+    return reinterpret_cast<T*>(static_cast<char*>(m_at) + offset);
+  }
+  bool Write(std::size_t offset, const void* data, std::size_t size) const {
+    return offset + size <= m_size &&
+           WriteProcessMemory(g_program.hProcess, At<char>(offset), data, size, nullptr) != 0;
+  }
+  bool Read(std::size_t offset, void* data, std::size_t size) const {
+    return offset + size <= m_size &&
+           ReadProcessMemory(g_program.hProcess, At<char>(offset), data, size, nullptr) != 0;
+  }
+
+ private:
+  std::size_t m_size;
+  void* m_at;
+};
+
+constexpr int kRemoteText = 1024;  // characters of one heading or cell read back
+
+// A list view's column headings (LVM_GETCOLUMNW).
+std::vector<std::string> ColumnHeadings(HWND list) {
+  std::vector<std::string> headings;
+  const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  const int count = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+  const Remote remote(sizeof(LVCOLUMNW) + kRemoteText * sizeof(wchar_t));
+  for (int column = 0; remote && column < count; ++column) {
+    LVCOLUMNW asked{};
+    asked.mask = LVCF_TEXT;
+    asked.pszText = remote.At<wchar_t>(sizeof(LVCOLUMNW));
+    asked.cchTextMax = kRemoteText;
+    std::wstring text(kRemoteText, L'\0');
+    if (remote.Write(0, &asked, sizeof(asked)) &&
+        SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column),
+                     reinterpret_cast<LPARAM>(remote.At<LVCOLUMNW>(0))) != 0 &&
+        remote.Read(sizeof(LVCOLUMNW), text.data(), kRemoteText * sizeof(wchar_t))) {
+      text.resize(static_cast<std::size_t>(lstrlenW(text.c_str())));
+      headings.push_back(Utf8(text));
+    } else {
+      headings.push_back(std::string());
+    }
+  }
+  return headings;
+}
+
+// The texts of a list view's rows, a text a column (LVM_GETITEMTEXTW).
+std::vector<std::vector<std::string>> RowTexts(HWND list, int columns) {
+  std::vector<std::vector<std::string>> rows;
+  const auto count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  const Remote remote(sizeof(LVITEMW) + kRemoteText * sizeof(wchar_t));
+  for (int row = 0; remote && row < count; ++row) {
+    std::vector<std::string> texts;
+    for (int column = 0; column < columns; ++column) {
+      LVITEMW asked{};
+      asked.iSubItem = column;
+      asked.pszText = remote.At<wchar_t>(sizeof(LVITEMW));
+      asked.cchTextMax = kRemoteText;
+      std::wstring text(kRemoteText, L'\0');
+      int length = 0;
+      if (remote.Write(0, &asked, sizeof(asked))) {
+        length = static_cast<int>(SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                                               reinterpret_cast<LPARAM>(remote.At<LVITEMW>(0))));
+      }
+      if (length > 0 && remote.Read(sizeof(LVITEMW), text.data(), kRemoteText * sizeof(wchar_t))) {
+        text.resize(static_cast<std::size_t>(std::min(length, kRemoteText)));
+      } else {
+        text.clear();
+      }
+      texts.push_back(Utf8(text));
+    }
+    rows.push_back(std::move(texts));
+  }
+  return rows;
+}
+
+// Chooses a row as a click on it does: selected and focused (LVM_SETITEMSTATE).
+void ChooseRow(HWND list, int row) {
+  const Remote remote(sizeof(LVITEMW));
+  LVITEMW state{};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  if (remote && remote.Write(0, &state, sizeof(state))) {
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(remote.At<LVITEMW>(0)));
+  }
+}
+
+// A text of an action line: "%" and two hexadecimal digits stand for a byte.
+std::string Decoded(const std::string& word) {
+  std::string out;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == '%' && i + 2 < word.size() && std::isxdigit(static_cast<unsigned char>(word[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(word[i + 2]))) {
+      out += static_cast<char>(std::stoi(word.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += word[i];
+    }
+  }
+  return out;
+}
+
 bool WaitForEnd() {
   if (g_program.hProcess == nullptr) return true;
   const bool ended = WaitForSingleObject(g_program.hProcess, kCloseTimeoutMs) == WAIT_OBJECT_0;
@@ -172,7 +363,7 @@ bool WaitForEnd() {
   return ended;
 }
 
-std::string Start(const std::string& program, WNDENUMPROC find) {
+std::string Start(const std::string& program, bool (*wanted)(HWND)) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   // "PROGRAM.exe ARGUMENTS": the program's path may hold spaces.
@@ -186,10 +377,8 @@ std::string Start(const std::string& program, WNDENUMPROC find) {
   }
   const DWORD started = GetTickCount();
   while (GetTickCount() - started < kStartTimeoutMs) {
-    Search search{g_program.dwProcessId, nullptr};
-    EnumWindows(find, reinterpret_cast<LPARAM>(&search));
-    if (search.found != nullptr) {
-      g_window = search.found;
+    if (const HWND found = ProgramWindow(wanted)) {
+      g_window = found;
       return "ready";
     }
     if (WaitForSingleObject(g_program.hProcess, kStartPollMs) == WAIT_OBJECT_0) {
@@ -214,21 +403,122 @@ bool Number(const std::string& word, int& value) {
   return used == word.size();
 }
 
+// The answer the next file dialog gets ("file"): a path, or Cancel.
+struct FileAnswer {
+  bool given = false;
+  bool cancel = false;
+  std::string path;
+};
+FileAnswer g_fileAnswer;
+
+// A dialog of the program that an action opened, which holds its owner while
+// it is open and takes input itself: a file dialog, a message box, the About
+// box. A modeless dialog leaves its owner be, and one open before the action
+// (held itself while the modal one is open) is not the action's.
+HWND ModalDialog(const std::vector<HWND>& before) {
+  return ProgramWindow([&before](HWND window) {
+    const HWND owner = GetWindow(window, GW_OWNER);
+    return IsShownDialog(window) && IsWindowEnabled(window) && owner != nullptr &&
+           !IsWindowEnabled(owner) && std::find(before.begin(), before.end(), window) == before.end();
+  });
+}
+
+// The program's top-level windows on the screen.
+std::vector<HWND> ShownWindows() {
+  std::vector<HWND> shown = ProgramWindows();
+  std::erase_if(shown, [](HWND window) { return !IsWindowVisible(window); });
+  return shown;
+}
+
+// The file name field of the system's file dialog: the explorer style's
+// combo box, or its edit field.
+HWND FileNameField(HWND dialog) {
+  if (HWND combo = GetDlgItem(dialog, cmb13)) return combo;
+  return GetDlgItem(dialog, edt1);
+}
+
+// Answers a dialog that an action opened, as brindle-calc --replay does: a
+// file dialog with the answer given beforehand (a file that is there is
+// replaced), any other with its close box.
+void AnswerModal(HWND dialog) {
+  const HWND owner = GetWindow(dialog, GW_OWNER);
+  if (const HWND field = FileNameField(dialog); field != nullptr && g_fileAnswer.given) {
+    if (g_fileAnswer.cancel) {
+      PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    } else {
+      const std::wstring path = Wide(g_fileAnswer.path);
+      SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+      PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }
+    g_fileAnswer = FileAnswer{};
+  } else if (owner != nullptr && FileNameField(owner) != nullptr && GetDlgItem(dialog, IDYES)) {
+    // The file dialog asks before it replaces a file.
+    PostMessageW(dialog, WM_COMMAND, IDYES, 0);
+  } else {
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+  }
+}
+
+// Sends the program an action's message and waits until it is handled,
+// answering whatever dialog it opens meanwhile (the send returns only once
+// that dialog has gone).
+void SendAnswering(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  struct Sent {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  } sent{window, message, wParam, lParam};
+  const HANDLE sender = CreateThread(
+      nullptr, 0,
+      [](void* data) -> DWORD {
+        const auto* what = static_cast<const Sent*>(data);
+        SendMessageW(what->window, what->message, what->wParam, what->lParam);
+        return 0;
+      },
+      &sent, 0, nullptr);
+  if (sender == nullptr) return;
+  std::vector<HWND> before = ShownWindows();
+  const DWORD started = GetTickCount();
+  while (WaitForSingleObject(sender, 5) == WAIT_TIMEOUT &&
+         GetTickCount() - started < kStartTimeoutMs) {
+    const HWND modal = ModalDialog(before);
+    if (modal != nullptr) {
+      AnswerModal(modal);
+      before.push_back(modal);  // answered once
+    }
+  }
+  WaitForSingleObject(sender, kCloseTimeoutMs);
+  CloseHandle(sender);
+}
+
 // One action as a user's tool would take it; the program decides what it does.
 void Act(const std::vector<std::string>& words) {
   int first = 0;
   int second = 0;
   if (words.size() == 2 && words[0] == "tab" && Number(words[1], first)) {
     SendMessageW(GetDlgItem(g_window, kTabStrip), TCM_SETCURFOCUS, static_cast<WPARAM>(first), 0);
-  } else if (words.size() == 3 && words[0] == "select" && Number(words[1], first) &&
-             Number(words[2], second)) {
-    if (HWND list = FindControl(first)) {
+  } else if (words.size() == 3 && words[0] == "select" && Number(words[2], second)) {
+    if (HWND list = FindControl(words[1])) {
       SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(second), 0);
-      SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(first, CBN_SELCHANGE),
-                   reinterpret_cast<LPARAM>(list));
+      SendAnswering(GetParent(list), WM_COMMAND,
+                    MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     }
-  } else if (words.size() == 2 && words[0] == "click" && Number(words[1], first)) {
-    if (HWND button = FindControl(first)) SendMessageW(button, BM_CLICK, 0, 0);
+  } else if (words.size() == 2 && words[0] == "click") {
+    if (HWND button = FindControl(words[1])) SendAnswering(button, BM_CLICK, 0, 0);
+  } else if ((words.size() == 2 || words.size() == 3) && words[0] == "type") {
+    if (HWND edit = FindControl(words[1])) {
+      const std::wstring text = Wide(words.size() == 3 ? Decoded(words[2]) : std::string());
+      SendAnswering(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+  } else if (words.size() == 3 && words[0] == "row" && Number(words[2], second)) {
+    if (HWND list = FindControl(words[1])) ChooseRow(list, second);
+  } else if (words.size() == 2 && words[0] == "menu" && Number(words[1], first)) {
+    SendAnswering(g_window, WM_SYSCOMMAND, static_cast<WPARAM>(first), 0);
+  } else if (words.size() == 2 && words[0] == "close" && Number(words[1], first)) {
+    if (HWND dialog = TemplateDialog(first)) SendAnswering(dialog, WM_CLOSE, 0, 0);
+  } else if ((words.size() == 1 || words.size() == 2) && words[0] == "file") {
+    g_fileAnswer = FileAnswer{true, words.size() == 1, words.size() == 2 ? Decoded(words[1]) : ""};
   }
 }
 
@@ -251,7 +541,27 @@ std::string ControlState(HWND control) {
     return "{\"items\":" + items + "],\"sel\":" + std::to_string(selection) +
            ",\"enabled\":" + enabled + "}";
   }
+  if (lstrcmpiW(kind.c_str(), WC_LISTVIEWW) == 0) {
+    const std::vector<std::string> headings = ColumnHeadings(control);
+    std::string columns;
+    for (const std::string& heading : headings) columns += (columns.empty() ? "" : ",") + Json(heading);
+    std::string rows;
+    for (const std::vector<std::string>& texts : RowTexts(control, static_cast<int>(headings.size()))) {
+      std::string row;
+      for (const std::string& text : texts) row += (row.empty() ? "" : ",") + Json(text);
+      rows += (rows.empty() ? "[" : ",[") + row + "]";
+    }
+    const auto chosen = static_cast<int>(SendMessageW(control, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                                      MAKELPARAM(LVNI_SELECTED, 0)));
+    return "{\"columns\":[" + columns + "],\"rows\":[" + rows + "],\"sel\":" +
+           std::to_string(chosen) + "}";
+  }
+  if (lstrcmpiW(kind.c_str(), WC_EDITW) == 0) {
+    return "{\"text\":" + Json(WindowText(control)) + ",\"enabled\":" + enabled + "}";
+  }
   if (lstrcmpiW(kind.c_str(), L"Button") == 0) {
+    const auto type = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) & BS_TYPEMASK;
+    if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return "{\"enabled\":" + enabled + "}";
     const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
     return std::string("{\"checked\":") + (checked ? "true" : "false") + ",\"enabled\":" + enabled +
            "}";
@@ -268,9 +578,7 @@ std::string State(const std::vector<std::string>& ids) {
   }
   std::string controls;
   for (const std::string& word : ids) {
-    int id = 0;
-    if (!Number(word, id)) continue;
-    const HWND control = FindControl(id);
+    const HWND control = FindControl(word);
     controls += (controls.empty() ? "" : ",") + Json(word) + ":" +
                 (control != nullptr ? ControlState(control) : "null");
   }
@@ -281,25 +589,16 @@ std::string State(const std::vector<std::string>& ids) {
 
 constexpr UINT kAboutCommand = 0x0010;
 
-struct OwnedSearch {
-  HWND owner;
-  HWND found;
-};
+constexpr std::intptr_t kAboutTemplate = 100;
 
-BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<OwnedSearch*>(data);
-  if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) &&
-      ClassName(window) == L"#32770") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
+// The About box (or a message box) over the main window, not a modeless
+// dialog beside it.
 HWND OwnedDialog() {
-  OwnedSearch search{g_window, nullptr};
-  EnumWindows(FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return ProgramWindow([](HWND window) {
+    const std::intptr_t id = TemplateOf(window);
+    return GetWindow(window, GW_OWNER) == g_window && IsShownDialog(window) &&
+           (id == 0 || id == kAboutTemplate);
+  });
 }
 
 std::string About() {
@@ -329,20 +628,9 @@ std::string Dismiss() {
   return IsWindow(box) && IsWindowVisible(box) ? "error: the About box stayed" : "done";
 }
 
-BOOL CALLBACK FindMessageBox(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process == search->process && IsWindowVisible(window) && ClassName(window) == L"#32770") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 std::string AnswerOf(const std::string& program) {
   if (g_window != nullptr) return "{\"error\":\"a window is open\"}";
-  const std::string started = Start(program, FindMessageBox);
+  const std::string started = Start(program, IsShownDialog);
   if (started != "ready") return "{\"error\":" + Json(started) + "}";
   // The box's text is its static control (number 0xFFFF in a message box).
   std::string text;
@@ -358,23 +646,12 @@ std::string AnswerOf(const std::string& program) {
   return "{\"text\":" + Json(text) + ",\"exit\":" + std::to_string(code) + "}";
 }
 
-BOOL CALLBACK FindPopupMenu(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  // A popup menu is a window of the system's menu class, #32768.
-  if (process == search->process && IsWindowVisible(window) && ClassName(window) == L"#32768") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 std::string OpenMenu() {
-  Search search{g_program.dwProcessId, nullptr};
-  EnumWindows(FindPopupMenu, reinterpret_cast<LPARAM>(&search));
+  // A popup menu is a window of the system's menu class, #32768.
+  const HWND menu = ProgramWindow(
+      [](HWND window) { return IsWindowVisible(window) && ClassName(window) == L"#32768"; });
   RECT rect{};
-  if (search.found == nullptr || !GetWindowRect(search.found, &rect)) return "none";
+  if (menu == nullptr || !GetWindowRect(menu, &rect)) return "none";
   return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
          std::to_string(rect.right) + " " + std::to_string(rect.bottom);
 }
@@ -396,9 +673,73 @@ bool ChosenTab(RECT& rect) {
   return got;
 }
 
+std::string ModelessDialogs() {
+  std::string found;
+  for (const HWND window : ProgramWindows()) {
+    const std::intptr_t id = TemplateOf(window);
+    if (window != g_window && id != 0 && IsWindowVisible(window) &&
+        GetWindow(window, GW_OWNER) == g_window && IsWindowEnabled(g_window)) {
+      found += (found.empty() ? "" : " ") + std::to_string(id);
+    }
+  }
+  return found.empty() ? "none" : found;
+}
+
+std::string ClipboardText() {
+  if (!OpenClipboard(nullptr)) return "{\"error\":\"the clipboard is held\"}";
+  std::string text;
+  bool found = false;
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = Utf8(wide);
+      found = true;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return found ? "{\"text\":" + Json(text) + "}" : "{\"error\":\"no text on the clipboard\"}";
+}
+
+// A list view's row on the screen, asked of the list in its own process.
+bool RowPlace(HWND list, int row, RECT& rect) {
+  const Remote remote(sizeof(RECT));
+  RECT asked{};
+  asked.left = LVIR_BOUNDS;
+  const bool got = remote && remote.Write(0, &asked, sizeof(asked)) &&
+                   SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                                reinterpret_cast<LPARAM>(remote.At<RECT>(0))) != 0 &&
+                   remote.Read(0, &rect, sizeof(rect));
+  if (got) MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return got;
+}
+
 std::string Close() {
   if (g_window != nullptr && IsWindow(g_window)) PostMessageW(g_window, WM_CLOSE, 0, 0);
   return WaitForEnd() ? "closed" : "error: the program did not end";
+}
+
+// The action ended the program's dialog: the program ends with it, or opens
+// its window anew (the Plan window's Open does, to show a recorder of the
+// site in it), which the next commands then drive.
+std::string AfterTheWindowWent() {
+  const HWND gone = g_window;
+  const DWORD started = GetTickCount();
+  while (GetTickCount() - started < kCloseTimeoutMs) {
+    if (WaitForSingleObject(g_program.hProcess, kStartPollMs) == WAIT_OBJECT_0) {
+      WaitForEnd();
+      return "closed";
+    }
+    const HWND again = ProgramWindow([gone](HWND window) { return window != gone && IsMainWindow(window); });
+    if (again != nullptr) {
+      // The new window may show before its dialog has started (the Plan
+      // window's Open shows it to take a recorder's actions): the program
+      // answers once it waits for input again.
+      g_window = again;
+      SendMessageTimeoutW(g_window, WM_NULL, 0, 0, SMTO_NORMAL, kCloseTimeoutMs, nullptr);
+      return "done";
+    }
+  }
+  return "error: the window went but the program did not end";
 }
 
 std::string Answer(const std::string& line) {
@@ -408,21 +749,26 @@ std::string Answer(const std::string& line) {
   if (!words.empty() && words[0] == "start") {
     // The program, then the words it is given (after the path's last ".exe").
     const std::string rest = line.substr(line.find("start") + 6);
-    return Start(rest, FindShownDialog);
+    return Start(rest, IsMainWindow);
   }
-  if (!words.empty() && words[0] == "close") return Close();
+  if (words.size() == 1 && words[0] == "close") return Close();
   if (!words.empty() && words[0] == "answer") return AnswerOf(line.substr(line.find("answer") + 7));
   if (g_window == nullptr || !IsWindow(g_window)) return "error: no window";
   if (!words.empty() && words[0] == "about") return About();
-  if (words.size() == 2 && words[0] == "where") {
-    int id = 0;
+  if ((words.size() == 2 || words.size() == 3) && words[0] == "where") {
+    int row = 0;
     RECT rect{};
-    const HWND control = words[1] == "window" ? g_window
-                         : words[1] == "about" ? OwnedDialog()
-                         : Number(words[1], id) ? FindControl(id)
-                                                : nullptr;
+    const HWND control = words[1] == "window"   ? g_window
+                         : words[1] == "about"  ? OwnedDialog()
+                         : words[1] == "dialog" ? (Number(words.back(), row) ? TemplateDialog(row)
+                                                                             : nullptr)
+                                                : FindControl(words[1]);
     if (words[1] == "tab") {
       if (!ChosenTab(rect)) return "error: no chosen tab";
+    } else if (words.size() == 3 && words[1] != "dialog") {
+      if (control == nullptr || !Number(words[2], row) || !RowPlace(control, row, rect)) {
+        return "error: no row " + words[2] + " in " + words[1];
+      }
     } else if (control == nullptr || !GetWindowRect(control, &rect)) {
       return "error: no control " + words[1];
     }
@@ -435,8 +781,12 @@ std::string Answer(const std::string& line) {
     info.cbSize = sizeof(info);
     GetGUIThreadInfo(GetWindowThreadProcessId(g_window, nullptr), &info);
     const HWND parent = info.hwndFocus != nullptr ? GetParent(info.hwndFocus) : nullptr;
+    // A modeless dialog's control: the dialog by its template number.
+    const std::intptr_t dialog = parent != nullptr ? TemplateOf(parent) : 0;
     return std::to_string(info.hwndFocus != nullptr ? GetDlgCtrlID(info.hwndFocus) : 0) + " " +
-           std::to_string(parent != nullptr && parent != g_window ? GetDlgCtrlID(parent) : 0);
+           std::to_string(parent == nullptr || parent == g_window ? 0
+                          : dialog != 0                           ? dialog
+                                                                  : GetDlgCtrlID(parent));
   }
   if (!words.empty() && words[0] == "count") {
     // The windows the main window holds, pages included, and how many of
@@ -462,7 +812,7 @@ std::string Answer(const std::string& line) {
     return std::string(IsWindowVisible(g_window) ? "window" : "none") +
            (OwnedDialog() != nullptr ? " about" : "");
   }
-  if (!words.empty() && words[0] == "menu") return OpenMenu();
+  if (words.size() == 1 && words[0] == "menu") return OpenMenu();
   if (!words.empty() && words[0] == "keyboard") {
     // Which window the focused control lies in.
     GUITHREADINFO info{};
@@ -470,9 +820,15 @@ std::string Answer(const std::string& line) {
     GetGUIThreadInfo(GetWindowThreadProcessId(g_window, nullptr), &info);
     const HWND root = info.hwndFocus != nullptr ? GetAncestor(info.hwndFocus, GA_ROOT) : nullptr;
     if (root == nullptr) return "none";
-    return root == g_window ? "window" : root == OwnedDialog() ? "about" : "none";
+    if (root == g_window) return "window";
+    if (root == OwnedDialog()) return "about";
+    // A modeless dialog, by its template number.
+    const std::intptr_t id = TemplateOf(root);
+    return id != 0 ? std::to_string(id) : "none";
   }
   if (!words.empty() && words[0] == "dismiss") return Dismiss();
+  if (!words.empty() && words[0] == "dialogs") return ModelessDialogs();
+  if (!words.empty() && words[0] == "clipboard") return ClipboardText();
   if (!words.empty() && words[0] == "state") {
     return State(std::vector<std::string>(words.begin() + 1, words.end()));
   }
@@ -480,10 +836,7 @@ std::string Answer(const std::string& line) {
   // Whatever the action set going has run once the window answers again; a
   // window that ended its dialog is gone by then, or going.
   SendMessageTimeoutW(g_window, WM_NULL, 0, 0, SMTO_NORMAL, kCloseTimeoutMs, nullptr);
-  if (!IsWindow(g_window) || !IsWindowVisible(g_window)) {
-    // The action ended the program's dialog: the program ends with it.
-    return WaitForEnd() ? "closed" : "error: the window went but the program did not end";
-  }
+  if (!IsWindow(g_window) || !IsWindowVisible(g_window)) return AfterTheWindowWent();
   return "done";
 }
 

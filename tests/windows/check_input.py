@@ -5,9 +5,11 @@ xdotool clicks and types on the window as a user does (a tab chosen with the
 mouse and the arrows, a Disk Size picked from its open list, a check box
 clicked, "Calculation" pressed, Escape, the About entry of the window menu
 and of the context menu by its access key, and the context menu from the
-keyboard on each kind of control, chosen with one Enter); after each,
-brindle-drive.exe reads the window back, and it must show what brindle-calc
---replay shows for the same actions.
+keyboard on each kind of control, chosen with one Enter), then on the Plan
+window (its shortcut, its fields typed into, Tab, an access key, a click on
+a row, Escape, its window-menu entry); after each, brindle-drive.exe reads
+the windows back, and they must show what brindle-calc --replay shows for
+the same actions.
 
     check_input.py --calc build/dev/cli/brindle-calc \\
         --drive build/windows/brindle-drive.exe --program build/windows/brindle.exe
@@ -233,26 +235,85 @@ def run(driver, calc, program):
     print("ok   Close clicked ends the program")
 
 
+def run_plan(driver, calc, program):
+    """The Plan window as a user reaches it: its shortcut, typing into its
+    fields, Tab, an access key, a click on a row of its site, Escape, and its
+    entry of the window menu by its access key; after each, the window and
+    the Plan window show what brindle-calc --replay shows for the same
+    actions."""
+    if driver.ask("start " + program) != "ready":
+        raise win32_replay.Failure("brindle.exe did not start")
+    give_keyboard(driver, "Brindle", "window")
+    actions = []
+
+    def step(what, lines, act):
+        act()
+        actions.extend(lines)
+        check(driver, expected_states(calc, actions)[-1], what)
+
+    def focus_is(number, what):
+        if settled(lambda: driver.ask("focus"), lambda f: f == number) != number:
+            raise win32_replay.Failure(f"{what}: the focus is on {driver.ask('focus')}, not {number}")
+
+    step("Ctrl+Shift+P opens the Plan window", ["menu 32"], lambda: press("ctrl+shift+p"))
+    if settled(lambda: driver.ask("keyboard"), lambda k: k == "140") != "140":
+        raise win32_replay.Failure("the Plan window opened without the keyboard")
+    focus_is("1200 140", "the Plan window opened")
+    step("1, 2 typed over the hours a day, which the field held selected",
+         ["type 140:1200 1", "type 140:1200 12"],
+         lambda: subprocess.run(["xdotool", "type", "--delay", "150", "12"], check=True))
+    press("Tab")
+    focus_is("1201 140", "Tab in the Plan window")
+    step("7 typed into the days to keep, after Tab", ["type 140:1201 7"],
+         lambda: subprocess.run(["xdotool", "type", "7"], check=True))
+    step("Alt+A twice: Add to site by its access key", ["click 140:1221", "click 140:1221"],
+         lambda: (press("alt+a"), time.sleep(SETTLE), press("alt+a")))
+    left, top, _, bottom = map(int, driver.ask("where 140:1230 0").split())
+    step("a click on the site's first recorder chooses it", ["row 140:1230 0"],
+         lambda: click_at((left + 30, (top + bottom) // 2)))
+    step("Escape closes the Plan window", ["click 140:2"], lambda: press("Escape"))
+    if (driver.ask("dialogs"), driver.ask("shown")) != ("none", "window"):
+        raise win32_replay.Failure("Escape in the Plan window did more than close it")
+    give_keyboard(driver, "Brindle", "window")
+    step("Alt+Space, P: the window menu's Plan entry by its access key", ["menu 32"],
+         lambda: (press("alt+space"), time.sleep(SETTLE), press("p")))
+    if driver.ask("close") != "closed":
+        raise win32_replay.Failure("the window did not close with the Plan window open")
+    print("ok   the window closes with the Plan window open")
+
+
+def can_give_input(name):
+    """Whether real input can be given here: wine, xdotool and a display;
+    why not is said on stderr."""
+    if shutil.which("wine") is None or shutil.which("xdotool") is None:
+        print(f"{name}: wine or xdotool is not installed", file=sys.stderr)
+        return False
+    if not os.environ.get("DISPLAY"):
+        print(f"{name}: no DISPLAY (run under a virtual X server)", file=sys.stderr)
+        return False
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--calc", required=True)
     parser.add_argument("--drive", required=True)
     parser.add_argument("--program", required=True)
     args = parser.parse_args()
-    if shutil.which("wine") is None or shutil.which("xdotool") is None:
-        print("check_input: wine or xdotool is not installed", file=sys.stderr)
-        return SKIP
-    if not os.environ.get("DISPLAY"):
-        print("check_input: no DISPLAY (run under a virtual X server)", file=sys.stderr)
+    if not can_give_input("check_input"):
         return SKIP
     driver = win32_replay.Driver(args.drive)
+    program = win32_replay.windows_path(args.program)
+    failed = 0
     try:
-        run(driver, args.calc, win32_replay.windows_path(args.program))
-        return 0
-    except (win32_replay.Failure, subprocess.CalledProcessError, ValueError) as failure:
-        print(f"FAIL real input: {failure}")
-        driver.ask("close")
-        return 1
+        for what, check_it in (("real input", run), ("real input on the Plan window", run_plan)):
+            try:
+                check_it(driver, args.calc, program)
+            except (win32_replay.Failure, subprocess.CalledProcessError, ValueError) as failure:
+                print(f"FAIL {what}: {failure}")
+                driver.ask("close")
+                failed += 1
+        return 1 if failed else 0
     finally:
         driver.finish()
 

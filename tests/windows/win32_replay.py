@@ -16,7 +16,12 @@ same actions (a refused action leaves the window as it was).
 argument it does not take. --about checks the About box that the window menu's command opens, in the
 language the environment names (BRINDLE_WINE_LANG): its caption, texts and
 button. (Wine keeps a menu to its own process, so the entry itself is checked
-by real input, in tests/windows/check-input.)
+by real input, in tests/windows/check-input.) --site-files checks the files
+the Plan window writes and copies: its site's CSV, saved through the system's
+Save As dialog over a file of that name, and its link on the clipboard.
+A story's file dialog is answered with the file named as Windows names it
+(Z:\\tmp\\... for /tmp/...), and the window's texts are read with the story's
+name for it.
 Exit 77 (skipped) when wine is missing; brindle-calc and the programs run
 under scripts/wine-run, which keeps Wine's files in the build folder.
 """
@@ -27,6 +32,8 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
+import urllib.parse
 
 SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -82,7 +89,46 @@ def expected_view(state):
             "label": state["label"], "controls": state["controls"]}
 
 
-def differences(expected, shown):
+def percent_decoded(word):
+    """A text of an action line: "%" and two hex digits stand for a byte."""
+    return urllib.parse.unquote_to_bytes(word).decode("utf-8", errors="replace")
+
+
+def percent_encoded(text):
+    """A text as one word of an action line (blanks, "%" and control
+    characters as %XX), as the action lines write it."""
+    return "".join(f"%{ord(ch):02X}" if ord(ch) <= 0x20 or ch in "%\x7f" else ch for ch in text)
+
+
+def window_action(action, paths):
+    """The action as brindle-drive.exe takes it: a file dialog's answer names
+    the file as Windows does (Wine's Z: is /), and `paths` learns the two
+    names, so that the window's texts are read with the story's."""
+    words = action.split()
+    if len(words) == 2 and words[0] == "file":
+        story = percent_decoded(words[1])
+        window = windows_path(story) if story.startswith("/") else story
+        paths[window] = story
+        return "file " + percent_encoded(window)
+    return action
+
+
+def story_names(value, paths):
+    """The window's texts with the files named as the story names them."""
+    if isinstance(value, str):
+        for window, story in paths.items():
+            value = value.replace(window, story)
+        return value
+    if isinstance(value, list):
+        return [story_names(item, paths) for item in value]
+    if isinstance(value, dict):
+        return {key: story_names(item, paths) for key, item in value.items()}
+    return value
+
+
+def differences(expected, shown, paths=None):
+    if paths:
+        shown = story_names(shown, paths)
     lines = []
     for key in ("tab", "visible", "label"):
         if expected[key] != shown.get(key):
@@ -94,16 +140,17 @@ def differences(expected, shown):
     return lines
 
 
-def run_story(driver, calc, program, story):
+def run_story(driver, calc, program, story, keep_open=False):
     states = replay_states(calc, story)
     answer = driver.ask("start " + program)
     if answer != "ready":
         raise Failure(answer)
     current = expected_view(states[0])
     closed = False
+    paths = {}
     for step in states:
         if step["action"] != "start":
-            answer = driver.ask(step["action"])
+            answer = driver.ask(window_action(step["action"], paths))
             if answer == "closed":
                 # Only the Close button ends the window.
                 if step["action"].split() != ["click", "1"]:
@@ -115,10 +162,10 @@ def run_story(driver, calc, program, story):
             if "refused" not in step:
                 current = expected_view(step)
         shown = json.loads(driver.ask("state " + " ".join(current["controls"])))
-        problems = differences(current, shown)
+        problems = differences(current, shown, paths)
         if problems:
             raise Failure(f"step {step['step']} ({step['action']}):\n" + "\n".join(problems))
-    if not closed:
+    if not closed and not keep_open:
         answer = driver.ask("close")
         if answer != "closed":
             raise Failure(f"closing: {answer}")
@@ -165,6 +212,50 @@ def check_command_line(driver, calc, program):
         raise Failure("; ".join(problems))
 
 
+# The Plan window's site saved as CSV into a folder that is there, over a file
+# of the same name, and its link copied: the story, with FILE for the path.
+SITE_FILES_STORY = """tab 4
+menu 32
+click 140:1221
+tab 1
+click 140:1221
+file FILE
+click 140:1232
+click 140:1215
+"""
+LINK = "140:1214"
+
+
+def check_site_files(driver, calc, program):
+    """The files the Plan window writes: its site's CSV byte for byte as
+    brindle-calc --replay writes it for the same actions, over the file it
+    replaces and with nothing left beside it; and its link on the clipboard
+    as the window shows it."""
+    with tempfile.TemporaryDirectory(prefix="brindle-site-") as folder:
+        csv = os.path.join(folder, "site.csv")
+        story = os.path.join(folder, "site-files.replay")
+        with open(story, "w", encoding="utf-8") as out:
+            out.write(SITE_FILES_STORY.replace("FILE", percent_encoded(csv)))
+        replay_states(calc, story)
+        with open(csv, "rb") as written:
+            want = written.read()
+        # brindle-calc writes the file once more before the window replaces it.
+        run_story(driver, calc, program, story, keep_open=True)
+        with open(csv, "rb") as written:
+            got = written.read()
+        if got != want:
+            raise Failure(f"the window saved {len(got)} bytes, brindle-calc {len(want)}:\n"
+                          f"  window:       {got[:160]!r}\n  brindle-calc: {want[:160]!r}")
+        if sorted(os.listdir(folder)) != ["site-files.replay", "site.csv"]:
+            raise Failure(f"files beside the CSV: {sorted(os.listdir(folder))}")
+        link = json.loads(driver.ask("state " + LINK))["controls"][LINK]["text"]
+        copied = json.loads(driver.ask("clipboard")).get("text")
+        if copied != link:
+            raise Failure(f"the clipboard holds {copied!r}, the window shows {link!r}")
+        if driver.ask("close") != "closed":
+            raise Failure("the window did not close")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--calc", required=True)
@@ -172,6 +263,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--about", choices=sorted(ABOUT))
     parser.add_argument("--command-line", action="store_true")
+    parser.add_argument("--site-files", action="store_true")
     parser.add_argument("stories", nargs="*")
     args = parser.parse_args()
     if shutil.which("wine") is None:
@@ -179,27 +271,27 @@ def main():
         return SKIP
     program = windows_path(args.program)
     driver = Driver(args.drive)
+    # What each check is called, and what runs it (its answer, if any, ends
+    # the line that says it passed).
+    checks = []
+    if args.about:
+        checks.append((f"About box from the window menu ({args.about})",
+                       lambda: check_about(driver, program, args.about)))
+    if args.command_line:
+        checks.append(("--version, --help and a refused argument",
+                       lambda: check_command_line(driver, args.calc, program)))
+    if args.site_files:
+        checks.append(("the Plan window's CSV and link, as brindle-calc writes them",
+                       lambda: check_site_files(driver, args.calc, program)))
+    for story in args.stories:
+        checks.append((os.path.basename(story),
+                       lambda story=story: f"{run_story(driver, args.calc, program, story)} steps"))
     failed = 0
     try:
-        if args.about:
+        for name, check in checks:
             try:
-                check_about(driver, program, args.about)
-                print(f"ok   About box from the window menu ({args.about})")
-            except Failure as failure:
-                print(f"FAIL About box ({args.about}): {failure}")
-                failed += 1
-        if args.command_line:
-            try:
-                check_command_line(driver, args.calc, program)
-                print("ok   --version, --help and a refused argument")
-            except Failure as failure:
-                print(f"FAIL command line: {failure}")
-                failed += 1
-        for story in args.stories:
-            name = os.path.basename(story)
-            try:
-                steps = run_story(driver, args.calc, program, story)
-                print(f"ok   {name} ({steps} steps)")
+                answer = check()
+                print(f"ok   {name}" + (f" ({answer})" if answer else ""))
             except Failure as failure:
                 print(f"FAIL {name}: {failure}")
                 failed += 1
