@@ -150,7 +150,12 @@ def run_story(driver, calc, program, story, keep_open=False):
     paths = {}
     for step in states:
         if step["action"] != "start":
-            answer = driver.ask(window_action(step["action"], paths))
+            action = step["action"]
+            # brindle-calc --replay saves no file and refuses to be told where:
+            # the window's file dialog is cancelled there, as "file" alone does.
+            if "refused" in step and action.split()[0] == "file":
+                action = "file"
+            answer = driver.ask(window_action(action, paths))
             if answer == "closed":
                 # Only the Close button ends the window.
                 if step["action"].split() != ["click", "1"]:
@@ -214,6 +219,8 @@ def check_command_line(driver, calc, program):
 
 # The Plan window's site saved as CSV into a folder that is there, over a file
 # of the same name, and its link copied: the story, with FILE for the path.
+# The site is the LQ2 and the TRV8110 as they start, each added under the
+# name the Plan gives it, which brindle-calc --batch --csv writes as SITE_BATCH.
 SITE_FILES_STORY = """tab 4
 menu 32
 click 140:1221
@@ -223,30 +230,40 @@ file FILE
 click 140:1232
 click 140:1215
 """
+SITE_BATCH = """LQ2 --name "Recorder 1"
+TRV8110 --name "Recorder 2"
+"""
 LINK = "140:1214"
 
 
 def check_site_files(driver, calc, program):
     """The files the Plan window writes: its site's CSV byte for byte as
-    brindle-calc --replay writes it for the same actions, over the file it
-    replaces and with nothing left beside it; and its link on the clipboard
+    brindle-calc --batch --csv writes it for the same recorders, over the file
+    it replaces and with nothing left beside it; and its link on the clipboard
     as the window shows it."""
     with tempfile.TemporaryDirectory(prefix="brindle-site-") as folder:
         csv = os.path.join(folder, "site.csv")
-        story = os.path.join(folder, "site-files.replay")
-        with open(story, "w", encoding="utf-8") as out:
-            out.write(SITE_FILES_STORY.replace("FILE", percent_encoded(csv)))
-        replay_states(calc, story)
-        with open(csv, "rb") as written:
-            want = written.read()
-        # brindle-calc writes the file once more before the window replaces it.
-        run_story(driver, calc, program, story, keep_open=True)
+        want = subprocess.run([calc, "--batch", "-", "--csv"], input=SITE_BATCH.encode(),
+                              capture_output=True, check=True).stdout
+        # A file of that name already there, which the window replaces.
+        with open(csv, "wb") as old:
+            old.write(b"an older file\n")
+        # The story's steps as a user takes them; brindle-calc --replay saves
+        # no file, so the window's states are not compared here (the golden
+        # stories compare them), only what it wrote.
+        if driver.ask("start " + program) != "ready":
+            raise Failure("the window did not start")
+        paths = {}
+        for line in SITE_FILES_STORY.replace("FILE", percent_encoded(csv)).splitlines():
+            answer = driver.ask(window_action(line, paths))
+            if answer != "done":
+                raise Failure(f"{line}: {answer}")
         with open(csv, "rb") as written:
             got = written.read()
         if got != want:
             raise Failure(f"the window saved {len(got)} bytes, brindle-calc {len(want)}:\n"
                           f"  window:       {got[:160]!r}\n  brindle-calc: {want[:160]!r}")
-        if sorted(os.listdir(folder)) != ["site-files.replay", "site.csv"]:
+        if sorted(os.listdir(folder)) != ["site.csv"]:
             raise Failure(f"files beside the CSV: {sorted(os.listdir(folder))}")
         link = json.loads(driver.ask("state " + LINK))["controls"][LINK]["text"]
         copied = json.loads(driver.ask("clipboard")).get("text")

@@ -251,6 +251,10 @@ void CDlgPlan::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgPlan::OnInitDialog() {
   CDialogEx::OnInitDialog();
+  // The program's icon in the title bar and the task switcher, as the main
+  // window has it.
+  SetIcon(HICON{IDR_MAINFRAME}, TRUE);
+  SetIcon(HICON{IDR_MAINFRAME}, FALSE);
   m_editHours.SetLimitText(kHoursLimit);
   m_editKeep.SetLimitText(kKeepLimit);
   m_editName.SetLimitText(kNameLimit);
