@@ -1,6 +1,7 @@
 #include "framework/user_actions.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,11 +82,25 @@ ActionRefusal SendToDialog(Window& dialog, UINT message, WPARAM wParam) {
   return std::nullopt;
 }
 
+// The top-level window an action is taken in, found before the action, and
+// whether it is still there after it: the action may destroy it (a modeless
+// dialog's Close button), and its line is written before for the same reason.
+struct TopLevelWatch {
+  const Window& window;
+  std::weak_ptr<const char> alive;
+};
+TopLevelWatch Watch(const Window& window) {
+  return {window, window.Alive()};
+}
+
 // Tells the top-level window an action was taken in it (WindowHandler::
-// UserActionTaken) unless it was refused, and gives the action's answer. The
-// window is the one the action was taken in, found before the action.
-ActionRefusal Told(const Window& topLevel, const ActionRefusal& refusal, const std::string& line) {
-  if (!refusal && topLevel.Handler() != nullptr) topLevel.Handler()->UserActionTaken(line);
+// UserActionTaken) unless it was refused or the window is gone, and gives
+// the action's answer.
+ActionRefusal Told(const TopLevelWatch& top, const ActionRefusal& refusal,
+                   const std::string& line) {
+  if (!refusal && !top.alive.expired() && top.window.Handler() != nullptr) {
+    top.window.Handler()->UserActionTaken(line);
+  }
   return refusal;
 }
 
@@ -129,22 +144,26 @@ ActionRefusal ChooseTab(Window& tabs, int index) {
 }  // namespace
 
 ActionRefusal SelectListEntry(Window& list, int position) {
-  const Window& topLevel = TopLevelOf(list);
-  return Told(topLevel, Select(list, position), SelectActionLine(list, position));
+  const TopLevelWatch top = Watch(TopLevelOf(list));
+  const std::string line = SelectActionLine(list, position);
+  return Told(top, Select(list, position), line);
 }
 
 ActionRefusal ClickButton(Window& button) {
-  const Window& topLevel = TopLevelOf(button);
-  return Told(topLevel, Click(button), ClickActionLine(button));
+  const TopLevelWatch top = Watch(TopLevelOf(button));
+  const std::string line = ClickActionLine(button);
+  return Told(top, Click(button), line);
 }
 
 ActionRefusal SelectTab(Window& tabs, int index) {
-  const Window& topLevel = TopLevelOf(tabs);
-  return Told(topLevel, ChooseTab(tabs, index), TabActionLine(index));
+  const TopLevelWatch top = Watch(TopLevelOf(tabs));
+  return Told(top, ChooseTab(tabs, index), TabActionLine(index));
 }
 
 ActionRefusal CloseDialog(Window& dialog) {
-  return Told(dialog, SendToDialog(dialog, WM_CLOSE, 0), CloseActionLine(dialog));
+  const TopLevelWatch top = Watch(dialog);
+  const std::string line = CloseActionLine(dialog);
+  return Told(top, SendToDialog(dialog, WM_CLOSE, 0), line);
 }
 
 ActionRefusal SendSystemCommand(Window& dialog, unsigned int command) {
@@ -205,15 +224,18 @@ ActionRefusal ChooseRow(Window& list, int row) {
 }  // namespace
 
 ActionRefusal ChooseMenuCommand(Window& dialog, unsigned int id) {
-  return Told(dialog, ChooseCommand(dialog, id), MenuActionLine(id));
+  const TopLevelWatch top = Watch(dialog);
+  return Told(top, ChooseCommand(dialog, id), MenuActionLine(id));
 }
 
 ActionRefusal TypeText(Window& edit, const std::string& text) {
-  const Window& topLevel = TopLevelOf(edit);
-  return Told(topLevel, Type(edit, text), TypeActionLine(edit, text));
+  const TopLevelWatch top = Watch(TopLevelOf(edit));
+  const std::string line = TypeActionLine(edit, text);
+  return Told(top, Type(edit, text), line);
 }
 
 ActionRefusal ChooseListRow(Window& list, int row) {
-  const Window& topLevel = TopLevelOf(list);
-  return Told(topLevel, ChooseRow(list, row), RowActionLine(list, row));
+  const TopLevelWatch top = Watch(TopLevelOf(list));
+  const std::string line = RowActionLine(list, row);
+  return Told(top, ChooseRow(list, row), line);
 }

@@ -228,8 +228,15 @@ class Window {
   void* Peer() const { return m_peer; }
   void SetPeer(void* peer) { m_peer = peer; }
 
+  // Expires once the window is destroyed: a caller that holds the window
+  // across a call that may destroy it (a modeless dialog's Close button)
+  // asks this afterwards.
+  std::weak_ptr<const char> Alive() const { return m_alive; }
+
  private:
   void Changed(Change what);
+
+  std::shared_ptr<const char> m_alive = std::make_shared<const char>('\0');
 
   Backend* m_backend;
   WindowKind m_kind;
