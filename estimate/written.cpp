@@ -58,10 +58,6 @@ double WrittenByteRate(const Written& written, int hoursPerDay) {
          static_cast<double>(written.days) / static_cast<double>(hoursPerDay) / 3600.0;
 }
 
-double WrittenGigabytesPerDay(const Written& written) {
-  return written.gigabytes / static_cast<double>(written.days);
-}
-
 double HoursAtRate(std::uint32_t videoGigabytes, double bytesPerSecond) {
   return static_cast<double>(videoGigabytes) * static_cast<double>(kBytesPerGigabyte) /
          bytesPerSecond / 3600.0;
@@ -80,7 +76,6 @@ WrittenFigures FiguresOfWritten(const Written& written, const CalculationResult&
                                 int hoursPerDay) {
   WrittenFigures figures;
   figures.byteRate = WrittenByteRate(written, hoursPerDay);
-  figures.gigabytesPerDay = WrittenGigabytesPerDay(written);
   for (const FamilyResult& family : result.families) {
     figures.ratios.push_back(family.byteRate > 0 ? figures.byteRate / family.byteRate : 0.0);
   }

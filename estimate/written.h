@@ -35,9 +35,6 @@ inline constexpr const char* kWrittenAccepted =
 // `hoursPerDay` hours a day.
 double WrittenByteRate(const Written& written, int hoursPerDay);
 
-// The gigabytes it wrote in a day of recording.
-double WrittenGigabytesPerDay(const Written& written);
-
 // The hours a disk's `videoGigabytes` last at `bytesPerSecond`, in double
 // throughout: no recorder's rounding or cap applies to a measured rate.
 double HoursAtRate(std::uint32_t videoGigabytes, double bytesPerSecond);
@@ -51,7 +48,6 @@ std::string RatioFigure(double ratio);
 // The measured rate beside a model's result on its disk.
 struct WrittenFigures {
   double byteRate = 0.0;         // bytes per second
-  double gigabytesPerDay = 0.0;  // as written in a day of recording
   std::vector<double> ratios;    // the measured rate over each family's total
   double days = 0.0;             // what the result's disk keeps at the measured rate
 };
